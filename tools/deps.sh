@@ -1,0 +1,38 @@
+# Sourced by ./run and ./test: installs the Debian packages the build, the tests and the
+# virtual display need, and only when something is missing.
+# shellcheck shell=bash
+
+ZEL_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+  libgl-dev libgtest-dev libgmock-dev
+  fonts-liberation2 fontconfig
+  xvfb xauth
+)
+
+zel_missing_packages() {
+  local pkg missing=()
+  for pkg in "${ZEL_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  echo "${missing[@]}"
+}
+
+zel_ensure_packages() {
+  if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "This system has no apt-get. Install these packages (or their equivalents) and run again:" >&2
+    echo "  ${ZEL_PACKAGES[*]}" >&2
+    return 1
+  fi
+  local missing
+  missing=$(zel_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  # shellcheck disable=SC2086
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
