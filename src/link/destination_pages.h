@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace zel {
+
+// One display page of the instrument that a page can be written to.
+struct TPages {
+    quint8 number;       // 1 to 12, also the start of the caption
+    const char* caption; // menu caption and the text logged as the selected page
+    quint8 pageId;       // the instrument's identifier, sent as the page field of a memory write
+};
+
+// In menu order; the IDs are the instrument's own and are deliberately not in caption order.
+inline constexpr std::array<TPages, 12> DestinationPages{{
+    {1, "Page 1 Tarvex flight thermal", 201},
+    {2, "Page 2 Tarvex flight glide", 202},
+    {3, "Page 3 Tarvex start thermal", 203},
+    {4, "Page 4 Tarvex start glide", 209},
+    {5, "Page 5 Tarvex goal thermal", 210},
+    {6, "Page 6 Tarvex goal glide", 211},
+    {7, "Page 7 Ludrex cross thermal", 204},
+    {8, "Page 8 Ludrex cross glide", 205},
+    {9, "Page 9 Compass", 206},
+    {10, "Page 10 Relax", 207},
+    {11, "Page 11 Ahrs", 208},
+    {12, "Page 12 Map", 199},
+}};
+
+// Memory type and start address of a page write.
+inline constexpr quint8 kPageMemoryType = 1;
+inline constexpr qint32 kPageStartAddress = 0;
+
+} // namespace zel

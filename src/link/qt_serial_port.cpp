@@ -1,0 +1,205 @@
+#include "link/qt_serial_port.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace zel {
+
+namespace {
+
+OpenFailure ClassifyOpenFailure(QSerialPort::SerialPortError error, const QString& path) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return OpenFailure::NotFound;
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        // QSerialPort reports a refused access and a device held by someone else (exclusive
+        // mode, lock file) alike; the file's own permissions tell them apart.
+        if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) != 0 && errno == EACCES)
+            return OpenFailure::PermissionDenied;
+        return OpenFailure::Busy;
+#else
+        Q_UNUSED(path);
+        return OpenFailure::PermissionDenied;
+#endif
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+} // namespace
+
+QtSerialPort::QtSerialPort() = default;
+
+QtSerialPort::~QtSerialPort() {
+    Close();
+}
+
+void QtSerialPort::Open(const QString& path) {
+    Close();
+    mOpenFailure = OpenFailure::None;
+    mPort.setPortName(path);
+    mPort.setBaudRate(kLineBaudRate);
+    mPort.setDataBits(QSerialPort::Data8);
+    mPort.setParity(QSerialPort::NoParity);
+    mPort.setStopBits(QSerialPort::OneStop);
+    mPort.setFlowControl(QSerialPort::NoFlowControl);
+    mPort.clearError();
+    if (!mPort.open(QIODevice::ReadWrite)) {
+        mOpenFailure = ClassifyOpenFailure(mPort.error(), path);
+        mLastError = kPortErrorOpen;
+        mPort.clearError();
+        return;
+    }
+    // Pseudo-terminals and some adapters refuse the modem lines; the instrument answers without
+    // them, so a refusal is not a failed open.
+    mPort.setDataTerminalReady(true);
+    mPort.setRequestToSend(true);
+    mPort.clear(QSerialPort::AllDirections);
+    mPort.clearError();
+    mReceived.clear();
+    mLastError = 0;
+}
+
+bool QtSerialPort::IsOpen() const {
+    return mPort.isOpen();
+}
+
+void QtSerialPort::Close() {
+    if (mPort.isOpen()) {
+        mPort.clear(QSerialPort::AllDirections);
+        mPort.setRequestToSend(false);
+        mPort.setDataTerminalReady(false);
+        mPort.close();
+    }
+    mPort.clearError();
+    mReceived.clear();
+    mLastError = 0;
+}
+
+void QtSerialPort::Purge() {
+    if (!mPort.isOpen()) {
+        mLastError = kPortErrorNotOpen;
+        return;
+    }
+    mPort.clearError();
+    const bool cleared = mPort.clear(QSerialPort::AllDirections);
+    mPort.readAll();
+    mReceived.clear();
+    mLastError = cleared ? 0 : kPortErrorPurge;
+}
+
+void QtSerialPort::Drain() {
+    if (!mPort.isOpen()) {
+        mLastError = kPortErrorNotOpen;
+        return;
+    }
+    QElapsedTimer quiet;
+    quiet.start();
+    qint64 pending = mPort.bytesToWrite();
+    while (pending > 0) {
+        mPort.clearError();
+        mPort.waitForBytesWritten(kWaitSliceMs);
+        if (DeviceFailed()) {
+            mLastError = kPortErrorDrain;
+            return;
+        }
+        const qint64 now = mPort.bytesToWrite();
+        if (now < pending)
+            quiet.restart();
+        else if (quiet.hasExpired(kDrainTimeoutMs)) {
+            mLastError = kPortErrorDrain;
+            return;
+        }
+        pending = now;
+        ReportStatus(PortStatus::Waiting);
+    }
+#ifdef Q_OS_UNIX
+    // Characters handed to the system may still sit in the adapter's queue; wait until they
+    // have been sent on the line.
+    if (::tcdrain(static_cast<int>(mPort.handle())) != 0) {
+        mLastError = kPortErrorDrain;
+        return;
+    }
+#endif
+    mLastError = 0;
+}
+
+void QtSerialPort::SendString(const QByteArray& text) {
+    if (!mPort.isOpen()) {
+        mLastError = kPortErrorNotOpen;
+    } else {
+        mPort.clearError();
+        bool written = mPort.write(text) == text.size();
+        // Hand the characters to the system now instead of at the next pass of the event loop;
+        // waiting for writability keeps a full system queue from counting as an error.
+        while (written && mPort.bytesToWrite() > 0) {
+            mPort.waitForBytesWritten(kDrainTimeoutMs);
+            if (DeviceFailed() || mPort.error() == QSerialPort::TimeoutError)
+                written = false;
+        }
+        mLastError = written ? 0 : kPortErrorWrite;
+    }
+    ReportStatus(PortStatus::Written, text);
+}
+
+bool QtSerialPort::TakeReceived() {
+    const QByteArray fresh = mPort.readAll();
+    mReceived.append(fresh);
+    return !fresh.isEmpty();
+}
+
+QByteArray QtSerialPort::RecvLine(int timeoutMs) {
+    mLastError = 0;
+    if (!mPort.isOpen()) {
+        mLastError = kPortErrorNotOpen;
+        return {};
+    }
+    mPort.clearError();
+    QElapsedTimer quiet;
+    quiet.start();
+    for (;;) {
+        if (TakeReceived())
+            quiet.restart();
+        const qsizetype end = mReceived.indexOf("\r\n");
+        if (end >= 0) {
+            QByteArray line = mReceived.left(end);
+            mReceived.remove(0, end + 2);
+            return line;
+        }
+        if (DeviceFailed()) {
+            mLastError = kPortErrorRead;
+            return {};
+        }
+        const qint64 left = timeoutMs - quiet.elapsed();
+        if (left <= 0) {
+            mLastError = kPortErrorTimeout;
+            return {};
+        }
+        mPort.clearError();
+        const bool arrived =
+            mPort.waitForReadyRead(static_cast<int>(std::min<qint64>(left, kWaitSliceMs)));
+        ReportStatus(arrived ? PortStatus::Read : PortStatus::Waiting);
+    }
+}
+
+bool QtSerialPort::DeviceFailed() const {
+    switch (mPort.error()) {
+    case QSerialPort::NoError:
+    case QSerialPort::TimeoutError:
+    case QSerialPort::UnsupportedOperationError:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+#include <QSerialPort>
+
+namespace zel {
+
+// The serial line on QSerialPort (USB-serial adapters and pseudo-terminals alike).
+//
+// Waits poll the device in slices of at most kWaitSliceMs and report a status event after each,
+// so a caller that processes window events there keeps the window painted and clickable.
+// QSerialPort keeps its own lock file next to the system's, so a second program cannot open a
+// device this port holds (Open then fails with OpenFailure::Busy).
+class QtSerialPort final : public SerialPort {
+public:
+    static constexpr int kWaitSliceMs = 10;
+    // A drain that sees no progress for this long gives up with kPortErrorDrain.
+    static constexpr int kDrainTimeoutMs = 3000;
+
+    QtSerialPort();
+    ~QtSerialPort() override;
+    QtSerialPort(const QtSerialPort&) = delete;
+    QtSerialPort& operator=(const QtSerialPort&) = delete;
+
+    void Open(const QString& path) override;
+    bool IsOpen() const override;
+    OpenFailure LastOpenFailure() const override { return mOpenFailure; }
+    void Close() override;
+    void Purge() override;
+    void Drain() override;
+    void SendString(const QByteArray& text) override;
+    QByteArray RecvLine(int timeoutMs) override;
+    int LastError() const override { return mLastError; }
+    void SetLastError(int error) override { mLastError = error; }
+
+private:
+    // True when QSerialPort reports a failure of the device itself (unplugged, hung up, I/O error)
+    // rather than a time-out or an unsupported control line.
+    bool DeviceFailed() const;
+    bool TakeReceived();
+
+    QSerialPort mPort;
+    QByteArray mReceived; // characters read from the device and not yet returned as a line
+    int mLastError = 0;
+    OpenFailure mOpenFailure = OpenFailure::None;
+};
+
+} // namespace zel

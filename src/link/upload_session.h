@@ -1,0 +1,142 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+namespace zel {
+
+// The chosen port when the program should search the USB-serial devices itself.
+inline constexpr char kAutosearch[] = "Autosearch";
+
+// Range of the progress bar: the characters of a page write plus one identification request.
+inline constexpr int kProgressMaximum = 9326;
+
+// Waits of a connection, in milliseconds. Tests shorten them.
+struct LinkTimings {
+    int replyTimeoutMs = 3000; // silence before a reply is given up (ReplyTimeout)
+    int settleMs = 250;        // pause after opening a device during the search
+};
+
+enum class UploadOutcome {
+    NoPageChosen, // nothing was opened; the caller shows its warning box
+    NotConnected, // no instrument found, opened or identified; the log says why
+    Finished,     // every chunk acknowledged: "Page upload finished."
+    Aborted,      // "Operation aborted..."
+    Failed,       // "Failed to write device..."
+};
+
+// Finding, identifying and writing to the instrument, without any widget. A window (or the
+// command-line tool) binds to the signals and forwards its clicks; every outcome is a log line.
+//
+// Everything runs on the caller's thread. While the port waits, the session processes pending
+// events after every character written and every short wait slice, so a window stays painted and
+// its "Abort" click (RequestAbort) comes through; the caller must keep the controls that start a
+// second operation disabled while ConnectionActiveChanged(true) holds (the session itself refuses
+// nested starts). The settings file is never written here: PortChosen hands the port to save.
+class UploadSession : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes ownership of port; without one the session uses a QtSerialPort.
+    explicit UploadSession(std::unique_ptr<SerialPort> port = nullptr, QObject* parent = nullptr);
+    ~UploadSession() override;
+
+    SerialPort& Port() { return *mPort; }
+
+    // Inputs from the window's settings and the versions check.
+    void SetDeviceFolder(const QString& folder) { mDeviceFolder = folder; }
+    void SetChosenPort(const QString& port) { mChosenPort = port; } // no log line, nothing saved
+    void SetFirmwareVersion(const QString& newestFirmware);
+    void SetTimings(const LinkTimings& timings) { mTimings = timings; }
+
+    const QString& ChosenPort() const { return mChosenPort; }
+    const QStringList& Devices() const { return mDevices; } // as of the last ListSerialPorts
+    int ChosenPage() const { return mChosenPage; }          // row of DestinationPages, -1 = none
+    QString ChosenPageCaption() const;
+    int WriteCount() const { return mWriteCount; }
+    bool IsConnectionActive() const { return mConnectionActive; }
+
+    // Identification of the last instrument that answered (empty before).
+    const QByteArray& Model() const { return mModel; }
+    const QByteArray& Version() const { return mVersion; }
+    const QByteArray& SerialNumber() const { return mSerialNumber; }
+
+    // Lists the devices afresh (PortListChanged); a chosen port that is gone, or none, becomes
+    // "Autosearch". Nothing is saved.
+    void ListSerialPorts();
+    // The user picked "Autosearch" or a device path: PortChosen, then "Selected com port: ".
+    void SelectPort(const QString& port);
+    // The user picked row index of DestinationPages: "Selected page: ". Out of range: ignored.
+    void SelectPage(int index);
+
+    // Searches the listed devices for a known instrument: 0 found (it becomes the chosen port and
+    // is closed again), -1 not found or cancelled.
+    int DeviceDiscovery();
+    void OpenSelectedPort();
+    void ClosePortIfOpen();
+    // 1: the instrument is connected and identified and the port stays open for the caller, who
+    // must call StopConnection. 0: no connection; everything is already undone.
+    int StartConnection();
+    // Closes the port and hands the controls back.
+    void StopConnection();
+
+    // The "Start" click after the page was encoded: pageBlock (the 4112-byte page block) is
+    // written to the chosen destination page. Returns after the link is closed again.
+    UploadOutcome Upload(const QByteArray& pageBlock);
+
+    // The "Abort" click: the search stops before its next device, a write before its next chunk.
+    void RequestAbort() { mAbortRequested = true; }
+
+signals:
+    void LogAppended(const QString& line);
+    void LogCleared();
+    void ProgressChanged(int value);               // the progress bar's position (WriteCount)
+    void ProgressTextChanged(const QString& text); // the progress label
+    // true: disable "Set COM", "Set page" and "Start", refuse tab changes and closing, show the
+    // progress bar. false: the reverse, with the bar back at 0.
+    void ConnectionActiveChanged(bool active);
+    void AbortShown(bool shown); // the "Abort" label; repaint it at once
+    void FirmwareNoticeShown();  // the instrument runs older firmware than the versions file names
+    // The device list was rebuilt; chosen is the port to mark ("Autosearch" or one of devices).
+    void PortListChanged(const QStringList& devices, const QString& chosen);
+    // The chosen port changed by the user or by a search: mark it and save it as ComPort.
+    void PortChosen(const QString& port);
+
+private:
+    struct Refusal {
+        QString path;
+        OpenFailure failure;
+    };
+
+    void Log(const QString& line) { emit LogAppended(line); }
+    void LogRefusal(const Refusal& refusal);
+    void SerialStatus(PortStatus reason);
+    void ProcessEvents();
+    void Pause(int milliseconds);
+    void SetConnectionActive(bool active);
+    int Identify();
+
+    std::unique_ptr<SerialPort> mPort;
+    LinkTimings mTimings;
+    QString mDeviceFolder;
+    QStringList mDevices;
+    QString mChosenPort;
+    int mChosenPage = -1;
+    QByteArray mNewestFirmware;
+    std::atomic_bool mAbortRequested = false;
+    bool mConnectionActive = false;
+    int mWriteCount = 0;
+    QByteArray mModel;
+    QByteArray mVersion;
+    QByteArray mSerialNumber;
+    QByteArray mExtra;
+};
+
+} // namespace zel
