@@ -1,0 +1,126 @@
+#include "update/versions_check.h"
+
+#include "update/download_progress.h"
+#include "update/ini_text.h"
+#include "update/network_http_client.h"
+#include "update/program_version.h"
+#include "update/version_compare.h"
+#include "update/versions_url.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace zel {
+
+namespace {
+
+std::unique_ptr<HttpClient> MakeNetworkClient(std::chrono::milliseconds timeout) {
+    auto client = std::make_unique<NetworkHttpClient>();
+    client->SetTimeout(timeout);
+    return client;
+}
+
+} // namespace
+
+VersionsCheck::VersionsCheck(const QString& baseFolder, std::chrono::milliseconds requestTimeout,
+                             QObject* parent)
+    : VersionsCheck(baseFolder, MakeNetworkClient(requestTimeout), parent) {}
+
+VersionsCheck::VersionsCheck(const QString& baseFolder, std::unique_ptr<HttpClient> client,
+                             QObject* parent)
+    : QObject(parent), mClient(std::move(client)),
+      mLocalCopyPath(QDir(baseFolder).filePath(QLatin1String(kVersionsFileName))) {
+    connect(mClient.get(), &HttpClient::Status, this, &VersionsCheck::DownloadStatus);
+    connect(mClient.get(), &HttpClient::Finished, this, &VersionsCheck::OnResponse);
+    ReadLocalCopy();
+}
+
+VersionsCheck::~VersionsCheck() {
+    // The client may still be busy: silence it before it goes.
+    mClient->disconnect(this);
+}
+
+bool VersionsCheck::CheckVersions(const QUrl& url) {
+    if (IsRunning())
+        return false;
+    DownloadFile(url, mLocalCopyPath);
+    return true;
+}
+
+void VersionsCheck::DownloadFile(const QUrl& url, const QString& path) {
+    mUrl = url;
+    mDownloadPath = path;
+    mContentLength = 0;
+    mBytesReceived = 0;
+    mStage = Stage::Head;
+    mClient->Send(HttpMethod::Head, url);
+}
+
+void VersionsCheck::DownloadStatus(HttpStatusReason reason, const QString& value) {
+    if (mContentLength == 0)
+        return;
+    if (reason == HttpStatusReason::Connected) {
+        mBytesReceived = 0;
+        return;
+    }
+    mBytesReceived += value.toLongLong(); // 0 when not a number
+    emit ProgressText(DownloadProgressText(mBytesReceived, mContentLength));
+}
+
+void VersionsCheck::OnResponse(const HttpResponse& response) {
+    if (mStage == Stage::Head) {
+        if (!response.received) {
+            DownloadDone(false);
+            return;
+        }
+        mContentLength = ContentLengthFromHeaders(response.headerLines);
+        mStage = Stage::Get;
+        mClient->Send(HttpMethod::Get, mUrl);
+        return;
+    }
+    if (mStage != Stage::Get)
+        return;
+
+    // Only a whole body under a success status replaces the saved copy; anything else (errors,
+    // redirects, a cut-off or oversized body) leaves the earlier copy as it was.
+    const bool accepted = response.received && response.statusCode >= 100 &&
+                          response.statusCode <= 299 && response.complete;
+    const bool saved = accepted && SaveDownload(response.body);
+    if (saved)
+        emit ProgressText(QString());
+    DownloadDone(saved);
+}
+
+bool VersionsCheck::SaveDownload(const QByteArray& body) const {
+    QSaveFile file(mDownloadPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(body) != body.size())
+        return false;
+    return file.commit();
+}
+
+void VersionsCheck::DownloadDone(bool downloaded) {
+    mStage = Stage::Idle;
+    QStringList lines;
+    lines << (downloaded ? QStringLiteral("Versions file successfully update.")
+                         : QStringLiteral("Problem to update versions info file. To update this "
+                                          "file you must be connected to internet."));
+    ReadLocalCopy();
+    lines << (IsNewerVersion(mNewestProgramVersion, QString::fromLatin1(ProgramVersion))
+                  ? QStringLiteral("New ZelPages version available. Please download it form "
+                                   "Brevona web site.")
+                  : QStringLiteral("ZelPages is updated."));
+    emit Finished(lines);
+}
+
+void VersionsCheck::ReadLocalCopy() {
+    QFile file(mLocalCopyPath);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    mFirmwareVersion = ReadIniValue(text, QStringLiteral("Brevona"), QStringLiteral("ZelFirmware"));
+    mNewestProgramVersion =
+        ReadIniValue(text, QStringLiteral("Brevona"), QStringLiteral("ZelPages"));
+}
+
+} // namespace zel

@@ -1,0 +1,258 @@
+#include "qstring_printer.h"
+#include "temp_home.h"
+#include "test_http_server.h"
+#include "update/versions_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace zel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::OkReply;
+using test::ScriptedReply;
+using test::TestHttpServer;
+
+const QString kSuccessLine = "Versions file successfully update.";
+const QString kProblemLine =
+    "Problem to update versions info file. To update this file you must be connected to internet.";
+const QString kNewProgramLine =
+    "New ZelPages version available. Please download it form Brevona web site.";
+const QString kUpdatedLine = "ZelPages is updated.";
+
+const QByteArray kNewFile = "[Brevona]\nZelFirmware=1.06\nZelPages=1.2.1\n";
+const QByteArray kOldFile = "[Brevona]\nZelFirmware=1.05\nZelPages=1.2.0\n";
+
+// A body of exactly size bytes that is still a versions file.
+QByteArray VersionsFileOfSize(qsizetype size) {
+    QByteArray text = kNewFile + ';';
+    text += QByteArray(size - text.size(), 'x');
+    return text;
+}
+
+class VersionsCheckTest : public ::testing::Test {
+protected:
+    VersionsCheckTest() { QDir().mkpath(mBaseFolder); }
+
+    QString CopyPath() const { return mBaseFolder + "/brevona.inf"; }
+
+    void WriteCopy(const QByteArray& text) {
+        QFile file(CopyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray ReadCopy() const {
+        QFile file(CopyPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    // Runs one check to its end and keeps what it reported.
+    void Run(VersionsCheck& check, const QUrl& url) {
+        QObject::connect(&check, &VersionsCheck::ProgressText,
+                         [this](const QString& text) { mProgress << text; });
+        QSignalSpy finished(&check, &VersionsCheck::Finished);
+        ASSERT_TRUE(check.CheckVersions(url));
+        EXPECT_TRUE(check.IsRunning());
+        ASSERT_TRUE(finished.wait(10000));
+        mLines = finished.at(0).at(0).toStringList();
+    }
+
+    test::TempHome mHome;
+    QString mBaseFolder = mHome.Path() + "/Documents/Brevona";
+    QStringList mLines;
+    QStringList mProgress;
+};
+
+TEST_F(VersionsCheckTest, NewFileIsSavedAndBothLinesLogged) {
+    WriteCopy(kOldFile);
+    TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
+    VersionsCheck check(mBaseFolder);
+    EXPECT_EQ(check.FirmwareVersion(), "1.05"); // the earlier copy until the check ends
+
+    Run(check, server.Url());
+
+    EXPECT_EQ(mLines, QStringList({kSuccessLine, kNewProgramLine}));
+    EXPECT_EQ(check.FirmwareVersion(), "1.06");
+    EXPECT_EQ(check.NewestProgramVersion(), "1.2.1");
+    EXPECT_EQ(ReadCopy(), kNewFile);
+    EXPECT_EQ(server.Requests(), QStringList({"HEAD /brevona.inf", "GET /brevona.inf"}));
+    ASSERT_FALSE(mProgress.isEmpty());
+    EXPECT_TRUE(mProgress.contains("Download in progress 100%"))
+        << mProgress.join('|').toStdString();
+    EXPECT_EQ(mProgress.last(), ""); // emptied once saved
+}
+
+TEST_F(VersionsCheckTest, FileWithoutAnnouncedSizeArrivesWithoutPercentage) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) {
+        return OkReply(kNewFile, /*lengthHeader=*/"");
+    });
+    VersionsCheck check(mBaseFolder);
+    Run(check, server.Url());
+
+    EXPECT_EQ(mLines.value(0), kSuccessLine);
+    EXPECT_EQ(ReadCopy(), kNewFile);
+    EXPECT_EQ(mProgress, QStringList({""}));
+}
+
+TEST_F(VersionsCheckTest, LowerCaseSizeHeaderDrivesThePercentage) {
+    WriteCopy(kOldFile);
+    const QByteArray body = VersionsFileOfSize(2048);
+    TestHttpServer server([&](const QByteArray&, const QByteArray&) {
+        ScriptedReply reply = OkReply(body, "content-length");
+        reply.stopAfter = 1024; // hold the second half until released
+        return reply;
+    });
+    VersionsCheck check(mBaseFolder);
+    QObject::connect(&check, &VersionsCheck::ProgressText,
+                     [this](const QString& text) { mProgress << text; });
+    QSignalSpy finished(&check, &VersionsCheck::Finished);
+    ASSERT_TRUE(check.CheckVersions(server.Url()));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mProgress.contains("Download in progress 50%"); }))
+        << mProgress.join('|').toStdString();
+    EXPECT_TRUE(check.IsRunning());
+    EXPECT_EQ(check.FirmwareVersion(), "1.05");
+    EXPECT_EQ(ReadCopy(), kOldFile);
+
+    server.ReleaseHeld();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(finished.at(0).at(0).toStringList().value(0), kSuccessLine);
+    EXPECT_EQ(ReadCopy(), body);
+    EXPECT_EQ(check.FirmwareVersion(), "1.06");
+    EXPECT_EQ(mProgress.last(), "");
+}
+
+TEST_F(VersionsCheckTest, RefusedAnswersKeepTheEarlierCopy) {
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+    };
+    ScriptedReply notFound = OkReply("<html>gone</html>");
+    notFound.statusLine = "HTTP/1.1 404 Not Found";
+    ScriptedReply moved = OkReply("[Brevona]\nZelFirmware=9.99\n");
+    moved.statusLine = "HTTP/1.1 302 Found";
+    moved.headerLines << "Location: /moved.inf";
+    ScriptedReply serverError = OkReply(kNewFile);
+    serverError.statusLine = "HTTP/1.1 500 Internal Server Error";
+    ScriptedReply cutOff = OkReply(kNewFile); // the connection ends halfway through the body
+    cutOff.stopAfter = kNewFile.size() / 2;
+    cutOff.closeAtStop = true;
+    ScriptedReply tooLarge = OkReply(VersionsFileOfSize(64 * 1024 + 1));
+    const Case cases[] = {{"404", notFound},
+                          {"302", moved},
+                          {"500", serverError},
+                          {"cut off", cutOff},
+                          {"64 KiB + 1", tooLarge}};
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCopy(kOldFile);
+        mProgress.clear();
+        TestHttpServer server([&](const QByteArray&, const QByteArray&) { return c.reply; });
+        VersionsCheck check(mBaseFolder);
+        Run(check, server.Url());
+
+        EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+        EXPECT_EQ(ReadCopy(), kOldFile);
+        EXPECT_EQ(check.FirmwareVersion(), "1.05");
+        EXPECT_FALSE(mProgress.contains("")) << "the progress line is not emptied on failure";
+        // Redirects are not followed.
+        EXPECT_EQ(server.Requests(), QStringList({"HEAD /brevona.inf", "GET /brevona.inf"}));
+    }
+}
+
+TEST_F(VersionsCheckTest, BodyOfExactlyTheLimitIsAccepted) {
+    const QByteArray body = VersionsFileOfSize(64 * 1024);
+    TestHttpServer server([&](const QByteArray&, const QByteArray&) { return OkReply(body); });
+    VersionsCheck check(mBaseFolder);
+    Run(check, server.Url());
+
+    EXPECT_EQ(mLines.value(0), kSuccessLine);
+    EXPECT_EQ(ReadCopy(), body);
+}
+
+TEST_F(VersionsCheckTest, SilentServerTimesOutWhileTheEventLoopRuns) {
+    WriteCopy(kOldFile);
+    TestHttpServer server([](const QByteArray&, const QByteArray&) {
+        ScriptedReply reply;
+        reply.silent = true;
+        return reply;
+    });
+    VersionsCheck check(mBaseFolder, 300ms);
+    QSignalSpy finished(&check, &VersionsCheck::Finished);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+
+    ASSERT_TRUE(check.CheckVersions(server.Url()));
+    EXPECT_EQ(finished.count(), 0); // returned at once, without an answer
+    ASSERT_TRUE(finished.wait(10000));
+
+    EXPECT_GE(ticks, 5) << "the event loop was held up during the download";
+    EXPECT_EQ(finished.at(0).at(0).toStringList(), QStringList({kProblemLine, kUpdatedLine}));
+    EXPECT_EQ(check.FirmwareVersion(), "1.05");
+    EXPECT_EQ(server.Requests(), QStringList({"HEAD /brevona.inf"}));
+}
+
+TEST_F(VersionsCheckTest, NoServerAndNoCopyLeavesBothValuesEmpty) {
+    VersionsCheck check(mBaseFolder);
+    Run(check, test::UnusedLocalUrl());
+
+    EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+    EXPECT_EQ(check.FirmwareVersion(), "");
+    EXPECT_EQ(check.NewestProgramVersion(), "");
+    EXPECT_FALSE(QFile::exists(CopyPath()));
+}
+
+TEST_F(VersionsCheckTest, UnusableAddressIsAFailedDownload) {
+    VersionsCheck check(mBaseFolder);
+    Run(check, QUrl());
+    EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+}
+
+TEST_F(VersionsCheckTest, FileThatCannotBeSavedIsAFailedDownload) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
+    VersionsCheck check(mBaseFolder + "/missing");
+    Run(check, server.Url());
+
+    EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+    EXPECT_EQ(check.FirmwareVersion(), "");
+}
+
+TEST_F(VersionsCheckTest, SecondStartWhileRunningIsRefused) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
+    VersionsCheck check(mBaseFolder);
+    QSignalSpy finished(&check, &VersionsCheck::Finished);
+    ASSERT_TRUE(check.CheckVersions(server.Url()));
+    EXPECT_FALSE(check.CheckVersions(server.Url()));
+    ASSERT_TRUE(finished.wait(10000));
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(VersionsCheckTest, DestroyedWhileRunningReportsNothing) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) {
+        ScriptedReply reply;
+        reply.silent = true;
+        return reply;
+    });
+    auto check = std::make_unique<VersionsCheck>(mBaseFolder);
+    int reports = 0;
+    QObject::connect(check.get(), &VersionsCheck::Finished, [&] { ++reports; });
+    check->CheckVersions(server.Url());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().isEmpty(); }));
+    check.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(reports, 0);
+}
+
+} // namespace
+} // namespace zel
