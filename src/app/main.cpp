@@ -1,22 +1,25 @@
-// The designer's entry point.
+// The designer's entry point: the application and its one window.
+
+#include "designer/main_window.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel window("ZelPages 1.2.0");
-    window.setWindowTitle("Brevona ZelPages");
-    window.resize(898, 473);
+    QApplication::setApplicationName(QStringLiteral("ZelPages"));
+    QApplication::setOrganizationName(QStringLiteral("Brevona"));
+    zel::TSMain window;
     window.show();
 
-    // Without a display ./run shows the window on a virtual one and keeps a picture of it.
+    // Without a display ./run shows the window on a virtual one and keeps a picture of it; the
+    // picture is taken once the window has been shown and painted.
     const QString shot = qEnvironmentVariable("ZEL_SCREENSHOT");
     if (!shot.isEmpty()) {
-        QTimer::singleShot(500, &window, [&] {
-            window.grab().save(shot);
-            app.quit();
+        QTimer::singleShot(800, &window, [&] {
+            const bool saved = window.grab().save(shot, "PNG");
+            QApplication::exit(saved ? 0 : 1);
         });
     }
-    return app.exec();
+    return QApplication::exec();
 }

@@ -1,0 +1,53 @@
+#include "designer/app_look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace zel {
+
+namespace {
+
+QString WindowFontFamily() {
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(QStringLiteral("Arial")))
+        return QStringLiteral("Arial");
+    return QStringLiteral("Liberation Sans");
+}
+
+} // namespace
+
+void ApplyLightLook() {
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+    // Fusion's own palette is light; a dark desktop theme must not leak into the window.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(DefaultWindowFont());
+}
+
+QFont DefaultWindowFont() {
+    QFont font(WindowFontFamily());
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+QFont BoldFontWithCell(int cellHeight) {
+    QFont font(WindowFontFamily());
+    font.setBold(true);
+    int pixelSize = cellHeight;
+    // Shrink the pixel size until ascent + descent fits the requested cell.
+    while (pixelSize > 1) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).height() <= cellHeight)
+            break;
+        --pixelSize;
+    }
+    return font;
+}
+
+} // namespace zel

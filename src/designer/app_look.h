@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace zel {
+
+// The designer looks the same light way on every desktop, whatever its theme: the Fusion style
+// with its light palette for the whole application. Safe to call more than once.
+void ApplyLightLook();
+
+// The window's default font: Arial at 11 pixels, or the metric-compatible Liberation Sans where
+// Arial is not installed.
+QFont DefaultWindowFont();
+
+// A bold font of the same family with a character cell (ascent + descent) of cellHeight pixels,
+// the way the window's captions give their font heights.
+QFont BoldFontWithCell(int cellHeight);
+
+} // namespace zel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zel {
+
+// Every question, refusal, warning, text prompt and file dialog of the designer window goes through
+// this seam, so the window's handlers stay testable: the program installs QtDialogs, widget tests
+// install a scripted answerer. Calls are modal and return the user's answer; none of them fails.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A question titled "Confirmation" with Yes and No, No being the default. True for Yes.
+    virtual bool Ask(QWidget* parent, const QString& question) = 0;
+    // A refusal: an error box with one OK button.
+    virtual void Refuse(QWidget* parent, const QString& text) = 0;
+    // A warning box with one OK button.
+    virtual void Warn(QWidget* parent, const QString& text) = 0;
+    // A plain message box; used for "<class> error raised, with message : <text>".
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // A one-line input box with an empty default. Cancelling yields the empty text.
+    virtual QString InputText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+
+    // A file name chosen in an open dialog, or empty when cancelled. filters are Qt name filters
+    // such as "Brevona Zel Page (*.dat)"; folder is where the dialog starts.
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QStringList& filters) = 0;
+
+    struct SaveChoice {
+        QString fileName;    // empty when cancelled
+        int filterIndex = 0; // index into the filters passed in
+    };
+    // A save dialog that starts in folder with proposedName filled in; defaultSuffix (without the
+    // dot, may be empty) is added to a typed name without one. Replacing a file is confirmed there.
+    virtual SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& proposedName, const QStringList& filters,
+                                    const QString& defaultSuffix) = 0;
+};
+
+// The real dialogs: QMessageBox, QInputDialog and QFileDialog.
+class QtDialogs final : public Dialogs {
+public:
+    bool Ask(QWidget* parent, const QString& question) override;
+    void Refuse(QWidget* parent, const QString& text) override;
+    void Warn(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    QString InputText(QWidget* parent, const QString& title, const QString& prompt) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QStringList& filters) override;
+    SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                            const QString& proposedName, const QStringList& filters,
+                            const QString& defaultSuffix) override;
+};
+
+} // namespace zel

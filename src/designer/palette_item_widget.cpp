@@ -1,0 +1,51 @@
+#include "designer/palette_item_widget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zel {
+
+PaletteItemWidget::PaletteItemWidget(const QString& paletteName, int kind, char variant, const QImage& picture,
+                         QWidget* parent)
+    : QWidget(parent), mPaletteName(paletteName), mKind(kind), mVariant(variant),
+      mPicture(picture) {
+    setObjectName(paletteName);
+    setFixedSize(picture.isNull() ? QSize(16, 16) : picture.size());
+    setCursor(Qt::OpenHandCursor);
+}
+
+void PaletteItemWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), mPicture);
+}
+
+void PaletteItemWidget::mousePressEvent(QMouseEvent* event) {
+    mPressed = event->button() == Qt::LeftButton;
+    mPressPos = event->position().toPoint();
+    event->accept();
+}
+
+void PaletteItemWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!mPressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pos = event->position().toPoint();
+    if ((pos - mPressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    mPressed = false;
+    emit DragStarted(this, pos);
+}
+
+void PaletteItemWidget::mouseReleaseEvent(QMouseEvent* event) {
+    mPressed = false;
+    event->accept();
+}
+
+void PaletteItemWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    mPressed = false;
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked(this);
+}
+
+} // namespace zel

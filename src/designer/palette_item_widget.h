@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace zel {
+
+// One item of the palette: its picture shown 1:1 without smoothing, the palette name that says
+// what it places ("img26", "gra031", "txt130"), its field kind (-1 for a free text sample) and,
+// for a graphic field, its variant digit. A double-click and the start of a drag (a left press
+// followed by a move beyond the platform's drag distance) are passed on as signals.
+class PaletteItemWidget : public QWidget {
+    Q_OBJECT
+public:
+    PaletteItemWidget(const QString& paletteName, int kind, char variant, const QImage& picture,
+                QWidget* parent);
+
+    const QString& PaletteName() const { return mPaletteName; }
+    int Kind() const { return mKind; }
+    char Variant() const { return mVariant; }
+    const QImage& Picture() const { return mPicture; }
+
+signals:
+    void DoubleClicked(zel::PaletteItemWidget* item);
+    // grab: the pointer's position inside the item, in the item's pixels, as the drag starts.
+    void DragStarted(zel::PaletteItemWidget* item, QPoint grab);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString mPaletteName;
+    int mKind;
+    char mVariant;
+    QImage mPicture;
+    QPoint mPressPos;
+    bool mPressed = false;
+};
+
+} // namespace zel

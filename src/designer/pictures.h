@@ -1,0 +1,31 @@
+#pragma once
+
+// The pictures the designer window shows, all drawn by the renderer: the page as the canvas
+// shows it, the palette items, the window's artwork, and the measure of free text labels.
+
+#include "model/element.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QStringView>
+
+namespace zel {
+
+class Page;
+
+// The 244 x 324 canvas picture: the 240 x 320 page at the top left with every element in
+// stacking order and its selection marks.
+QImage CanvasPicture(const Page& page);
+
+// The picture of a palette item ("img26", "gra031", "txt130").
+QImage PaletteItemPicture(QStringView paletteName);
+
+// Size of a free text label as it will be drawn.
+TextMeasure FreeTextMeasure();
+
+// The window's artwork: the 190 x 470 left strip, the 200 x 43 logo and the window icon.
+QPixmap LeftStripPicture();
+QPixmap LogoPicture();
+QIcon WindowIcon();
+
+} // namespace zel

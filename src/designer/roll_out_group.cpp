@@ -1,0 +1,42 @@
+#include "designer/roll_out_group.h"
+
+#include "designer/app_look.h"
+
+#include <QPushButton>
+
+namespace zel {
+
+RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* parent)
+    : QWidget(parent), mHeader(new QPushButton(caption, this)), mBody(new QWidget(this)),
+      mExpandedHeight(expandedHeight) {
+    mHeader->setFont(BoldFontWithCell(11));
+    mHeader->setFlat(true);
+    mHeader->setCursor(Qt::PointingHandCursor);
+    mHeader->setFocusPolicy(Qt::NoFocus);
+    // A style sheet keeps the header's colour the same in every state and style.
+    mHeader->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(57, 135, 165); color: white; border: none;"
+        " text-align: left; padding-left: 8px; }"));
+    mBody->setAutoFillBackground(false);
+    mBody->hide();
+    connect(mHeader, &QPushButton::clicked, this, [this] { SetExpanded(!mExpanded); });
+    setFixedHeight(kHeaderHeight);
+}
+
+void RollOutGroup::SetExpanded(bool expanded) {
+    if (expanded == mExpanded)
+        return;
+    mExpanded = expanded;
+    mBody->setVisible(expanded);
+    setFixedHeight(expanded ? mExpandedHeight : kHeaderHeight);
+    emit ExpandedChanged(expanded);
+}
+
+
+void RollOutGroup::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    mHeader->setGeometry(0, 0, width(), kHeaderHeight);
+    mBody->setGeometry(0, kHeaderHeight, width(), mExpandedHeight - kHeaderHeight);
+}
+
+} // namespace zel
