@@ -1,0 +1,93 @@
+#include "render/render_font.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+
+namespace zel {
+
+namespace {
+
+// Families in the order they are tried. Liberation Sans has Arial's widths glyph for glyph, so
+// labels measure the same on machines that have only it.
+const QStringList kFamilies = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Arimo")};
+
+QFont FaceAtPixelSize(int pixelSize) {
+    QFont font;
+    font.setFamilies(kFamilies);
+    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setKerning(false);
+    if (QFontInfo(font).fixedPitch()) {
+        // A matcher that fell back on a monospaced face would make every label too wide; the
+        // metric-compatible face is the one to insist on.
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+    }
+    return font;
+}
+
+int CellOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+struct FaceChoice {
+    int pixelSize;
+    int ascent;
+};
+
+FaceChoice ChooseFace(int cellHeight) {
+    static QMutex mutex;
+    static QHash<int, FaceChoice> chosen;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = chosen.constFind(cellHeight); it != chosen.constEnd())
+        return *it;
+    // The cell grows with the pixel size, in steps of one or two pixels.
+    int best = 1;
+    for (int size = 1; size <= cellHeight * 2; ++size) {
+        if (CellOf(FaceAtPixelSize(size)) > cellHeight)
+            break;
+        best = size;
+    }
+    const FaceChoice choice{best, QFontMetrics(FaceAtPixelSize(best)).ascent()};
+    chosen.insert(cellHeight, choice);
+    return choice;
+}
+
+} // namespace
+
+QFont RenderFont(int cellHeight) {
+    return FaceAtPixelSize(ChooseFace(qMax(1, cellHeight)).pixelSize);
+}
+
+TextCell::TextCell(int cellHeight) : mHeight(qMax(1, cellHeight)) {
+    const FaceChoice choice = ChooseFace(mHeight);
+    mFont = FaceAtPixelSize(choice.pixelSize);
+    mAscent = choice.ascent;
+}
+
+int TextCell::Width(const QString& text) const {
+    return QFontMetrics(mFont).horizontalAdvance(text);
+}
+
+void TextCell::Draw(QPainter& painter, QPoint topLeft, const QString& text, QColor ink,
+                    QColor background) const {
+    painter.fillRect(QRect(topLeft, Size(text)), background);
+    DrawGlyphs(painter, topLeft, text, ink);
+}
+
+void TextCell::DrawGlyphs(QPainter& painter, QPoint topLeft, const QString& text,
+                          QColor ink) const {
+    painter.save();
+    painter.setFont(mFont);
+    painter.setPen(ink);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + mAscent), text);
+    painter.restore();
+}
+
+} // namespace zel

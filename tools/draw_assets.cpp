@@ -1,0 +1,50 @@
+// Draws the program's artwork and writes it into the assets folder: the glyph sheet, the 21
+// graphic field pictures and the window's artwork. Run by hand after changing a drawing:
+//
+//     zel_draw_assets [assets folder]
+//
+// The folder defaults to the source tree's assets/. The scalable icon zelpages.svg is written
+// by hand and left alone.
+
+#include "glyph_sheet_art.h"
+#include "graphic_field_art.h"
+#include "pixel_art.h"
+#include "window_art.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+bool Write(const QDir& folder, const QString& name, const QImage& picture) {
+    const QString path = folder.filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s  %dx%d\n", qPrintable(path), picture.width(), picture.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                               : QStringLiteral(ZEL_ASSETS_SOURCE_DIR));
+    if (!folder.exists()) {
+        std::fprintf(stderr, "No such folder: %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+    bool ok = Write(folder, QStringLiteral("glyph_sheet.png"), zel::art::DrawGlyphSheet());
+    for (const auto& [name, picture] : zel::art::DrawGraphicFieldPictures())
+        ok = Write(folder, name + QStringLiteral(".png"), zel::art::ToGreyscale(picture)) && ok;
+    ok = Write(folder, QStringLiteral("left_strip.png"), zel::art::DrawLeftStrip()) && ok;
+    ok = Write(folder, QStringLiteral("logo.png"), zel::art::DrawLogo()) && ok;
+    ok = Write(folder, QStringLiteral("zelpages.png"), zel::art::DrawAppIcon()) && ok;
+    return ok ? 0 : 1;
+}
