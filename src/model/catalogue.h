@@ -6,7 +6,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -83,8 +82,8 @@ struct PaletteItem {
     const char* name;
     const char* caption; // "" for the free text samples
     PaletteClass itemClass;
-    int kind;    // kFreeTextKind for a free text sample
-    int variant; // graphic fields only
+    int kind;       // kFreeTextKind for a free text sample
+    int variant;    // graphic fields only
     int textSize;   // free text samples only: 0, 1, 2
     int textColour; // free text samples only: 0 black, 3 grey
 };

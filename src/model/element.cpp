@@ -28,7 +28,8 @@ const TInstrugraph* GraphicDefinitionOf(const Element& element) {
     if (ClassOf(element) != ElementClass::GraphicField) {
         return nullptr;
     }
-    const std::optional<int> index = FindGraphicDefinition(element.kind, element.attributes.left(1));
+    const std::optional<int> index =
+        FindGraphicDefinition(element.kind, element.attributes.left(1));
     return index ? &kInstrugraph[*index] : nullptr;
 }
 
@@ -72,9 +73,9 @@ bool WriteAttributeDigit(Element& element, int position, int digit) {
 }
 
 DataFieldDigits DataDigitsOf(const Element& element) {
-    return {AttributeDigit(element, kSizeCodePosition), AttributeDigit(element, kDigitCountPosition),
-            AttributeDigit(element, kReversePosition), AttributeDigit(element, kBorderPosition),
-            AttributeDigit(element, kLabelPosition)};
+    return {AttributeDigit(element, kSizeCodePosition),
+            AttributeDigit(element, kDigitCountPosition), AttributeDigit(element, kReversePosition),
+            AttributeDigit(element, kBorderPosition), AttributeDigit(element, kLabelPosition)};
 }
 
 QByteArray DataFieldAttributes(int sizeCode, int digitCount, int reverse, int border, int label) {
@@ -85,11 +86,17 @@ QByteArray DataFieldAttributes(int sizeCode, int digitCount, int reverse, int bo
     return attributes;
 }
 
-int TextSizeOf(const Element& element) { return AttributeDigit(element, kTextSizePosition); }
+int TextSizeOf(const Element& element) {
+    return AttributeDigit(element, kTextSizePosition);
+}
 
-int TextColourOf(const Element& element) { return AttributeDigit(element, kTextColourPosition); }
+int TextColourOf(const Element& element) {
+    return AttributeDigit(element, kTextColourPosition);
+}
 
-QByteArray TextOf(const Element& element) { return element.attributes.mid(kTextStart - 1); }
+QByteArray TextOf(const Element& element) {
+    return element.attributes.mid(kTextStart - 1);
+}
 
 QByteArray FreeTextAttributes(int textSize, int textColour, const QByteArray& text) {
     QByteArray attributes = QByteArray::number(textSize) + QByteArray::number(textColour) + '0';
@@ -99,9 +106,13 @@ QByteArray FreeTextAttributes(int textSize, int textColour, const QByteArray& te
     return attributes;
 }
 
-QString FieldName(int number) { return NumberedName("AF", number); }
+QString FieldName(int number) {
+    return NumberedName("AF", number);
+}
 
-QString LabelName(int number) { return NumberedName("AT", number); }
+QString LabelName(int number) {
+    return NumberedName("AT", number);
+}
 
 DigitSize DigitSizeOf(int sizeCode) {
     switch (sizeCode) {

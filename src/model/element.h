@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 
 namespace zel {
@@ -103,6 +102,9 @@ QByteArray DataFieldAttributes(int sizeCode, int digitCount, int reverse, int bo
 int TextSizeOf(const Element& element);
 int TextColourOf(const Element& element);
 QByteArray TextOf(const Element& element);
+
+// Longest free text, in bytes.
+constexpr int kMaxFreeTextLength = 20;
 
 // The attribute string of a free text label: "030020Hi" for size 0, colour 3 and "Hi". The text
 // is taken byte for byte; its length (at most 99) is written as two digits.

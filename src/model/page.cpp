@@ -30,9 +30,8 @@ void FitDataField(Element& element) {
         return;
     }
     const DataFieldDigits digits = DataDigitsOf(element);
-    const FieldGeometry geometry = ComputeFieldGeometry(element.kind, digits.sizeCode,
-                                                        digits.digitCount, digits.border,
-                                                        digits.label);
+    const FieldGeometry geometry = ComputeFieldGeometry(
+        element.kind, digits.sizeCode, digits.digitCount, digits.border, digits.label);
     element.width = geometry.width;
     element.height = geometry.height;
 }
@@ -216,6 +215,7 @@ bool Page::KeepInside(const QString& name) {
         return false;
     }
     Element element = mElements[index];
+    const FixedAxes fixed = FixedAxesOf(element);
     if (element.left < 0) {
         element.left = 0;
     }
@@ -227,6 +227,13 @@ bool Page::KeepInside(const QString& name) {
     }
     if (element.top + element.height > kPageHeight) {
         element.top = kPageHeight - element.height;
+    }
+    // A fixed axis stays put, even where the picture passes the edge by a pixel.
+    if (fixed.left != kFreePosition) {
+        element.left = fixed.left;
+    }
+    if (fixed.top != kFreePosition) {
+        element.top = fixed.top;
     }
     Replace(index, element);
     return true;
@@ -290,10 +297,10 @@ bool Page::FinishResize(const QString& name) {
         return false;
     }
     const TInstrugraph& definition = *GraphicDefinitionOf(*element);
-    int width = std::max(std::min(element->width, int(definition.maxWidth)),
-                         int(definition.minWidth));
-    int height = std::max(std::min(element->height, int(definition.maxHeight)),
-                          int(definition.minHeight));
+    int width =
+        std::max(std::min(element->width, int(definition.maxWidth)), int(definition.minWidth));
+    int height =
+        std::max(std::min(element->height, int(definition.maxHeight)), int(definition.minHeight));
     if (element->left + width > kPageWidth) {
         width = kPageWidth - element->left;
     }

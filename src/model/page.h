@@ -72,7 +72,7 @@ public:
     bool MoveBy(const QString& name, int dx, int dy);
     // Brings the element back inside the page, in this order: left < 0 becomes 0, a right edge
     // past 240 moves left to 240 - width, top < 0 becomes 0, a bottom edge past 320 moves top to
-    // 320 - height.
+    // 320 - height. An axis the definition fixes keeps its fixed value.
     bool KeepInside(const QString& name);
     // Position edits of the property panel: refused when left + width would pass 240 (top +
     // height pass 320), when the value is negative, or when the axis is fixed.

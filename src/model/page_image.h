@@ -35,15 +35,15 @@ constexpr int kEmptyLeft = 240;
 constexpr char kFillByte = char(0xFF);
 
 // Offsets inside a kind record.
-constexpr int kRecordLeft = 0;     // 1 byte
-constexpr int kRecordTop = 1;      // 2 bytes, little-endian
-constexpr int kRecordAttrs = 3;    // 5 attribute bytes; kinds 15 and 60: 0, height, width, 0, 0
+constexpr int kRecordLeft = 0;  // 1 byte
+constexpr int kRecordTop = 1;   // 2 bytes, little-endian
+constexpr int kRecordAttrs = 3; // 5 attribute bytes; kinds 15 and 60: 0, height, width, 0, 0
 constexpr int kRecordAttrCount = 5;
 constexpr int kRecordTail = kRecordAttrs + kRecordAttrCount;
 // Offsets inside a label record.
 constexpr int kLabelTextLength = 6; // 1 byte, 1..20
 constexpr int kLabelText = 8;       // up to kMaxTextLength bytes, then 0xFF
-constexpr int kMaxTextLength = 20;
+constexpr int kMaxTextLength = kMaxFreeTextLength;
 
 static_assert(kDataAreaSize == 2800);
 static_assert(kLabelAreaOffset == 99 * kRecordSize + kRecordSize);
@@ -52,7 +52,9 @@ static_assert(kBlockSize == 4112);
 static_assert(kLabelText + kMaxTextLength == kRecordSize);
 
 // Where the record of field kind `kind` (0..99) / label number `number` (1..20) starts.
-constexpr int KindRecordOffset(int kind) { return kDataAreaOffset + kRecordSize * kind; }
+constexpr int KindRecordOffset(int kind) {
+    return kDataAreaOffset + kRecordSize * kind;
+}
 constexpr int LabelRecordOffset(int number) {
     return kLabelAreaOffset + kRecordSize * (number - 1);
 }
@@ -65,9 +67,10 @@ QByteArray HexText(QByteArrayView bytes);
 QByteArray PageDigest(QByteArrayView image);
 
 // The 4112-byte page block of the page. Elements whose name is no field or label name are left
-// out. A coordinate outside the page is brought inside first (left to 0..240 - width, top to
-// 0..320 - height, never below 0), so that every record reads back as the element on the
-// screen; the page itself is not changed.
+// out. A coordinate outside the page (a graphic field dropped across an edge) is brought onto it
+// first, left to 0..239 and top to 0..319, so that no record reads back as empty or off the page;
+// an element that only passes the right or bottom edge keeps its place. The page itself is not
+// changed.
 QByteArray EncodePage(const Page& page);
 
 // True when `bytes` is a sound page block: exactly 4112 bytes whose last 16 are the page digest
@@ -78,8 +81,9 @@ bool CheckPageFile(QByteArrayView bytes);
 // AF02, ... in kind order, then labels AT01, AT02, ... in record order, each selected in turn.
 // Reads at most the first 4096 bytes of `image` and never past its end. A record whose kind or
 // variant has no definition adds nothing: the lookup reports its message through `report` and
-// the rest is read. A label record with a text longer than 20 bytes is no label. `measure` sizes
-// the labels. Does not touch the unsaved flag.
+// the rest is read. A label record whose text would be longer than 20 bytes or run past the
+// image is no label and is passed over as a whole; labels beyond the twentieth are dropped.
+// `measure` sizes the labels. Does not touch the unsaved flag.
 void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
                 const Report& report = {});
 

@@ -1,10 +1,169 @@
 #include "model/placement.h"
 
+#include "model/catalogue.h"
+#include "model/field_geometry.h"
+#include "model/messages.h"
 #include "model/page.h"
 
 namespace zel {
 
-PlacementResult CreateFromPalette(Page&, const PlacementRequest&, const TextMeasure&) {
+namespace {
+
+using Outcome = PlacementResult::Outcome;
+
+PlacementResult Refused(const QString& message) {
+    return {Outcome::Refused, QString(), message};
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The sort of palette item a name stands for: "img" + 2 digits, "gra" + 3 digits, "txt" + 3
+// digits. The numbers are read from the name, so an unknown kind reaches the catalogue lookup
+// and is refused with its message.
+enum class NameSort { None, Data, Graphic, FreeText };
+
+NameSort SortOf(const QByteArray& name) {
+    auto digits = [&name](int from) {
+        for (int i = from; i < name.size(); ++i) {
+            if (!IsDigit(name[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (name.size() == 5 && name.startsWith("img") && digits(3)) {
+        return NameSort::Data;
+    }
+    if (name.size() == 6 && name.startsWith("gra") && digits(3)) {
+        return NameSort::Graphic;
+    }
+    if (name.size() == 6 && name.startsWith("txt") && digits(3)) {
+        return NameSort::FreeText;
+    }
+    return NameSort::None;
+}
+
+int Digit(const QByteArray& name, int index) {
+    return name[index] - '0';
+}
+
+PlacementResult Place(Page& page, Element element) {
+    const QString name = element.name;
+    page.Add(element);
+    page.Select(name);
+    page.SetUnsaved(true);
+    return {Outcome::Placed, name, QString()};
+}
+
+} // namespace
+
+PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
+                                  const TextMeasure& measure) {
+    const QByteArray& name = request.paletteName;
+    const bool drop = request.path == PlacementPath::Drop;
+
+    const int fieldNumber = page.NextFreeFieldNumber();
+    const int labelNumber = page.NextFreeLabelNumber();
+    // Both limits hold for every sort of item: a page with 20 labels takes no field either.
+    if (fieldNumber == 0) {
+        return Refused(QString::fromUtf8(kMaxComponentsMessage));
+    }
+    if (labelNumber == 0) {
+        return Refused(QString::fromUtf8(kMaxLabelsMessage));
+    }
+
+    switch (SortOf(name)) {
+    case NameSort::Graphic: {
+        const int kind = Digit(name, 3) * 10 + Digit(name, 4);
+        const QByteArray variant = name.right(1);
+        if (!page.IsKindFree(kind)) {
+            return Refused(QString::fromUtf8(kOnePerKindMessage));
+        }
+        QString message;
+        const std::optional<int> index = FindGraphicDefinition(
+            kind, variant, [&message](const QString& text) { message = text; });
+        if (!index) {
+            return Refused(message);
+        }
+        const TInstrugraph& definition = kInstrugraph[*index];
+        Element element;
+        element.name = FieldName(fieldNumber);
+        element.kind = kind;
+        element.attributes = variant;
+        const bool resizable = definition.defaultWidth != 0 && definition.defaultHeight != 0;
+        element.width = resizable ? definition.defaultWidth : definition.pictureWidth;
+        element.height = resizable ? definition.defaultHeight : definition.pictureHeight;
+        // A graphic field may be dropped across an edge; it stays there until next moved.
+        element.left = definition.fixedLeft != kFreePosition ? definition.fixedLeft
+                       : drop                                ? request.left
+                                                             : 0;
+        element.top = definition.fixedTop != kFreePosition ? definition.fixedTop
+                      : drop                               ? request.top
+                                                           : 0;
+        return Place(page, element);
+    }
+    case NameSort::Data: {
+        const int kind = Digit(name, 3) * 10 + Digit(name, 4);
+        if (!page.IsKindFree(kind)) {
+            return Refused(QString::fromUtf8(kOnePerKindMessage));
+        }
+        QString message;
+        const std::optional<int> index =
+            FindDataDefinition(kind, [&message](const QString& text) { message = text; });
+        if (!index) {
+            return Refused(message);
+        }
+        const TInstruments& definition = kInstruments[*index];
+        Element element;
+        element.name = FieldName(fieldNumber);
+        element.kind = kind;
+        element.attributes =
+            DataFieldAttributes(definition.sizeCode, definition.digitCount, definition.reverse,
+                                definition.border, definition.label);
+        const FieldGeometry geometry = ComputeFieldGeometry(
+            kind, definition.sizeCode, definition.digitCount, definition.border, definition.label);
+        element.width = geometry.width;
+        element.height = geometry.height;
+        element.left = drop ? request.left : 0;
+        element.top = drop ? request.top : 0;
+        return Place(page, element);
+    }
+    case NameSort::FreeText: {
+        const QByteArray& text = request.text;
+        if (text.isEmpty()) {
+            return {};
+        }
+        if (text.size() > kMaxFreeTextLength) {
+            return Refused(QString::fromUtf8(kTextLengthMessage));
+        }
+        const int textSize = Digit(name, 3);
+        const int textColour = Digit(name, 4);
+        const QSize size = measure ? measure(textSize, text) : QSize(0, 0);
+        if (size.width() > kPageWidth) {
+            return Refused(
+                QString::fromUtf8(drop ? kTextWidthDropMessage : kTextWidthDoubleClickMessage));
+        }
+        Element element;
+        element.name = LabelName(labelNumber);
+        element.kind = kFreeTextKind;
+        element.attributes = FreeTextAttributes(textSize, textColour, text);
+        element.width = size.width();
+        element.height = size.height();
+        if (drop) {
+            // Pushed back from the right and bottom edges only; dragging over the canvas
+            // already keeps a text sample's corner on the page.
+            element.left = request.left + element.width > kPageWidth ? kPageWidth - element.width
+                                                                     : request.left;
+            element.top = request.top + element.height > kPageHeight ? kPageHeight - element.height
+                                                                     : request.top;
+        }
+        return Place(page, element);
+    }
+    case NameSort::None:
+        break;
+    }
     return {};
 }
 
