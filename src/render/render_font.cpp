@@ -22,6 +22,9 @@ QFont FaceAtPixelSize(int pixelSize) {
     font.setBold(true);
     font.setPixelSize(pixelSize);
     font.setKerning(false);
+    // Unhinted outlines keep the bold strokes bold at legend sizes, and leave the advances (and
+    // so every text width) as the face's metrics give them.
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (QFontInfo(font).fixedPitch()) {
         // A matcher that fell back on a monospaced face would make every label too wide; the
         // metric-compatible face is the one to insist on.

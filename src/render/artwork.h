@@ -1,0 +1,29 @@
+#pragma once
+
+// The pictures built into the program (assets/, embedded as Qt resources under ":/zel/").
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+namespace zel {
+
+inline constexpr char kGlyphSheetResource[] = ":/zel/glyph_sheet.png";
+inline constexpr char kLeftStripResource[] = ":/zel/left_strip.png";     // 190 x 470
+inline constexpr char kLogoResource[] = ":/zel/logo.png";                // 200 x 43, transparent
+inline constexpr char kAppIconResource[] = ":/zel/zelpages.png";         // 256 x 256
+inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";      // scalable icon
+
+// Resource name of a graphic field's palette picture: ":/zel/gra031.png" for "gra031".
+QString GraphicPictureResource(QStringView paletteName);
+
+// The palette picture of a graphic field ("gra000" .. "gra600") in Format_RGB32, at the size the
+// catalogue gives; a null image for a name that has no picture. Loaded once, then shared.
+QImage GraphicPicture(QStringView paletteName);
+
+// The window's artwork; null images only in a program built without its assets.
+QImage LeftStripArtwork();
+QImage LogoArtwork();
+QImage AppIconArtwork();
+
+} // namespace zel
