@@ -1,0 +1,88 @@
+#pragma once
+
+#include "designer/dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+namespace zel::test {
+
+// Answers the window's dialogs from a script and records every one it was shown, so tests can
+// check the exact texts and that no unexpected box appeared.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "ask", "refuse", "warn", "error", "input", "open", "save"
+        QString text; // the question, message, prompt or dialog title
+        QString title;
+        QString folder;
+        QStringList filters;
+    };
+
+    // Answers, used in order; when a queue is empty: No, cancel, empty text.
+    std::deque<bool> answers;
+    std::deque<QString> inputs;
+    std::deque<QString> openNames;
+    std::deque<SaveChoice> saveChoices;
+
+    QList<Shown> shown;
+
+    bool Ask(QWidget*, const QString& question) override {
+        shown.append({QStringLiteral("ask"), question, QStringLiteral("Confirmation"), {}, {}});
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Refuse(QWidget*, const QString& text) override {
+        shown.append({QStringLiteral("refuse"), text, {}, {}, {}});
+    }
+    void Warn(QWidget*, const QString& text) override {
+        shown.append({QStringLiteral("warn"), text, {}, {}, {}});
+    }
+    void ShowError(QWidget*, const QString& text) override {
+        shown.append({QStringLiteral("error"), text, {}, {}, {}});
+    }
+    QString InputText(QWidget*, const QString& title, const QString& prompt) override {
+        shown.append({QStringLiteral("input"), prompt, title, {}, {}});
+        if (inputs.empty())
+            return QString();
+        const QString text = inputs.front();
+        inputs.pop_front();
+        return text;
+    }
+    QString OpenFileName(QWidget*, const QString& title, const QString& folder,
+                         const QStringList& filters) override {
+        shown.append({QStringLiteral("open"), title, title, folder, filters});
+        if (openNames.empty())
+            return QString();
+        const QString name = openNames.front();
+        openNames.pop_front();
+        return name;
+    }
+    SaveChoice SaveFileName(QWidget*, const QString& title, const QString& folder,
+                            const QString& proposedName, const QStringList& filters,
+                            const QString&) override {
+        shown.append({QStringLiteral("save"), proposedName, title, folder, filters});
+        if (saveChoices.empty())
+            return {};
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
+    }
+
+    // Texts of the boxes of one kind, in order.
+    QStringList Texts(const QString& kind) const {
+        QStringList texts;
+        for (const Shown& box : shown)
+            if (box.kind == kind)
+                texts.append(box.text);
+        return texts;
+    }
+};
+
+} // namespace zel::test
