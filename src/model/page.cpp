@@ -19,6 +19,20 @@ int NumberOf(const QString& name, QLatin1String prefix, int maximum) {
     return number >= 1 && number <= maximum ? number : 0;
 }
 
+// The lowest number of 1..maximum that no element's name uses with this prefix; 0 if none.
+int LowestFreeNumber(const QList<Element>& elements, QLatin1String prefix, int maximum) {
+    QList<bool> used(maximum + 1, false);
+    for (const Element& element : elements) {
+        used[NumberOf(element.name, prefix, maximum)] = true;
+    }
+    for (int number = 1; number <= maximum; ++number) {
+        if (!used[number]) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 bool IsElementName(const QString& name) {
     return NumberOf(name, QLatin1String("AF"), Page::kMaxFields) != 0 ||
            NumberOf(name, QLatin1String("AT"), Page::kMaxLabels) != 0;
@@ -75,21 +89,11 @@ const Element* Page::Find(const QString& name) const {
 }
 
 int Page::NextFreeFieldNumber() const {
-    for (int number = 1; number <= kMaxFields; ++number) {
-        if (IndexOf(FieldName(number)) < 0) {
-            return number;
-        }
-    }
-    return 0;
+    return LowestFreeNumber(mElements, QLatin1String("AF"), kMaxFields);
 }
 
 int Page::NextFreeLabelNumber() const {
-    for (int number = 1; number <= kMaxLabels; ++number) {
-        if (IndexOf(LabelName(number)) < 0) {
-            return number;
-        }
-    }
-    return 0;
+    return LowestFreeNumber(mElements, QLatin1String("AT"), kMaxLabels);
 }
 
 bool Page::IsKindFree(int kind) const {
