@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -137,18 +138,47 @@ void QtSerialPort::SendString(const QByteArray& text) {
     if (!mPort.isOpen()) {
         mLastError = kPortErrorNotOpen;
     } else {
-        mPort.clearError();
-        bool written = mPort.write(text) == text.size();
-        // Hand the characters to the system now instead of at the next pass of the event loop;
-        // waiting for writability keeps a full system queue from counting as an error.
-        while (written && mPort.bytesToWrite() > 0) {
-            mPort.waitForBytesWritten(kDrainTimeoutMs);
-            if (DeviceFailed() || mPort.error() == QSerialPort::TimeoutError)
-                written = false;
-        }
-        mLastError = written ? 0 : kPortErrorWrite;
+        mLastError = WriteNow(text) ? 0 : kPortErrorWrite;
     }
     ReportStatus(PortStatus::Written, text);
+}
+
+bool QtSerialPort::WriteNow(const QByteArray& text) {
+#ifdef Q_OS_UNIX
+    // Straight to the device: a request goes out one character per call, and QSerialPort's
+    // buffered path (a poll and a notifier per write) would cost several times the system call.
+    const int fd = static_cast<int>(mPort.handle());
+    const char* data = text.constData();
+    qsizetype left = text.size();
+    QElapsedTimer stalled;
+    stalled.start();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n > 0) {
+            data += n;
+            left -= n;
+            stalled.restart();
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN && !stalled.hasExpired(kDrainTimeoutMs)) {
+            // The system's queue is full; it empties at line speed.
+            pollfd pfd{fd, POLLOUT, 0};
+            ::poll(&pfd, 1, kWaitSliceMs);
+        } else {
+            return false;
+        }
+    }
+    return true;
+#else
+    mPort.clearError();
+    bool written = mPort.write(text) == text.size();
+    while (written && mPort.bytesToWrite() > 0) {
+        mPort.waitForBytesWritten(kDrainTimeoutMs);
+        if (DeviceFailed() || mPort.error() == QSerialPort::TimeoutError)
+            written = false;
+    }
+    return written;
+#endif
 }
 
 bool QtSerialPort::TakeReceived() {

@@ -10,8 +10,8 @@ namespace zel {
 //
 // Waits poll the device in slices of at most kWaitSliceMs and report a status event after each,
 // so a caller that processes window events there keeps the window painted and clickable.
-// QSerialPort keeps its own lock file next to the system's, so a second program cannot open a
-// device this port holds (Open then fails with OpenFailure::Busy).
+// While a device is open QSerialPort holds a lock file for it in the system's lock folder, so a
+// second program (or port) cannot open it: Open then fails with OpenFailure::Busy.
 class QtSerialPort final : public SerialPort {
 public:
     static constexpr int kWaitSliceMs = 10;
@@ -39,6 +39,7 @@ private:
     // rather than a time-out or an unsupported control line.
     bool DeviceFailed() const;
     bool TakeReceived();
+    bool WriteNow(const QByteArray& text);
 
     QSerialPort mPort;
     QByteArray mReceived; // characters read from the device and not yet returned as a line

@@ -19,6 +19,7 @@ namespace zel {
 namespace {
 
 constexpr int kPauseSliceMs = 10;
+constexpr int kEventIntervalMs = 2;
 
 QString Text(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
@@ -49,7 +50,12 @@ QString UploadSession::ChosenPageCaption() const {
 }
 
 void UploadSession::SerialStatus(PortStatus reason) {
-    ProcessEvents();
+    // A pass of the event loop costs far more than a character on the line; a few hundred passes
+    // a second keep the window painted and the "Abort" click (read before each chunk) prompt.
+    if (!mEventClock.isValid() || mEventClock.hasExpired(kEventIntervalMs)) {
+        ProcessEvents();
+        mEventClock.start();
+    }
     if (reason == PortStatus::Written) {
         ++mWriteCount;
         emit ProgressChanged(mWriteCount);

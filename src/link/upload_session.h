@@ -3,6 +3,7 @@
 #include "link/serial_port.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -133,6 +134,7 @@ private:
     std::atomic_bool mAbortRequested = false;
     bool mConnectionActive = false;
     int mWriteCount = 0;
+    QElapsedTimer mEventClock; // since events were last processed from a port status
     QByteArray mModel;
     QByteArray mVersion;
     QByteArray mSerialNumber;

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -143,14 +145,26 @@ void InstrumentSim::WriteAll(const char* data, qsizetype size) {
 }
 
 void InstrumentSim::Run() {
-    // Character pacing needs wake-ups close to their deadlines.
-    prctl(PR_SET_TIMERSLACK, 1UL);
     const qint64 charNs = std::llround(mConfig.charMicros * 1000.0);
+    if (charNs > 0) {
+        // A real line keeps its pace whatever else the computer does: wake up close to the
+        // deadlines and, where the system allows it, ahead of other work. This thread sleeps
+        // between characters, so it never holds a processor for long.
+        prctl(PR_SET_TIMERSLACK, 1UL);
+        sched_param param{};
+        param.sched_priority = 1;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    }
     QByteArray line;
     qint64 lastArrival = 0;
     while (!mHungUp) {
         pollfd fds[2] = {{mMaster, POLLIN, 0}, {mWake[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
+        // Only a wait for characters not yet written counts as the line waiting for the program.
+        int ready = poll(fds, 2, 0);
+        const bool waited = ready == 0;
+        if (waited)
+            ready = poll(fds, 2, -1);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -171,9 +185,14 @@ void InstrumentSim::Run() {
         if (n <= 0)
             continue;
         const qint64 readAt = NowNs();
+        mLineFreeNs = std::max(mLineFreeNs, lastArrival);
         {
             std::lock_guard lock(mMutex);
             mStats.charsReceived += n;
+            if (mStats.firstReadNs == 0)
+                mStats.firstReadNs = readAt;
+            if (waited && mLineFreeNs > 0 && readAt > mLineFreeNs)
+                mStats.programIdleNs += readAt - mLineFreeNs;
         }
         for (ssize_t i = 0; i < n && !mHungUp; ++i) {
             // A character is complete one wire time after the previous one, or after it was
@@ -186,6 +205,10 @@ void InstrumentSim::Run() {
                 line.clear();
             }
         }
+        // Nothing more can come through before the characters read so far have; reading in
+        // batches also spares the program a wake-up of this thread per character.
+        if (charNs > 0 && !line.isEmpty())
+            SleepUntilNs(lastArrival);
     }
 }
 
@@ -245,9 +268,14 @@ void InstrumentSim::Answer(const QByteArray& bytes, qint64 arrivalNs) {
             WriteAll(bytes.constData() + i, 1);
         }
     }
+    const qint64 planned = start + bytes.size() * charNs;
+    const qint64 done = NowNs();
+    mLineFreeNs = std::max(planned, done);
     std::lock_guard lock(mMutex);
     mStats.charsSent += bytes.size();
     ++mStats.replies;
+    mStats.instrumentLateNs += std::max<qint64>(0, done - planned);
+    mStats.lastReplyNs = done;
 }
 
 } // namespace zel::test

@@ -36,6 +36,14 @@ struct WireStats {
     qint64 charsReceived = 0; // characters the instrument read
     qint64 charsSent = 0;     // characters of its replies
     int replies = 0;
+    // Time the line stood idle waiting for the program's next character after the previous one
+    // (or the previous reply) had gone through.
+    qint64 programIdleNs = 0;
+    // Time the instrument's replies ended later than planned (its own thread woken late).
+    qint64 instrumentLateNs = 0;
+    // CLOCK_MONOTONIC times of the first character read and the end of the last reply.
+    qint64 firstReadNs = 0;
+    qint64 lastReplyNs = 0;
 };
 
 // An instrument on a pseudo-terminal, answering identification and memory-write sentences from
@@ -78,6 +86,7 @@ private:
     std::thread mThread;
     std::atomic_bool mHungUp = false;
     std::atomic_bool mStopped = false; // the instrument's thread has ended
+    qint64 mLineFreeNs = 0;            // when the last character on the line went through
 
     mutable std::mutex mMutex; // guards everything below and writes to the line
     QList<QByteArray> mRequests;
