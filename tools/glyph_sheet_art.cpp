@@ -28,7 +28,7 @@ void DigitRow(PixelArt& art, const QRect& zero, int glyphWidth, int thickness, b
         if (cell.right() >= art.Width())
             break;
         art.Fill(cell, paper);
-        DrawSegmentDigit(art, cell.left(), cell.top() + 1, glyphWidth, cell.height() - 2,
+        DrawSegmentDigit(art, cell.left(), cell.top(), glyphWidth, cell.height() - 2,
                          thickness, digit, ink);
     }
 }
