@@ -240,6 +240,8 @@ private:
     QScrollArea* mPaletteBox = nullptr;
     std::array<RollOutGroup*, kPaletteGroupCount> mRollOuts{};
     std::vector<PaletteItemWidget*> mPaletteItems;
+    // The group just opened, to be scrolled into view once there is room for it.
+    RollOutGroup* mScrollTarget = nullptr;
 };
 
 // The text of the error box for an error raised inside a handler: its class name followed by

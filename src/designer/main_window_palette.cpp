@@ -67,6 +67,11 @@ void TSMain::BuildPalette() {
         rollOut->setObjectName(QStringLiteral("MyRollOut%1").arg(g + 1));
         mRollOuts[g] = rollOut;
         stack->addWidget(rollOut);
+        // An opened group scrolls into view once the stack has made room for it, which is when
+        // the scroll range grows.
+        connect(rollOut, &RollOutGroup::ExpandedChanged, this, [this, rollOut](bool expanded) {
+            mScrollTarget = expanded ? rollOut : nullptr;
+        });
 
         std::vector<PaletteSlot> itemSlots;
         std::vector<PaletteItemWidget*> items;
@@ -119,6 +124,11 @@ void TSMain::BuildPalette() {
     }
     stack->addStretch(1);
     mPaletteBox->setWidget(content);
+    connect(mPaletteBox->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (mScrollTarget)
+            mPaletteBox->ensureWidgetVisible(mScrollTarget, 0, 0);
+        mScrollTarget = nullptr;
+    });
 }
 
 PaletteItemWidget* TSMain::PaletteItemNamed(const QString& paletteName) const {

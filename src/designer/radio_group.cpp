@@ -11,8 +11,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                        QWidget* parent)
     : QGroupBox(caption, parent), mButtons(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 2, 2, 2);
-    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(3, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);

@@ -16,7 +16,7 @@ RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* 
     // A style sheet keeps the header's colour the same in every state and style.
     mHeader->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: rgb(57, 135, 165); color: white; border: none;"
-        " text-align: left; padding-left: 8px; }"));
+        " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"));
     mBody->setAutoFillBackground(false);
     mBody->hide();
     connect(mHeader, &QPushButton::clicked, this, [this] { SetExpanded(!mExpanded); });

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace zel {
+
+class TSMain;
+
+// Sets the window up for a picture of it (the README's screenshot), from a scene text of
+// commands separated by ";":
+//   expand:N             expands palette group N (1 to 11)
+//   place:ITEM@X,Y       drops palette item ITEM ("img26", "gra150") with its corner at X, Y
+//   text:ITEM@X,Y=TEXT   drops free text sample ITEM ("txt130") with TEXT at X, Y
+//   select:NAME          selects element NAME ("AF01")
+//   tab:N                shows tab N (0 designer, 1 uploader)
+//   log:TEXT             appends a line to the log pane
+// Returns an empty text, or what in the scene could not be done. The page is left unsaved as
+// placing makes it; nothing is written to disk.
+QString PlayScene(TSMain& window, const QString& scene);
+
+} // namespace zel
