@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
-
 #include <cstdio>
 
 namespace {
@@ -42,8 +41,8 @@ public:
         mY += 20;
     }
     void Add(const Tile& tile) {
-        const int width = qMax(tile.picture.width(),
-                               zel::TextCell(kCaptionHeight).Width(tile.caption));
+        const int width =
+            qMax(tile.picture.width(), zel::TextCell(kCaptionHeight).Width(tile.caption));
         if (mX + width + kGap > kSheetWidth)
             NewRow();
         mItems.append({tile.picture, tile.caption, QPoint(mX, mY), false});
@@ -104,21 +103,21 @@ void OptionGrid(Sheet& sheet, int kind) {
         return;
     }
     const zel::TInstruments& d = zel::kInstruments[*index];
-    sheet.Heading(QStringLiteral("Kind %1, every option (size reverse border label; * selected)")
-                      .arg(kind));
+    sheet.Heading(
+        QStringLiteral("Kind %1, every option (size reverse border label; * selected)").arg(kind));
     for (const int size : {int(d.sizeCode), 3, 4}) {
         for (const int reverse : {0, 1}) {
             for (const int border : {0, 1, 2})
                 for (const int label : {0, 1, 2})
                     for (const bool selected : {false, true})
-                        sheet.Add({DataField(kind, size, d.digitCount, reverse, border, label,
-                                             selected),
-                                   QStringLiteral("%1%2%3%4%5")
-                                       .arg(size)
-                                       .arg(reverse)
-                                       .arg(border)
-                                       .arg(label)
-                                       .arg(selected ? QStringLiteral("*") : QString())});
+                        sheet.Add(
+                            {DataField(kind, size, d.digitCount, reverse, border, label, selected),
+                             QStringLiteral("%1%2%3%4%5")
+                                 .arg(size)
+                                 .arg(reverse)
+                                 .arg(border)
+                                 .arg(label)
+                                 .arg(selected ? QStringLiteral("*") : QString())});
             sheet.NewRow();
         }
     }

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
-
 #include <cstdio>
 
 namespace {

@@ -2,12 +2,10 @@
 
 #include "graphic_field_art.h"
 #include "pixel_art.h"
+#include "render/glyph_sheet.h"
 #include "segment_digits.h"
 
-#include "render/glyph_sheet.h"
-
 #include <QTransform>
-
 #include <cmath>
 
 namespace zel::art {
@@ -28,8 +26,8 @@ void DigitRow(PixelArt& art, const QRect& zero, int glyphWidth, int thickness, b
         if (cell.right() >= art.Width())
             break;
         art.Fill(cell, paper);
-        DrawSegmentDigit(art, cell.left(), cell.top(), glyphWidth, cell.height() - 2,
-                         thickness, digit, ink);
+        DrawSegmentDigit(art, cell.left(), cell.top(), glyphWidth, cell.height() - 2, thickness,
+                         digit, ink);
     }
 }
 
@@ -204,8 +202,7 @@ void SmallIcons(PixelArt& art) {
     art.Circle(120, 289, 9, kInk);
     art.Fill(QRect(118, 287, 5, 5), kInk);
     // The glider from above, the pilot's own mark in the plotter.
-    art.Polygon(QPolygon({QPoint(166, 279), QPoint(159, 296), QPoint(166, 291),
-                          QPoint(173, 296)}),
+    art.Polygon(QPolygon({QPoint(166, 279), QPoint(159, 296), QPoint(166, 291), QPoint(173, 296)}),
                 kInk);
     // A hollow wind arrow for a wind that is only estimated.
     PixelArt hollow(21, 21);

@@ -4,7 +4,6 @@
 #include "segment_digits.h"
 
 #include <QTransform>
-
 #include <cmath>
 
 namespace zel::art {
@@ -35,7 +34,8 @@ QImage HeadingTape(int width, int centreX, int centreHeading, double pixelsPerDe
     for (int d = centreHeading - span; d <= centreHeading + span; ++d) {
         if (d % tickDegrees != 0)
             continue;
-        const int x = centreX + static_cast<int>(std::lround((d - centreHeading) * pixelsPerDegree));
+        const int x =
+            centreX + static_cast<int>(std::lround((d - centreHeading) * pixelsPerDegree));
         if (x < 0 || x >= width)
             continue;
         const bool labelled = d % labelDegrees == 0;
@@ -169,8 +169,7 @@ QImage Speed() {
     art.Hatch(bar.adjusted(1, 1, -1, -1), 3, kInk);
     // Best glide speed band beside the scale.
     art.Fill(QRect(scaleX + 1, yOf(36), 2, yOf(30) - yOf(36)), kLight);
-    ValueBox(art, QRect(scaleX + 15, yOf(value) - 9, 18, 19), QStringLiteral("25"), 6, 11, 1,
-             2);
+    ValueBox(art, QRect(scaleX + 15, yOf(value) - 9, 18, 19), QStringLiteral("25"), 6, 11, 1, 2);
     art.Polygon(QPolygon({QPoint(scaleX + 13, yOf(value)), QPoint(scaleX + 15, yOf(value) - 2),
                           QPoint(scaleX + 15, yOf(value) + 2)}),
                 kInk);
@@ -241,9 +240,8 @@ QImage Hsi() {
     // The aircraft seen from above.
     art.Fill(QRect(cx - 1, cy - 16, 3, 34), kInk);
     art.Fill(QRect(cx - 2, cy - 17, 5, 3), kInk);
-    art.Polygon(QPolygon({QPoint(cx - 26, cy - 3), QPoint(cx + 26, cy - 3),
-                          QPoint(cx + 26, cy), QPoint(cx + 4, cy + 3), QPoint(cx - 4, cy + 3),
-                          QPoint(cx - 26, cy)}),
+    art.Polygon(QPolygon({QPoint(cx - 26, cy - 3), QPoint(cx + 26, cy - 3), QPoint(cx + 26, cy),
+                          QPoint(cx + 4, cy + 3), QPoint(cx - 4, cy + 3), QPoint(cx - 26, cy)}),
                 kInk);
     art.Fill(QRect(cx - 9, cy + 14, 19, 3), kInk);
     return art.Image();
@@ -278,16 +276,15 @@ QImage Plotter() {
     art.Circle(150, 48, 9, kInk);
     art.Disc(150, 48, 1, kInk);
     art.Line(glider.x(), glider.y() - 6, 148, 56, kGreyLevel);
-    art.Polygon(QPolygon({QPoint(glider.x(), glider.y() - 7), QPoint(glider.x() - 7,
-                          glider.y() + 6), QPoint(glider.x(), glider.y() + 2),
-                          QPoint(glider.x() + 7, glider.y() + 6)}),
-                kInk);
+    art.Polygon(
+        QPolygon({QPoint(glider.x(), glider.y() - 7), QPoint(glider.x() - 7, glider.y() + 6),
+                  QPoint(glider.x(), glider.y() + 2), QPoint(glider.x() + 7, glider.y() + 6)}),
+        kInk);
     // Wind at the right: the arrow and the letters WIN.
     const int textX = 213 - PixelArt::TextWidth(kLetterText, QStringLiteral("WIN")) - 2;
     art.Text(textX, 20, kLetterText, QStringLiteral("WIN"), kInk);
     art.ThickLine(textX + 12, 48, textX + 12, 36, 2, kInk);
-    art.Polygon(QPolygon({QPoint(textX + 12, 54), QPoint(textX + 7, 46),
-                          QPoint(textX + 17, 46)}),
+    art.Polygon(QPolygon({QPoint(textX + 12, 54), QPoint(textX + 7, 46), QPoint(textX + 17, 46)}),
                 kInk);
     // Scale bar.
     art.HLine(4, 38, 143, kInk);

@@ -20,11 +20,11 @@ QList<NamedPicture> DrawGraphicFieldPictures();
 // Single pictures the glyph sheet reuses.
 QImage DrawWideCompass();
 QImage DrawNarrowCompass();
-QImage DrawBattery(bool vertical, int level);   // level 0..4 bars
-QImage DrawGpsBars(bool vertical, int level);   // level 0..5 bars
+QImage DrawBattery(bool vertical, int level); // level 0..4 bars
+QImage DrawGpsBars(bool vertical, int level); // level 0..5 bars
 QImage DrawRecorder(bool vertical, bool recording);
-QImage DrawVolume(int level);                   // level 0..3 sound waves
+QImage DrawVolume(int level); // level 0..3 sound waves
 QImage DrawBluetooth(bool connected);
-QImage DrawFollowMeArrow(int degrees);          // 0 points up, clockwise
+QImage DrawFollowMeArrow(int degrees); // 0 points up, clockwise
 
 } // namespace zel::art

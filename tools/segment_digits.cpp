@@ -52,8 +52,8 @@ void DrawSegmentDigit(PixelArt& art, int left, int top, int width, int height, i
         art.Set(corners[i].x(), corners[i].y(), under[i]);
 }
 
-int DrawSegmentText(PixelArt& art, int left, int top, int width, int height, int thickness,
-                    int gap, const QString& text, QRgb colour) {
+int DrawSegmentText(PixelArt& art, int left, int top, int width, int height, int thickness, int gap,
+                    const QString& text, QRgb colour) {
     int x = left;
     for (const QChar c : text) {
         if (c == QLatin1Char('.')) {

@@ -14,7 +14,7 @@ void DrawSegmentDigit(PixelArt& art, int left, int top, int width, int height, i
 
 // Draws a string of digits, '-' and '.' from left to right; digits are width wide with `gap`
 // pixels between them, a point takes thickness + gap pixels. Returns the width used.
-int DrawSegmentText(PixelArt& art, int left, int top, int width, int height, int thickness,
-                    int gap, const QString& text, QRgb colour);
+int DrawSegmentText(PixelArt& art, int left, int top, int width, int height, int thickness, int gap,
+                    const QString& text, QRgb colour);
 
 } // namespace zel::art

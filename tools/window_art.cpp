@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 
 namespace zel::art {
@@ -113,8 +112,7 @@ void Instrument(QPainter& painter, const QRectF& body) {
     painter.setPen(Qt::black);
     const QRectF bar(screen.left() + 4, screen.top() + 4, 6, screen.height() - 8);
     painter.drawRect(bar);
-    painter.fillRect(QRectF(bar.left() + 1, bar.center().y() - 14, bar.width() - 1, 14),
-                     Qt::black);
+    painter.fillRect(QRectF(bar.left() + 1, bar.center().y() - 14, bar.width() - 1, 14), Qt::black);
     painter.drawLine(QPointF(screen.left() + w * 0.22, screen.bottom() - 16),
                      QPointF(screen.right() - 4, screen.bottom() - 16));
     painter.setFont(RenderFont(11));

@@ -9,10 +9,10 @@
 namespace zel {
 
 inline constexpr char kGlyphSheetResource[] = ":/zel/glyph_sheet.png";
-inline constexpr char kLeftStripResource[] = ":/zel/left_strip.png";     // 190 x 470
-inline constexpr char kLogoResource[] = ":/zel/logo.png";                // 200 x 43, transparent
-inline constexpr char kAppIconResource[] = ":/zel/zelpages.png";         // 256 x 256
-inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";      // scalable icon
+inline constexpr char kLeftStripResource[] = ":/zel/left_strip.png"; // 190 x 470
+inline constexpr char kLogoResource[] = ":/zel/logo.png";            // 200 x 43, transparent
+inline constexpr char kAppIconResource[] = ":/zel/zelpages.png";     // 256 x 256
+inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";  // scalable icon
 
 // Resource name of a graphic field's palette picture: ":/zel/gra031.png" for "gra031".
 QString GraphicPictureResource(QStringView paletteName);

@@ -93,9 +93,9 @@ void DrawFrameImpl(QImage& picture, int borderStyle, bool reversed, bool selecte
                 SetPixel(picture, 0, y, colour);
                 SetPixel(picture, w - 1, y, colour);
             }
-            for (const QPoint p : {QPoint(1, 2), QPoint(2, 1), QPoint(w - 3, 1), QPoint(w - 2, 2),
-                                   QPoint(1, h - 3), QPoint(2, h - 2), QPoint(w - 3, h - 2),
-                                   QPoint(w - 2, h - 3)})
+            for (const QPoint p :
+                 {QPoint(1, 2), QPoint(2, 1), QPoint(w - 3, 1), QPoint(w - 2, 2), QPoint(1, h - 3),
+                  QPoint(2, h - 2), QPoint(w - 3, h - 2), QPoint(w - 2, h - 3)})
                 SetPixel(picture, p.x(), p.y(), colour);
         }
         break;
@@ -124,8 +124,7 @@ void RenderDataField(QImage& picture, int kind, int sizeCode, int digitCount, in
         ComputeFieldGeometry(kind, sizeCode, digitCount, borderStyle, labelPosition);
     picture = QImage(qMax(1, geometry.width), qMax(1, geometry.height), QImage::Format_RGB32);
     picture.fill(reverse == 1 ? kBlack : kWhite);
-    DrawSampleValue(picture, kind, reverse, sizeCode, digitCount, geometry.valueX,
-                    geometry.valueY);
+    DrawSampleValue(picture, kind, reverse, sizeCode, digitCount, geometry.valueX, geometry.valueY);
     DrawLegend(picture, kind, reverse, labelPosition);
     if (designerOutline || borderStyle == kBorderRounded || borderStyle == kBorderSquared)
         DrawFrame(picture, borderStyle, reverse, false);
@@ -192,8 +191,7 @@ void DrawLegend(QImage& picture, int kind, int reverse, int labelPosition) {
     CrispPainter painter(&picture);
     if (IsEfficiencyKind(kind)) {
         // Two icons, copied as they are (grey on white), also into a reversed field.
-        const QRect& first =
-            kind == 36 ? kGliderGlyph : kind == 37 ? kWaypointGlyph : kGoalGlyph;
+        const QRect& first = kind == 36 ? kGliderGlyph : kind == 37 ? kWaypointGlyph : kGoalGlyph;
         if (labelPosition == kLabelLeft) {
             CopyGlyph(painter, first, 4, kind == 38 ? 3 : 4);
             CopyGlyph(painter, kGlideSlopeGlyph, 4, 17);
@@ -212,12 +210,10 @@ void DrawLegend(QImage& picture, int kind, int reverse, int labelPosition) {
     const TextCell cell(kLegendTextHeight);
     if (labelPosition == kLabelTop) {
         if (text->topLegend && *text->topLegend)
-            cell.Draw(painter, QPoint(2, 0), QString::fromLatin1(text->topLegend), ink,
-                      background);
+            cell.Draw(painter, QPoint(2, 0), QString::fromLatin1(text->topLegend), ink, background);
     } else if (text->sideFirst != '\0') {
         cell.Draw(painter, QPoint(1, 0), QString(QLatin1Char(text->sideFirst)), ink, background);
-        cell.Draw(painter, QPoint(1, 12), QString(QLatin1Char(text->sideSecond)), ink,
-                  background);
+        cell.Draw(painter, QPoint(1, 12), QString(QLatin1Char(text->sideSecond)), ink, background);
     }
 }
 
@@ -231,15 +227,14 @@ void RenderPlaceholder(QImage& picture, int width, int height, const QString& ca
     {
         CrispPainter painter(&picture);
         TextCell(kPlaceholderTextHeight)
-            .Draw(painter, QPoint(3, 3), caption, QColor::fromRgb(kBlack),
-                  QColor::fromRgb(kWhite));
+            .Draw(painter, QPoint(3, 3), caption, QColor::fromRgb(kBlack), QColor::fromRgb(kWhite));
     }
     DrawFrameImpl(picture, kBorderSquared, false, false);
 }
 
 QSize MeasureFreeText(int textSize, const QByteArray& text) {
-    const int height = textSize >= 0 && textSize <= 2 ? kFreeTextHeights[textSize]
-                                                      : kFreeTextHeights[0];
+    const int height =
+        textSize >= 0 && textSize <= 2 ? kFreeTextHeights[textSize] : kFreeTextHeights[0];
     return TextCell(height).Size(QString::fromUtf8(text));
 }
 

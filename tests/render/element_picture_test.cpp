@@ -1,15 +1,16 @@
 // Whole element and palette pictures as the designer shows them.
 
-#include "picture_checks.h"
-
 #include "model/catalogue.h"
 #include "model/element.h"
+#include "picture_checks.h"
 #include "render/artwork.h"
 #include "render/display_colours.h"
 #include "render/element_picture.h"
 #include "render/field_renderer.h"
+#include "render/glyph_sheet.h"
 #include "render/render_font.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -88,18 +89,16 @@ TEST(PalettePicture, EveryItemAtItsSize) {
         switch (item.itemClass) {
         case PaletteClass::DataField: {
             const int kind = item.kind;
-            expected = kind == 43                               ? QSize(89, 44)
-                       : kind >= 36 && kind <= 38               ? QSize(46, 44)
+            expected = kind == 43                                      ? QSize(89, 44)
+                       : kind >= 36 && kind <= 38                      ? QSize(46, 44)
                        : QList<int>{26, 29, 57, 62, 63}.contains(kind) ? QSize(73, 45)
                                                                        : QSize(69, 44);
             break;
         }
         case PaletteClass::GraphicField: {
-            const auto index =
-                FindGraphicDefinition(item.kind, QByteArray::number(item.variant));
+            const auto index = FindGraphicDefinition(item.kind, QByteArray::number(item.variant));
             ASSERT_TRUE(index) << item.name;
-            expected = QSize(kInstrugraph[*index].pictureWidth,
-                             kInstrugraph[*index].pictureHeight);
+            expected = QSize(kInstrugraph[*index].pictureWidth, kInstrugraph[*index].pictureHeight);
             break;
         }
         case PaletteClass::FreeText: {
@@ -122,6 +121,40 @@ TEST(PalettePicture, DataPreviewIsTheDefaultLook) {
     QImage expected;
     RenderDataField(expected, 26, 7, 4, 0, 2, 2);
     EXPECT_TRUE(SamePixels(PalettePicture(u"img26"), expected));
+}
+
+} // namespace
+} // namespace zel
+
+namespace zel {
+namespace {
+
+// The built-in glyph sheet: its size, its sixteen grey levels, and a drawn glyph in every
+// rectangle the renderer copies.
+TEST(GlyphSheetAsset, HoldsEveryGlyphTheRendererCopies) {
+    const QImage& sheet = GlyphSheet();
+    ASSERT_EQ(sheet.size(), QSize(kGlyphSheetWidth, kGlyphSheetHeight));
+    QSet<int> levels;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            levels.insert(qGray(sheet.pixel(x, y)));
+    EXPECT_LE(levels.size(), 16);
+    const QRect glyphs[] = {kNarrowZeroOnWhite, kNarrowZeroOnBlack, kWideZeroOnWhite,
+                            kWideZeroOnBlack,   kColonGlyph,        kWindArrowGlyph,
+                            kGliderGlyph,       kWaypointGlyph,     kGoalGlyph,
+                            kGlideSlopeGlyph};
+    for (const QRect& glyph : glyphs) {
+        QSet<QRgb> colours;
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x)
+                colours.insert(sheet.pixel(x, y));
+        EXPECT_GE(colours.size(), 2) << "blank glyph at " << glyph.x() << "," << glyph.y();
+    }
+    // A zero on white is black on white, and the reversed one its negative.
+    for (int y = 0; y < kNarrowZeroOnWhite.height(); ++y)
+        for (int x = 0; x < kNarrowZeroOnWhite.width(); ++x)
+            ASSERT_EQ(qGray(sheet.pixel(kNarrowZeroOnWhite.topLeft() + QPoint(x, y))),
+                      255 - qGray(sheet.pixel(kNarrowZeroOnBlack.topLeft() + QPoint(x, y))));
 }
 
 } // namespace

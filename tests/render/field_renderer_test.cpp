@@ -1,9 +1,8 @@
 // The pictures of data fields: sizes, where the glyphs land, legends and frames.
 
-#include "picture_checks.h"
-
 #include "model/catalogue.h"
 #include "model/field_geometry.h"
+#include "picture_checks.h"
 #include "render/display_colours.h"
 #include "render/field_renderer.h"
 #include "render/glyph_sheet.h"
@@ -11,7 +10,6 @@
 
 #include <QPainter>
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -102,25 +100,41 @@ TEST(SampleValue, GlyphsLandAtTheirPositions) {
     const QRect coveredReversed = wr.adjusted(0, 0, -1, 0);
     const QRect cut = n.adjusted(0, 0, 0, -2);
     const Case cases[] = {
-        {"vario, top legend", 23, {6, 4, 0, 2, 2},
+        {"vario, top legend",
+         23,
+         {6, 4, 0, 2, 2},
          {{n, {14, 19}}, {n, {26, 19}}, {n, {38, 19}}, {n, {50, 19}}}},
         {"vario, side legend", 23, {6, 4, 0, 2, 1}, {{n, {14, 5}}, {n, {50, 5}}}},
         {"vario, reversed", 23, {6, 4, 1, 2, 2}, {{nr, {14, 19}}, {nr, {50, 19}}}},
         {"no border, no legend", 23, {6, 4, 0, 0, 0}, {{cut, {2, 2}}, {cut, {38, 2}}}},
-        {"wide digits", 26, {7, 4, 0, 2, 2},
+        {"wide digits",
+         26,
+         {7, 4, 0, 2, 2},
          {{covered, {5, 19}}, {covered, {19, 19}}, {covered, {33, 19}}, {w, {47, 19}}}},
-        {"wide digits reversed", 26, {7, 4, 1, 1, 0},
-         {{coveredReversed, {5, 5}}, {wr, {47, 5}}}},
+        {"wide digits reversed", 26, {7, 4, 1, 1, 0}, {{coveredReversed, {5, 5}}, {wr, {47, 5}}}},
         {"three digits", 36, {6, 3, 0, 2, 2}, {{n, {5, 19}}, {n, {17, 19}}, {n, {29, 19}}}},
-        {"clock", 43, {6, 8, 0, 2, 2},
-         {{n, {5, 19}}, {n, {17, 19}}, {kColonGlyph, {29, 24}}, {n, {35, 19}},
-          {n, {47, 19}}, {kColonGlyph, {59, 24}}, {n, {65, 19}}, {n, {77, 19}}}},
-        {"chrono, the 69 rule moves it", 44, {6, 4, 0, 2, 2},
-         {{n, {14, 19}}, {n, {26, 19}}, {kColonGlyph, {38, 24}}, {n, {44, 19}},
-          {n, {56, 19}}}},
-        {"wind, side legend", 8, {6, 4, 0, 2, 1},
+        {"clock",
+         43,
+         {6, 8, 0, 2, 2},
+         {{n, {5, 19}},
+          {n, {17, 19}},
+          {kColonGlyph, {29, 24}},
+          {n, {35, 19}},
+          {n, {47, 19}},
+          {kColonGlyph, {59, 24}},
+          {n, {65, 19}},
+          {n, {77, 19}}}},
+        {"chrono, the 69 rule moves it",
+         44,
+         {6, 4, 0, 2, 2},
+         {{n, {14, 19}}, {n, {26, 19}}, {kColonGlyph, {38, 24}}, {n, {44, 19}}, {n, {56, 19}}}},
+        {"wind, side legend",
+         8,
+         {6, 4, 0, 2, 1},
          {{kWindArrowGlyph, {22, 3}}, {n, {47, 3}}, {n.adjusted(0, 0, -1, 0), {59, 3}}}},
-        {"wind reversed keeps black on white", 8, {6, 4, 1, 2, 2},
+        {"wind reversed keeps black on white",
+         8,
+         {6, 4, 1, 2, 2},
          {{kWindArrowGlyph, {13, 17}}, {n, {38, 17}}, {n, {50, 17}}}},
     };
     for (const Case& c : cases) {
@@ -173,8 +187,7 @@ TEST(Legend, TopLegendIsSilverTextAtTwoZero) {
     QImage expected(picture.size(), QImage::Format_RGB32);
     expected.fill(kWhite);
     QPainter painter(&expected);
-    cell.Draw(painter, QPoint(2, 0), QStringLiteral("VARIO"), QColor::fromRgb(kSilver),
-              Qt::white);
+    cell.Draw(painter, QPoint(2, 0), QStringLiteral("VARIO"), QColor::fromRgb(kSilver), Qt::white);
     painter.end();
     const QRect legend(1, 1, cell.Width(QStringLiteral("VARIO")) + 1, kLegendTextHeight - 1);
     EXPECT_TRUE(ShowsRegion(picture, legend.topLeft(), expected, legend));
@@ -205,10 +218,10 @@ TEST(Legend, ColoursPositionsAndIcons) {
         QPoint at;
     };
     const Icon icons[] = {
-        {36, 1, kGliderGlyph, {4, 4}},    {36, 1, kGlideSlopeGlyph, {4, 17}},
-        {37, 1, kWaypointGlyph, {4, 4}},  {38, 1, kGoalGlyph, {4, 3}},
-        {36, 2, kGliderGlyph, {2, 2}},    {36, 2, kGlideSlopeGlyph, {22, 2}},
-        {37, 2, kWaypointGlyph, {6, 2}},  {38, 2, kGoalGlyph, {6, 2}},
+        {36, 1, kGliderGlyph, {4, 4}},      {36, 1, kGlideSlopeGlyph, {4, 17}},
+        {37, 1, kWaypointGlyph, {4, 4}},    {38, 1, kGoalGlyph, {4, 3}},
+        {36, 2, kGliderGlyph, {2, 2}},      {36, 2, kGlideSlopeGlyph, {22, 2}},
+        {37, 2, kWaypointGlyph, {6, 2}},    {38, 2, kGoalGlyph, {6, 2}},
         {38, 2, kGlideSlopeGlyph, {22, 2}},
     };
     for (const Icon& icon : icons)
@@ -235,10 +248,10 @@ TEST(Frame, FiveStylesSelectedAndUnselected) {
         DrawFrame(rounded, 2, 0, selected);
         const int w = rounded.width();
         const int h = rounded.height();
-        for (const QPoint p : {QPoint(3, 0), QPoint(w - 4, 0), QPoint(0, 3), QPoint(0, h - 4),
-                               QPoint(w - 1, 3), QPoint(3, h - 1), QPoint(1, 2), QPoint(2, 1),
-                               QPoint(w - 3, 1), QPoint(w - 2, 2), QPoint(1, h - 3),
-                               QPoint(2, h - 2), QPoint(w - 3, h - 2), QPoint(w - 2, h - 3)})
+        for (const QPoint p :
+             {QPoint(3, 0), QPoint(w - 4, 0), QPoint(0, 3), QPoint(0, h - 4), QPoint(w - 1, 3),
+              QPoint(3, h - 1), QPoint(1, 2), QPoint(2, 1), QPoint(w - 3, 1), QPoint(w - 2, 2),
+              QPoint(1, h - 3), QPoint(2, h - 2), QPoint(w - 3, h - 2), QPoint(w - 2, h - 3)})
             EXPECT_EQ(rounded.pixel(p), mark) << p.x() << "," << p.y();
         for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(0, 2), QPoint(1, 1),
                                QPoint(w - 1, h - 1), QPoint(w - 3, h - 1)})
@@ -247,12 +260,12 @@ TEST(Frame, FiveStylesSelectedAndUnselected) {
         QImage cut = Field(23, {6, 4, 1, 2, 2});
         DrawFrame(cut, 2, 1, selected);
         const QRgb cutColour = selected ? kRed : kWhite;
-        for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(1, 1), QPoint(0, 2),
-                               QPoint(w - 3, 0), QPoint(w - 1, 2), QPoint(w - 2, h - 2),
-                               QPoint(0, h - 3), QPoint(2, h - 1)})
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(2, 0), QPoint(1, 1), QPoint(0, 2), QPoint(w - 3, 0),
+              QPoint(w - 1, 2), QPoint(w - 2, h - 2), QPoint(0, h - 3), QPoint(2, h - 1)})
             EXPECT_EQ(cut.pixel(p), cutColour) << p.x() << "," << p.y();
-        for (const QPoint p : {QPoint(3, 0), QPoint(2, 1), QPoint(1, 2), QPoint(0, 3),
-                               QPoint(w - 4, h - 1)})
+        for (const QPoint p :
+             {QPoint(3, 0), QPoint(2, 1), QPoint(1, 2), QPoint(0, 3), QPoint(w - 4, h - 1)})
             EXPECT_EQ(cut.pixel(p), kBlack) << p.x() << "," << p.y();
 
         QImage squared = Field(23, {6, 4, 0, 1, 2});
@@ -288,8 +301,8 @@ TEST(Frame, UnselectingRestoresTheUnselectedPicture) {
         const QImage unselected = Field(23, d);
         QImage picture = unselected;
         DrawFrame(picture, d.border, d.reverse, true);
-        EXPECT_FALSE(SamePixels(picture, unselected)) << "no mark for border " << d.border
-                                                      << " reverse " << d.reverse;
+        EXPECT_FALSE(SamePixels(picture, unselected))
+            << "no mark for border " << d.border << " reverse " << d.reverse;
         DrawFrame(picture, d.border, d.reverse, false);
         EXPECT_TRUE(SamePixels(picture, unselected))
             << "border " << d.border << " reverse " << d.reverse;
@@ -307,8 +320,8 @@ TEST(FieldPicture, NeverAntialiased) {
                 for (int y = 0; y < picture.height(); ++y)
                     for (int x = 0; x < picture.width(); ++x)
                         ASSERT_TRUE(colours.contains(picture.pixel(x, y)))
-                            << "kind " << kind << " size " << size << " pixel " << x << ","
-                            << y << " " << test::Hex(picture.pixel(x, y)).toStdString();
+                            << "kind " << kind << " size " << size << " pixel " << x << "," << y
+                            << " " << test::Hex(picture.pixel(x, y)).toStdString();
             }
 }
 
@@ -321,8 +334,8 @@ TEST(Placeholder, BoxWithCaptionAndGreyRing) {
     expected.fill(kWhite);
     {
         QPainter painter(&expected);
-        TextCell(kPlaceholderTextHeight).Draw(painter, QPoint(3, 3), QStringLiteral("Map"),
-                                              Qt::black, Qt::white);
+        TextCell(kPlaceholderTextHeight)
+            .Draw(painter, QPoint(3, 3), QStringLiteral("Map"), Qt::black, Qt::white);
     }
     EXPECT_TRUE(ShowsRegion(picture, QPoint(1, 1), expected, QRect(1, 1, 166, 166)));
     EXPECT_GT(CountPixels(picture, QRect(3, 3, 30, 10), kBlack), 10);
@@ -339,10 +352,8 @@ TEST(FreeText, AsWideAsTheTextAndTransparentWhereWhite) {
         QRgb ink;
     };
     const Case cases[] = {
-        {"Hi", 0, 3, 15, kGrey},
-        {"Abcd", 2, 0, 27, kBlack},
-        {"Thermal 12", 1, 0, 19, kBlack},
-        {"12345678901234567890", 0, 0, 15, kBlack},
+        {"Hi", 0, 3, 15, kGrey},          {"Abcd", 2, 0, 27, kBlack},
+        {"Thermal 12", 1, 0, 19, kBlack}, {"12345678901234567890", 0, 0, 15, kBlack},
         {"x", 7, 5, 15, kBlack}, // unknown size and colour keep the defaults
     };
     for (const Case& c : cases) {

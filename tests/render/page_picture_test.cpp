@@ -1,10 +1,9 @@
 // The page as the canvas shows it, and the page bitmap written from it.
 
-#include "picture_checks.h"
-
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "model/page.h"
+#include "picture_checks.h"
 #include "render/artwork.h"
 #include "render/display_colours.h"
 #include "render/element_picture.h"
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -42,8 +40,8 @@ Element Make(const char* name, int kind, QByteArray attributes, QRect geometry) 
 void Fill(Page& page) {
     ASSERT_TRUE(page.Add(Make("AF01", 23, "64022", {10, 10, 69, 44})));
     ASSERT_TRUE(page.Add(Make("AF02", 3, "1", {42, 40, 160, 25})));
-    ASSERT_TRUE(page.Add(
-        Make("AT01", kFreeTextKind, FreeTextAttributes(2, 0, "Hi"), {20, 30, 30, 27})));
+    ASSERT_TRUE(
+        page.Add(Make("AT01", kFreeTextKind, FreeTextAttributes(2, 0, "Hi"), {20, 30, 30, 27})));
     ASSERT_TRUE(page.Add(Make("AF03", 15, "0", {120, 200, 168, 168})));
     ASSERT_TRUE(page.Select(QStringLiteral("AF02")));
 }

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace zel {
