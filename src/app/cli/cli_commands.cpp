@@ -1,0 +1,283 @@
+#include "app/cli/cli_commands.h"
+
+#include "app/cli/cli_settings.h"
+#include "app/cli/console.h"
+#include "app/cli/help_texts.h"
+#include "app/cli/page_input.h"
+#include "app/cli/page_json.h"
+#include "app/cli/upload_command.h"
+#include "link/destination_pages.h"
+#include "link/port_discovery.h"
+#include "model/page.h"
+#include "model/page_image.h"
+#include "render/field_renderer.h"
+#include "render/page_renderer.h"
+#include "update/program_version.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+namespace zel {
+
+namespace {
+
+// A command line that could not be understood: one error line pointing at the help.
+int UsageError(Console& console, const QString& command, const QString& problem) {
+    const QString help = command.isEmpty() ? QStringLiteral("zelpage --help")
+                                           : QStringLiteral("zelpage %1 --help").arg(command);
+    console.Error(QStringLiteral("%1 (see \"%2\")").arg(problem, help));
+    return kExitUsage;
+}
+
+// The arguments of a command that are no options; an option it does not know is a usage error.
+std::optional<QStringList> Positionals(const QStringList& arguments, Console& console,
+                                       const QString& command, int& status) {
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+            status =
+                UsageError(console, command, QStringLiteral("unknown option \"%1\"").arg(argument));
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
+// Checks the number of positional arguments; `shape` names them for the error line.
+bool ExpectArguments(const QStringList& positionals, int count, Console& console,
+                     const QString& command, const char* shape, int& status) {
+    if (positionals.size() == count) {
+        return true;
+    }
+    status = UsageError(console, command,
+                        QStringLiteral("%1 expects %2").arg(command, QLatin1String(shape)));
+    return false;
+}
+
+int Check(const QStringList& files, Console& console) {
+    QByteArray block;
+    const QString problem = ReadPageFile(files[0], block);
+    if (!problem.isEmpty()) {
+        console.Error(problem);
+        return kExitFailure;
+    }
+    console.Line(QStringLiteral("OK"));
+    return kExitOk;
+}
+
+int Dump(const QStringList& files, Console& console) {
+    const QString& path = files[0];
+    Page page;
+    QByteArray block;
+    QString problem = ReadPageFile(path, block);
+    if (problem.isEmpty()) {
+        // A record the catalogue does not know would be missing from the JSON, and from the
+        // page built from it.
+        DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText,
+                   [&problem, &path](const QString& message) {
+                       if (problem.isEmpty()) {
+                           problem = path + QStringLiteral(": ") + message;
+                       }
+                   });
+    }
+    QByteArray json;
+    if (problem.isEmpty()) {
+        const QString refusal = PageToJson(page, json);
+        if (!refusal.isEmpty()) {
+            problem = path + QStringLiteral(": ") + refusal;
+        }
+    }
+    if (!problem.isEmpty()) {
+        console.Error(problem);
+        return kExitFailure;
+    }
+    console.Write(json);
+    return kExitOk;
+}
+
+int Build(const QStringList& files, Console& console) {
+    const QString& input = files[0];
+    const QString& output = files[1];
+    QByteArray json;
+    QString problem = ReadWholeFile(input, json);
+    Page page;
+    if (problem.isEmpty()) {
+        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
+        if (!refusal.isEmpty()) {
+            problem = input + QStringLiteral(": ") + refusal;
+        }
+    }
+    if (problem.isEmpty()) {
+        problem = WriteFileAtomically(output, EncodePage(page));
+    }
+    if (!problem.isEmpty()) {
+        console.Error(problem);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int Export(const QStringList& files, Console& console) {
+    const QString& input = files[0];
+    const QString& output = files[1];
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    const char* format = suffix == QLatin1String("bmp")   ? "BMP"
+                         : suffix == QLatin1String("png") ? "PNG"
+                                                          : nullptr;
+    if (!format) {
+        return UsageError(console, QStringLiteral("export"),
+                          QStringLiteral("the picture must end in .bmp or .png: %1").arg(output));
+    }
+    Page page;
+    QString problem = LoadPage(input, page, MeasureFreeText);
+    if (problem.isEmpty()) {
+        // The page as the instrument shows it: no marks, and none of the canvas frame.
+        const QImage picture = RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight);
+        problem = WriteImageAtomically(output, picture, format);
+    }
+    if (!problem.isEmpty()) {
+        console.Error(problem);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int Ports(Console& console) {
+    for (const QString& path : FindSerialDevices(ReadCliSettings().deviceFolder)) {
+        console.Line(path);
+    }
+    return kExitOk;
+}
+
+int Upload(const QStringList& arguments, Console& console) {
+    const QString command = QStringLiteral("upload");
+    UploadOptions options;
+    QStringList positionals;
+    std::optional<QString> page;
+    std::optional<QString> port;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        std::optional<QString>* target = nullptr;
+        QString name;
+        for (const char* option : {"--page", "--port"}) {
+            const QString optionName = QLatin1String(option);
+            if (argument == optionName || argument.startsWith(optionName + QLatin1Char('='))) {
+                target = optionName == QLatin1String("--page") ? &page : &port;
+                name = optionName;
+            }
+        }
+        if (!target) {
+            if (argument.startsWith(QLatin1Char('-'))) {
+                return UsageError(console, command,
+                                  QStringLiteral("unknown option \"%1\"").arg(argument));
+            }
+            positionals.append(argument);
+            continue;
+        }
+        if (argument != name) {
+            *target = argument.mid(name.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            *target = arguments[++i];
+        } else {
+            return UsageError(console, command, QStringLiteral("%1 needs a value").arg(name));
+        }
+    }
+    int status = kExitOk;
+    if (!ExpectArguments(positionals, 1, console, command, "one page (IN)", status)) {
+        return status;
+    }
+    if (!page) {
+        return UsageError(console, command, QStringLiteral("--page N is missing"));
+    }
+    bool isNumber = false;
+    const int number = page->toInt(&isNumber);
+    if (!isNumber || number < 1 || number > static_cast<int>(DestinationPages.size())) {
+        return UsageError(console, command,
+                          QStringLiteral("--page must be 1 to %1, not \"%2\"")
+                              .arg(DestinationPages.size())
+                              .arg(*page));
+    }
+    if (port && port->isEmpty()) {
+        return UsageError(console, command, QStringLiteral("--port needs a device or \"auto\""));
+    }
+    options.input = positionals[0];
+    options.pageNumber = number;
+    options.port = port.value_or(QString());
+    return RunUpload(options, console);
+}
+
+} // namespace
+
+int RunZelPage(const QStringList& arguments, Console& console) {
+    auto isHelp = [](const QString& argument) {
+        return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+    };
+    if (arguments.isEmpty()) {
+        console.WriteError(ToolHelp());
+        return kExitUsage;
+    }
+    const QString command = arguments[0];
+    QStringList rest = arguments.mid(1);
+    if (isHelp(command)) {
+        console.Write(ToolHelp());
+        return kExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        console.Line(QStringLiteral("zelpage ") + QLatin1String(ProgramVersion));
+        return kExitOk;
+    }
+    if (command == QLatin1String("help")) {
+        if (rest.isEmpty()) {
+            console.Write(ToolHelp());
+            return kExitOk;
+        }
+        const QByteArray help = CommandHelp(rest[0]);
+        if (help.isEmpty()) {
+            return UsageError(console, {}, QStringLiteral("unknown command \"%1\"").arg(rest[0]));
+        }
+        console.Write(help);
+        return kExitOk;
+    }
+    const QByteArray help = CommandHelp(command);
+    if (help.isEmpty()) {
+        return UsageError(console, {}, QStringLiteral("unknown command \"%1\"").arg(command));
+    }
+    if (std::any_of(rest.cbegin(), rest.cend(), isHelp)) {
+        console.Write(help);
+        return kExitOk;
+    }
+    if (command == QLatin1String("upload")) {
+        return Upload(rest, console);
+    }
+
+    int status = kExitOk;
+    const std::optional<QStringList> positionals = Positionals(rest, console, command, status);
+    if (!positionals) {
+        return status;
+    }
+    if (command == QLatin1String("check")) {
+        return ExpectArguments(*positionals, 1, console, command, "one page file", status)
+                   ? Check(*positionals, console)
+                   : status;
+    }
+    if (command == QLatin1String("dump")) {
+        return ExpectArguments(*positionals, 1, console, command, "one page file", status)
+                   ? Dump(*positionals, console)
+                   : status;
+    }
+    if (command == QLatin1String("build")) {
+        return ExpectArguments(*positionals, 2, console, command, "FILE.json and OUT.dat", status)
+                   ? Build(*positionals, console)
+                   : status;
+    }
+    if (command == QLatin1String("export")) {
+        return ExpectArguments(*positionals, 2, console, command, "IN and OUT", status)
+                   ? Export(*positionals, console)
+                   : status;
+    }
+    return ExpectArguments(*positionals, 0, console, command, "no arguments", status)
+               ? Ports(console)
+               : status;
+}
+
+} // namespace zel

@@ -1,0 +1,21 @@
+#pragma once
+
+// The command line of zelpage: check, dump, build, export, ports and upload, each with --help.
+
+#include <QStringList>
+
+namespace zel {
+
+class Console;
+
+// Exit statuses of zelpage.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1; // the command failed or refused
+inline constexpr int kExitUsage = 2;   // the command line could not be understood
+
+// Runs one command line (the arguments after the program name) and returns the exit status.
+// Results go to the console's standard output, each error as one line on its standard error.
+// Needs a QGuiApplication: free text labels are measured and pages drawn in the display face.
+int RunZelPage(const QStringList& arguments, Console& console);
+
+} // namespace zel

@@ -1,0 +1,25 @@
+#pragma once
+
+// What zelpage takes over from the designer: the serial port and device folder saved in its
+// settings file, and the newest firmware named by the versions file it keeps. zelpage only reads
+// them; it never writes the designer's files.
+
+#include <QString>
+
+namespace zel {
+
+// The designer's settings file: "ZelPages.cfg" in $XDG_CONFIG_HOME when that is set and not
+// empty, else in ~/.config.
+QString CliSettingsFilePath();
+
+struct CliSettings {
+    QString comPort;         // key ComPort: "Autosearch", a device path, or "" when never saved
+    QString deviceFolder;    // key DeviceFolder: where the devices are searched, "/dev" when unset
+    QString firmwareVersion; // "ZelFirmware" of the kept versions file, "" when there is none
+};
+
+// Reads section "Application" of the settings file and the versions file kept in
+// ~/Documents/Brevona. Missing files and keys give the defaults; nothing fails.
+CliSettings ReadCliSettings();
+
+} // namespace zel

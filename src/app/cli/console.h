@@ -1,0 +1,43 @@
+#pragma once
+
+// Standard output and standard error of zelpage: whole lines, flushed at once so that a script
+// or a test reading the output sees each line as it happens, and the progress bar of an upload,
+// drawn only when standard error is a terminal.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+
+namespace zel {
+
+class Console {
+public:
+    // The streams are not owned. errIsTerminal decides whether a progress bar is drawn.
+    Console(std::FILE* out, std::FILE* err, bool errIsTerminal);
+    // stdout and stderr, with the progress bar when stderr is a terminal.
+    static Console Standard();
+
+    // One line (UTF-8, a newline added) on standard output.
+    void Line(const QString& line);
+    // Text as it is on standard output.
+    void Write(const QByteArray& text);
+    // One error line on standard error: "zelpage: " + message.
+    void Error(const QString& message);
+    // Text as it is on standard error (help after a usage error).
+    void WriteError(const QByteArray& text);
+
+    // The progress bar at value of maximum; value 0 takes the bar away. Lines written meanwhile
+    // appear above the bar. Does nothing unless standard error is a terminal.
+    void Progress(int value, int maximum);
+
+private:
+    void EraseBar();
+    void DrawBar();
+
+    std::FILE* mOut;
+    std::FILE* mErr;
+    bool mErrIsTerminal;
+    int mPercent = -1; // shown on the bar, -1 when no bar is shown
+};
+
+} // namespace zel

@@ -1,0 +1,147 @@
+#include "app/cli/help_texts.h"
+
+#include "link/destination_pages.h"
+
+namespace zel {
+
+namespace {
+
+constexpr char kToolHelp[] = R"(Usage: zelpage COMMAND [ARGUMENTS]
+
+Page files of the Zel instruments as text and pictures, and pages written into the
+instrument, without the designer window.
+
+Commands:
+  check FILE.dat                     check the digest of a page file
+  dump FILE.dat                      print a page file as JSON
+  build FILE.json OUT.dat            build a page file from JSON under the designer's rules
+  export IN OUT                      write the picture of a page as BMP or PNG
+  ports                              list the USB-serial devices
+  upload IN --page N [--port PATH]   write a page into the instrument
+
+Options:
+  -h, --help    show this help; after a command, the help of that command
+  --version     show the version of zelpage
+
+Exit status: 0 on success, 1 when the command failed or was refused, 2 when the
+command line could not be understood.
+Run "zelpage COMMAND --help" for the details of a command.
+)";
+
+constexpr char kCheckHelp[] = R"(Usage: zelpage check FILE.dat
+
+Checks that FILE.dat is a sound page file: 4112 bytes, the 4096-byte page image
+followed by its 16-byte digest. Prints "OK" and exits 0; otherwise reports
+"Error on page file load. Page file corrupted" and exits 1.
+)";
+
+constexpr char kDumpHelp[] = R"(Usage: zelpage dump FILE.dat
+
+Checks FILE.dat, decodes it and prints the page as JSON on standard output,
+{"elements": [ELEMENT, ...]}: the fields in kind order, then the free text labels.
+Every element has all its options spelled out (see "zelpage build --help"), and
+also "name", "caption", "width", "height" and "attributes", which build ignores
+(except the size of the map and the thermal assistant).
+"zelpage build" turns the output back into the same page file.
+)";
+
+constexpr char kBuildHelp[] = R"(Usage: zelpage build FILE.json OUT.dat
+
+Builds a page from JSON under every rule of the designer and writes the 4112-byte
+page file OUT.dat. When an element is refused nothing is written.
+
+Page JSON: {"elements": [ELEMENT, ...]}, in stacking order (bottom first). Fields are
+named AF01, AF02, ... and free text labels AT01, AT02, ... in this order.
+  data field       "kind", "left", "top", and optionally
+                   "size": "normal" | "48px" | "72px", "reverse": true | false,
+                   "border": "none" | "squared" | "rounded",
+                   "label": "none" | "left" | "top".
+                   An option left out takes the kind's default; border "none"
+                   turns the label and reverse off.
+  graphic field    "kind", optionally "variant": 0 | 1, "left", "top"; "width" and
+                   "height" for the map (15) and the thermal assistant (60, square).
+                   A fixed position of the field wins over a given one.
+  free text label  "text" (at most 20 bytes), optionally "textSize": 0 | 1 | 2 and
+                   "colour": "black" | "grey", "left", "top".
+Positions are pixels of the 240 x 320 page, from its top left corner.
+
+Refused with exit status 1, naming the element: too many fields or labels, a second
+field of one kind, an unknown kind or variant, a text too long or too wide, a size
+out of bounds, an element not wholly on the page.
+
+Example:
+  {"elements": [{"kind": 26, "left": 10, "top": 10, "size": "48px"},
+                {"kind": 10, "variant": 1, "left": 225, "top": 5},
+                {"text": "Hello", "colour": "grey", "left": 0, "top": 300}]}
+)";
+
+constexpr char kExportHelp[] = R"(Usage: zelpage export IN OUT
+
+Writes the picture of the page IN (a page file .dat or a page in JSON .json) as the
+instrument shows it: 240 x 320 pixels, without the designer's selection marks. The
+extension of OUT, .bmp or .png, decides the format.
+)";
+
+constexpr char kPortsHelp[] = R"(Usage: zelpage ports
+
+Lists the candidate USB-serial devices, one path a line, in the order of the
+designer's "Set COM" menu. They are searched under the folder named by DeviceFolder
+in section [Application] of the designer's settings file (default /dev).
+)";
+
+constexpr char kUploadHelpStart[] = R"(Usage: zelpage upload IN --page N [--port PATH]
+
+Writes the page IN (a page file .dat or a page in JSON .json) into destination page
+N of the instrument:
+)";
+
+constexpr char kUploadHelpEnd[] = R"(
+Options:
+  --page N       the destination page, 1 to 12
+  --port PATH    the device of the instrument, or "auto" to search the USB-serial
+                 devices; default: the port the designer saved, else auto
+
+Prints the lines of the designer's log pane on standard output and, when standard
+error is a terminal, a progress bar there. Ctrl-C (SIGINT) or SIGTERM stops the
+write before its next chunk ("Operation aborted..."); the port is always closed.
+Exit status 0 after "Page upload finished.", 1 otherwise.
+)";
+
+QByteArray UploadHelp() {
+    QByteArray text = kUploadHelpStart;
+    for (const TPages& page : DestinationPages) {
+        text += "  " + QByteArray::number(page.number).rightJustified(2, ' ') + "  " +
+                page.caption + '\n';
+    }
+    return text + kUploadHelpEnd;
+}
+
+} // namespace
+
+QByteArray ToolHelp() {
+    return kToolHelp;
+}
+
+QByteArray CommandHelp(const QString& command) {
+    if (command == QLatin1String("check")) {
+        return kCheckHelp;
+    }
+    if (command == QLatin1String("dump")) {
+        return kDumpHelp;
+    }
+    if (command == QLatin1String("build")) {
+        return kBuildHelp;
+    }
+    if (command == QLatin1String("export")) {
+        return kExportHelp;
+    }
+    if (command == QLatin1String("ports")) {
+        return kPortsHelp;
+    }
+    if (command == QLatin1String("upload")) {
+        return UploadHelp();
+    }
+    return {};
+}
+
+} // namespace zel

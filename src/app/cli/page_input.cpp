@@ -1,0 +1,134 @@
+#include "app/cli/page_input.h"
+
+#include "app/cli/page_json.h"
+#include "model/messages.h"
+#include "model/page.h"
+#include "model/page_image.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zel {
+
+namespace {
+
+QString CannotWrite(const QString& path, const QString& reason) {
+    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+}
+
+} // namespace
+
+PageInputKind InputKindOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("dat")) {
+        return PageInputKind::PageFile;
+    }
+    if (suffix == QLatin1String("json")) {
+        return PageInputKind::Json;
+    }
+    return PageInputKind::Unknown;
+}
+
+QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    }
+    return {};
+}
+
+QString ReadPageFile(const QString& path, QByteArray& block) {
+    QString problem = ReadWholeFile(path, block);
+    if (problem.isEmpty() && !CheckPageFile(block)) {
+        block.clear();
+        problem = path + QStringLiteral(": ") + QString::fromUtf8(kCorruptedPageFileMessage);
+    }
+    return problem;
+}
+
+QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
+    switch (InputKindOf(path)) {
+    case PageInputKind::PageFile: {
+        QByteArray block;
+        QString problem = ReadPageFile(path, block);
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+        // A record the catalogue does not know would silently be missing from whatever the
+        // command makes of the page; the designer reports it too.
+        DecodePage(QByteArrayView(block).first(kImageSize), page, measure,
+                   [&problem](const QString& message) {
+                       if (problem.isEmpty()) {
+                           problem = message;
+                       }
+                   });
+        return problem.isEmpty() ? QString() : path + QStringLiteral(": ") + problem;
+    }
+    case PageInputKind::Json: {
+        QByteArray json;
+        const QString problem = ReadWholeFile(path, json);
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+        const QString refusal = BuildPageFromJson(json, page, measure);
+        return refusal.isEmpty() ? QString() : path + QStringLiteral(": ") + refusal;
+    }
+    case PageInputKind::Unknown:
+        break;
+    }
+    return QStringLiteral("%1: a page must be a page file (.dat) or a page in JSON (.json)")
+        .arg(path);
+}
+
+QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure& measure) {
+    if (InputKindOf(path) == PageInputKind::PageFile) {
+        return ReadPageFile(path, block);
+    }
+    Page page;
+    const QString problem = LoadPage(path, page, measure);
+    if (problem.isEmpty()) {
+        block = EncodePage(page);
+    }
+    return problem;
+}
+
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return CannotWrite(path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return CannotWrite(path, reason);
+    }
+    if (!file.commit()) {
+        return CannotWrite(path, file.errorString());
+    }
+    return {};
+}
+
+QString WriteImageAtomically(const QString& path, const QImage& image, const char* format) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return CannotWrite(path, file.errorString());
+    }
+    if (!image.save(&file, format)) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("the picture could not be encoded");
+        file.cancelWriting();
+        return CannotWrite(path, reason);
+    }
+    if (!file.commit()) {
+        return CannotWrite(path, file.errorString());
+    }
+    return {};
+}
+
+} // namespace zel
