@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
@@ -38,6 +39,7 @@ class PageCanvas;
 class PaletteItemWidget;
 class RadioGroup;
 class RollOutGroup;
+class UploadSession;
 
 // The palette drag in progress: the dragged item and where the pointer grabbed it, in the item's
 // pixels. The drag image itself is the platform's, made from the item's picture.
@@ -146,6 +148,10 @@ public:
     void pnpageClick(QPoint globalPos);
     void pnupdateClick();
     void lbabortClick();
+    // Rebuilds the "Set COM" menu from the devices found now; may set the port to "Autosearch".
+    void ListSerialPorts();
+    void PortMenuItemClick(QAction* item);
+    void PageMenuItemClick(QAction* item);
 
     // ---- Versions check (main_window_versions.cpp) ----
     void CheckVersions();
@@ -235,6 +241,7 @@ private:
     QProgressBar* mProgressBar1 = nullptr;
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
+    UploadSession* mUploadSession = nullptr; // the link to the instrument; a child of the window
 
     // Palette.
     QScrollArea* mPaletteBox = nullptr;

@@ -93,47 +93,66 @@ TEST_F(ShellTest, LightLookAndWindowFont) {
     EXPECT_TRUE(main.font().family() == "Arial" || main.font().family() == "Liberation Sans");
 }
 
+// A saved port is kept only while its device exists (building the "Set COM" menu replaces a
+// vanished one by "Autosearch"): a device folder in the temporary HOME, named in the settings.
+QString MakeDevices(const QString& home) {
+    const QString folder = home + "/dev";
+    QDir().mkpath(folder);
+    for (const char* name : {"ttyUSB0", "ttyUSB1", "ttyACM0"}) {
+        QFile device(folder + '/' + name);
+        EXPECT_TRUE(device.open(QIODevice::WriteOnly));
+    }
+    return folder;
+}
+
 TEST_F(ShellTest, ComPortComesFromTheSettingsFile) {
+    const QString dev = MakeDevices(home.Path());
+    const QByteArray folder = "DeviceFolder=" + dev.toUtf8() + '\n';
     struct Case {
-        const char* content; // nullptr: no settings file at all
-        const char* port;
+        QByteArray content; // empty: no settings file at all
+        QString port;
     };
     const Case cases[] = {
-        {nullptr, "Autosearch"},
+        {"", "Autosearch"},
         {"[Application]\n", "Autosearch"},
         {"[Application]\nComPort=\n", "Autosearch"},
-        {"[Application]\nComPort=/dev/ttyUSB1\n", "/dev/ttyUSB1"},
+        {"[Application]\nComPort=" + dev.toUtf8() + "/ttyUSB1\n" + folder, dev + "/ttyUSB1"},
+        {"[Application]\nComPort=/dev/ttyUSB-gone\n" + folder, "Autosearch"},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
-        if (c.content)
+        if (!c.content.isEmpty())
             WriteSettings(c.content);
         TSMain& main = Open(false);
-        EXPECT_EQ(main.ChosenPort(), c.port) << (c.content ? c.content : "(no file)");
+        EXPECT_EQ(main.ChosenPort(), c.port) << (c.content.isEmpty() ? "(no file)" : c.content.constData());
         window.reset();
     }
 }
 
 TEST_F(ShellTest, ChosenPortIsSavedAndReadBackByTheNextStart) {
+    const QString dev = MakeDevices(home.Path());
     // No configuration folder at all: saving creates it.
     QDir(home.ConfigPath()).removeRecursively();
     TSMain& first = Open(false);
     EXPECT_EQ(first.ChosenPort(), "Autosearch");
-    EXPECT_EQ(first.SaveChosenPort("/dev/ttyUSB0"), "");
+    EXPECT_EQ(first.SaveChosenPort(dev + "/ttyUSB0"), "");
+    first.Settings().setValue("Application/DeviceFolder", dev);
     window.reset();
     EXPECT_TRUE(QFile::exists(SettingsPath()));
-    EXPECT_EQ(Open(false).ChosenPort(), "/dev/ttyUSB0");
+    EXPECT_EQ(Open(false).ChosenPort(), dev + "/ttyUSB0");
 }
 
 TEST_F(ShellTest, SettingsFileFollowsXdgConfigHome) {
+    const QString dev = MakeDevices(home.Path());
     const QString config = home.Path() + "/elsewhere";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     QDir().mkpath(config);
     QFile file(config + "/ZelPages.cfg");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Application]\nComPort=/dev/ttyACM0\n");
+    file.write("[Application]\nComPort=" + dev.toUtf8() + "/ttyACM0\nDeviceFolder=" +
+               dev.toUtf8() + "\n");
     file.close();
-    EXPECT_EQ(Open(false).ChosenPort(), "/dev/ttyACM0");
+    EXPECT_EQ(Open(false).ChosenPort(), dev + "/ttyACM0");
     qunsetenv("XDG_CONFIG_HOME");
 }
 
