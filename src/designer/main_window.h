@@ -4,6 +4,7 @@
 // tabs and the palette. Its methods are the handlers of every control, named after the control
 // and its event; the files main_window_*.cpp hold them by concern.
 
+#include "designer/app_pointer.h"
 #include "designer/dialogs.h"
 #include "model/element.h"
 
@@ -135,11 +136,21 @@ public:
     void ZelPageMouseLeave();
     void ZelPageContextMenu(QPoint pos, QPoint globalPos);
     void ZelPageKeyPress(int key, Qt::KeyboardModifiers shift);
+    // The element context menu: "Delete", "Bring to front", "Send to back", acting on the
+    // selected element.
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
 
     // ---- Page file commands (main_window_files.cpp) ----
     void pnopenClick();
     void pnsaveClick();
     void pnclearClick();
+    // Encodes the page into the page buffer and writes it to the file. A failure shows the error
+    // box and returns false; the unsaved flag is cleared only on success.
+    bool SavePageFile(const QString& fileName);
+    // The last page block encoded or loaded.
+    const QByteArray& PageBuffer() const { return mPageBuffer; }
 
     // ---- Page uploader (main_window_uploader.cpp) ----
     // Builds the "Set COM" and "Set page" menus; part of FormCreate.
@@ -198,6 +209,11 @@ private:
     bool mMoving = false;
     bool mResizing = false;
     QPoint mLastPointer;
+    // While a button is held, the element that took the press keeps the pointer ("" for free
+    // canvas), as a control holds the pointer while its button is down.
+    bool mPointerHeld = false;
+    QString mPointerHolder;
+    AppPointer mAppPointer;
 
     // Shell.
     QLabel* mLeftStrip = nullptr;

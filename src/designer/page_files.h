@@ -1,0 +1,45 @@
+#pragma once
+
+// The page file commands' own pieces that need no window: the dialogs' titles and file types, the
+// proposed file name, and reading and writing whole page files.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace zel {
+
+inline constexpr char kOpenPageTitle[] = "Open Brevona Zel Page";
+inline constexpr char kSavePageTitle[] = "Save Brevona Zel Page";
+// The file types, as name filters; the save dialog offers both in this order.
+inline constexpr char kPageFileType[] = "Brevona Zel Page (*.dat)";
+inline constexpr char kPageBitmapType[] = "Page bitmap (*.bmp)";
+inline constexpr int kPageFileTypeIndex = 0;
+inline constexpr int kPageBitmapTypeIndex = 1;
+inline constexpr char kPageFileSuffix[] = "dat";
+
+inline constexpr char kOpenUnsavedQuestion[] =
+    "The page was not saved. If you continue with page load you will lose any change. Do you "
+    "want continue?";
+inline constexpr char kClearUnsavedQuestion[] =
+    "The page was not saved. If you continue with page clear you will lose any change. Do you "
+    "want continue?";
+
+QStringList OpenPageFileTypes();
+QStringList SavePageFileTypes();
+
+// "PG-" and the local date and time as YYYYMMDD-HHNN (24-hour clock), without extension:
+// "PG-20240307-0905" at five past nine on 7 March 2024.
+QString ProposedPageFileName(const QDateTime& now);
+
+// Reads the whole file into `bytes`. Returns an empty text, or why the file could not be read
+// (then `bytes` is left empty).
+QString ReadWholeFile(const QString& path, QByteArray& bytes);
+
+// Writes `bytes` as the whole content of the file, atomically: on failure an earlier file of
+// that name stays as it was and no partial file remains. Returns an empty text, or why the file
+// could not be written.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace zel

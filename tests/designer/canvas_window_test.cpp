@@ -1,0 +1,365 @@
+// Canvas editing in the window, driven by real mouse and key events on the canvas: selecting,
+// moving and resizing with the pointer shapes, the pointer position display, the context menu and
+// the editing keys.
+
+#include "designer/page_canvas.h"
+#include "model/placement.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+
+namespace zel::test {
+namespace {
+
+class CanvasWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Open();
+        canvas = Child<PageCanvas>("ZelPage");
+        lbxpos = Child<QLabel>("lbxpos");
+        lbypos = Child<QLabel>("lbypos");
+    }
+    void TearDown() override {
+        // A test that fails half-way must not leave its pointer shape to the next one.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        WindowTest::TearDown();
+    }
+
+    // Places an item as a double-click does, moves it to (left, top) and leaves the page saved.
+    QString Place(const char* item, int left, int top) {
+        const PlacementResult result = CreateFromPalette(ThePage(), DoubleClickOf(item), {});
+        EXPECT_TRUE(result.Placed()) << item;
+        ThePage().MoveTo(result.name, left, top);
+        ThePage().SetUnsaved(false);
+        return result.name;
+    }
+    QString Label(int left, int top) {
+        const QString name = LabelName(ThePage().NextFreeLabelNumber());
+        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
+        return name;
+    }
+
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(canvas, at);
+        QTest::mousePress(canvas, button, {}, at);
+    }
+    void MoveTo(QPoint at) { QTest::mouseMove(canvas, at); }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(canvas, button, {}, at);
+    }
+    void Drag(QPoint from, QPoint to) {
+        Press(from);
+        MoveTo(to);
+        Release(to);
+    }
+
+    // The application-wide pointer shape, Qt::ArrowCursor when none is set.
+    static Qt::CursorShape AppPointer() {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    }
+
+    const Element& Get(const QString& name) { return *ThePage().Find(name); }
+    QPoint Where(const QString& name) { return {Get(name).left, Get(name).top}; }
+    QSize Size(const QString& name) { return {Get(name).width, Get(name).height}; }
+
+    void ContextClick(QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+        QApplication::sendEvent(canvas, &event);
+    }
+    // Chooses an entry of the element context menu, which must be open.
+    void Choose(const char* item) {
+        QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->isVisible());
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        menu->hide();
+        action->trigger();
+    }
+
+    PageCanvas* canvas = nullptr;
+    QLabel* lbxpos = nullptr;
+    QLabel* lbypos = nullptr;
+};
+
+TEST_F(CanvasWindowTest, LeftPressOnAnElementSelectsItOtherPressesDoNot) {
+    const QString a = Label(10, 10);
+    const QString b = Label(100, 100);
+    Press({15, 15});
+    Release({15, 15});
+    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(Child<QLabel>("lbname")->text(), a);
+
+    Press({200, 300}); // free canvas
+    Release({200, 300});
+    EXPECT_EQ(ThePage().Selected(), a);
+    Press({105, 105}, Qt::RightButton);
+    Release({105, 105}, Qt::RightButton);
+    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(Where(b), QPoint(100, 100));
+}
+
+TEST_F(CanvasWindowTest, PlainClickMarksUnsavedOnlyOnMovableElements) {
+    const QString altimeter = Place("gra010", 48, 0);
+    Press({60, 10});
+    Release({60, 10});
+    EXPECT_EQ(ThePage().Selected(), altimeter);
+    EXPECT_FALSE(ThePage().IsUnsaved());
+
+    const QString label = Label(150, 250);
+    Press({155, 255});
+    Release({155, 255});
+    EXPECT_EQ(ThePage().Selected(), label);
+    EXPECT_EQ(Where(label), QPoint(150, 250));
+    EXPECT_TRUE(ThePage().IsUnsaved());
+}
+
+TEST_F(CanvasWindowTest, DraggingADataFieldPastTheLeftEdgeForbidsThenClampsOnRelease) {
+    const QString field = Place("img26", 20, 100);
+    auto* xBox = Child<QSpinBox>("SEXPos");
+    Press({25, 105});
+    MoveTo({35, 110});
+    EXPECT_EQ(Where(field), QPoint(30, 105));
+    EXPECT_EQ(AppPointer(), Qt::SizeAllCursor);
+    EXPECT_EQ(xBox->value(), 30);
+    MoveTo({5, 110}); // touching the left edge already forbids
+    EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
+    MoveTo({-10, 110});
+    EXPECT_EQ(Where(field), QPoint(-15, 105));
+    EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
+    EXPECT_FALSE(ThePage().IsUnsaved()) << "the steps do not mark the page";
+    Release({-10, 110});
+    EXPECT_EQ(Where(field), QPoint(0, 105));
+    EXPECT_EQ(xBox->value(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(ThePage().IsUnsaved());
+}
+
+TEST_F(CanvasWindowTest, DraggingPastTheBottomRightClampsBothAxes) {
+    const QString field = Place("img26", 100, 200);
+    const QSize size = Size(field);
+    Drag({105, 205}, {300, 400});
+    EXPECT_EQ(Where(field), QPoint(240 - size.width(), 320 - size.height()));
+    EXPECT_EQ(Child<QSpinBox>("SEYPos")->value(), 320 - size.height());
+}
+
+TEST_F(CanvasWindowTest, WideCompassMovesOnlyVerticallyAndAlwaysForbids) {
+    const QString compass = Place("gra030", 0, 100);
+    Press({120, 110});
+    MoveTo({150, 130});
+    EXPECT_EQ(Where(compass), QPoint(0, 120));
+    EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
+    Release({150, 130});
+    EXPECT_EQ(Where(compass), QPoint(0, 120));
+}
+
+TEST_F(CanvasWindowTest, FieldFixedOnBothAxesIsSelectedButNeverMoves) {
+    const QString altimeter = Place("gra010", 48, 0);
+    lbxpos->setText("7");
+    Press({60, 10});
+    MoveTo({120, 90});
+    Release({120, 90});
+    EXPECT_EQ(Where(altimeter), QPoint(48, 0));
+    EXPECT_EQ(ThePage().Selected(), altimeter);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // It takes no pointer moves, so the display is not updated over it.
+    MoveTo({70, 20});
+    EXPECT_EQ(lbxpos->text(), "7");
+}
+
+TEST_F(CanvasWindowTest, GraphicFieldPressedWithoutAMoveBeforeDoesNotJump) {
+    const QString follow = Place("gra090", 100, 100);
+    MoveTo({10, 300}); // the last pointer position lies far away
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {105, 105});
+    MoveTo({110, 105});
+    EXPECT_EQ(Where(follow), QPoint(105, 100));
+    Release({110, 105});
+}
+
+TEST_F(CanvasWindowTest, CornerPressResizesTheMapAtWidthMinus14AndMovesAtMinus15) {
+    const QString map = Place("gra150", 10, 10); // 168 x 168
+    Press({10 + 168 - 14, 10 + 168 - 14});
+    EXPECT_EQ(AppPointer(), Qt::SizeAllCursor);
+    MoveTo({10 + 168 - 4, 10 + 168 - 4});
+    EXPECT_EQ(Size(map), QSize(178, 178));
+    EXPECT_EQ(Where(map), QPoint(10, 10));
+    Release({10 + 168 - 4, 10 + 168 - 4});
+
+    Press({10 + 178 - 15, 10 + 178 - 14});
+    MoveTo({10 + 178 - 5, 10 + 178 - 4});
+    EXPECT_EQ(Size(map), QSize(178, 178));
+    EXPECT_EQ(Where(map), QPoint(20, 20));
+    Release({10 + 178 - 5, 10 + 178 - 4});
+}
+
+TEST_F(CanvasWindowTest, ResizingTheMapPastItsMaximumForbidsAndEndsAtThePageEdge) {
+    const QString map = Place("gra150", 0, 0);
+    Press({160, 160});
+    MoveTo({252, 160}); // 168 + 92 = 260 wide
+    EXPECT_EQ(Size(map), QSize(260, 168));
+    EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
+    EXPECT_EQ(Child<QSpinBox>("SEwdt")->value(), 240) << "the box keeps to its range";
+    EXPECT_TRUE(ThePage().IsUnsaved());
+    Release({252, 160});
+    EXPECT_EQ(Size(map), QSize(240, 168));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // From left 30 the same drag ends at the page edge: 240 - 30.
+    ThePage().MoveTo(map, 30, 0);
+    ThePage().Resize(map, 168, 168);
+    Press({190, 160});
+    MoveTo({290, 160});
+    Release({290, 160});
+    EXPECT_EQ(Size(map), QSize(210, 168));
+}
+
+TEST_F(CanvasWindowTest, ThermalAssistantKeepsSquareWhileDraggingItsCorner) {
+    const QString tas = Place("gra600", 20, 20); // 84 x 84
+    Press({20 + 80, 20 + 80});
+    MoveTo({20 + 100, 20 + 90});
+    EXPECT_EQ(Size(tas), QSize(104, 104));
+    MoveTo({20 + 90, 20 + 130});
+    EXPECT_EQ(Size(tas), QSize(94, 94));
+    EXPECT_EQ(Child<QSpinBox>("SEhgt")->value(), 94);
+    MoveTo({20 + 150, 20 + 60}); // 154: past its maximum of 128
+    EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
+    Release({20 + 150, 20 + 60});
+    EXPECT_EQ(Size(tas), QSize(128, 128));
+}
+
+TEST_F(CanvasWindowTest, ResizeCornerShowsOverTheSelectedMapOnly) {
+    const QString map = Place("gra150", 0, 0);
+    ThePage().Select(QString());
+    MoveTo({160, 160});
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor) << "not selected";
+    window->SelectElement(map);
+    MoveTo({161, 161});
+    EXPECT_EQ(canvas->cursor().shape(), Qt::SizeAllCursor);
+    MoveTo({150, 160});
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+    MoveTo({200, 200}); // free canvas beyond the map
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(CanvasWindowTest, PointerPositionShowsCanvasOrElementPixels) {
+    const QString label = Label(100, 100);
+    MoveTo({50, 60});
+    EXPECT_EQ(lbxpos->text(), "50");
+    EXPECT_EQ(lbypos->text(), "60");
+    MoveTo({241, 321});
+    EXPECT_EQ(lbxpos->text(), "0");
+    EXPECT_EQ(lbypos->text(), "0");
+    MoveTo({105, 107}); // over the label: its own pixels
+    EXPECT_EQ(lbxpos->text(), "5");
+    EXPECT_EQ(lbypos->text(), "7");
+    // While the button is held the label keeps the pointer, even off it, so the display shows
+    // its own pixels left of and above it.
+    Press({105, 107});
+    MoveTo({90, 95});
+    EXPECT_EQ(lbxpos->text(), "-10");
+    EXPECT_EQ(lbypos->text(), "-5");
+    EXPECT_EQ(Where(label), QPoint(85, 88));
+    Release({90, 95});
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(lbxpos->text(), "0");
+    EXPECT_EQ(lbypos->text(), "0");
+}
+
+TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePointer) {
+    const QString a = Label(10, 10);
+    const QString b = Label(100, 100);
+    window->SelectElement(a);
+    ThePage().SetUnsaved(true);
+
+    ContextClick({105, 105});
+    EXPECT_EQ(ThePage().Selected(), a) << "a context click does not select";
+    dialogs->answers = {false};
+    Choose("MenuItem1");
+    EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
+    EXPECT_NE(ThePage().Find(a), nullptr);
+
+    ContextClick({105, 105});
+    dialogs->answers = {true};
+    Choose("MenuItem1");
+    EXPECT_EQ(ThePage().Find(a), nullptr);
+    EXPECT_NE(ThePage().Find(b), nullptr);
+    EXPECT_EQ(ThePage().Selected(), "");
+    EXPECT_EQ(Child<QLabel>("lbname")->text(), "");
+    EXPECT_TRUE(ThePage().IsUnsaved()) << "deleting leaves the flag as it was";
+    // The name is free again.
+    EXPECT_EQ(ThePage().NextFreeLabelNumber(), 1);
+}
+
+TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
+    const QString a = Label(10, 10);
+    const QString b = Label(20, 20);
+    const QString c = Label(30, 30);
+    window->SelectElement(a);
+    ContextClick({35, 35});
+    Choose("MenuItem2");
+    const auto order = [this] {
+        QStringList names;
+        for (const Element& element : ThePage().Elements())
+            names << element.name;
+        return names;
+    };
+    EXPECT_EQ(order(), QStringList({b, c, a}));
+    window->SelectElement(c);
+    ContextClick({35, 35});
+    Choose("MenuItem3");
+    EXPECT_EQ(order(), QStringList({c, b, a}));
+    EXPECT_FALSE(ThePage().IsUnsaved());
+
+    // After a delete there is nothing selected to restack.
+    dialogs->answers = {true};
+    ContextClick({35, 35});
+    Choose("MenuItem1");
+    EXPECT_EQ(order(), QStringList({b, a}));
+    ContextClick({15, 15});
+    Choose("MenuItem3");
+    ContextClick({15, 15});
+    Choose("MenuItem2");
+    EXPECT_EQ(order(), QStringList({b, a}));
+}
+
+TEST_F(CanvasWindowTest, NoContextMenuOverFreeCanvas) {
+    ContextClick({200, 300});
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+}
+
+TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
+    const QString label = Label(100, 100);
+    Press({105, 105});
+    Release({105, 105});
+    ThePage().SetUnsaved(false);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Where(label), QPoint(101, 110));
+    EXPECT_EQ(Child<QSpinBox>("SEYPos")->value(), 110);
+    EXPECT_TRUE(ThePage().IsUnsaved());
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Where(label), QPoint(0, 110));
+
+    dialogs->answers = {true};
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
+    EXPECT_EQ(ThePage().Find(label), nullptr);
+    // With nothing selected the key asks nothing.
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(dialogs->Texts("ask").size(), 1);
+}
+
+} // namespace
+} // namespace zel::test

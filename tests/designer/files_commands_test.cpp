@@ -1,0 +1,317 @@
+// The page file commands "Open", "Save" and "Clear" through the window's buttons: their dialogs
+// and questions, the page block written and read back, the refusal of damaged files, and saves
+// that fail without harming an earlier file.
+
+#include "designer/button_panel.h"
+#include "designer/page_files.h"
+#include "designer/pictures.h"
+#include "model/messages.h"
+#include "model/page_image.h"
+#include "window_fixture.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace zel::test {
+namespace {
+
+constexpr char kErrorBoxStart[] = "FileError error raised, with message : ";
+
+class FilesTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Open();
+        pages = home.Path() + QStringLiteral("/Documents/Brevona/Pages");
+    }
+
+    QString Place(const char* item, int left = 0, int top = 0, const QByteArray& text = {}) {
+        const PlacementResult result =
+            CreateFromPalette(ThePage(), DoubleClickOf(item, text), FreeTextMeasure());
+        EXPECT_TRUE(result.Placed()) << item;
+        ThePage().MoveTo(result.name, left, top);
+        return result.name;
+    }
+    // A page with a field of several sorts, moved and resized, left unsaved.
+    void MakePage() {
+        Place("img26", 10, 20);
+        Place("gra030", 0, 290);
+        const QString map = Place("gra150", 60, 70);
+        ThePage().Resize(map, 150, 130);
+        Place("txt130", 5, 250, "Hi");
+        ThePage().SetUnsaved(true);
+    }
+
+    void Click(const char* button) { QTest::mouseClick(Child<ButtonPanel>(button), Qt::LeftButton); }
+    void SaveAs(const QString& path, int fileType = kPageFileTypeIndex) {
+        dialogs->saveChoices = {{path, fileType}};
+        Click("pnsave");
+    }
+    void OpenFile(const QString& path) {
+        dialogs->openNames = {path};
+        Click("pnopen");
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Everything about the elements but their names, which a page read back renumbers.
+    QStringList Layout() {
+        QStringList rows;
+        for (const Element& e : ThePage().Elements())
+            rows << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                        .arg(e.kind)
+                        .arg(e.left)
+                        .arg(e.top)
+                        .arg(e.width)
+                        .arg(e.height)
+                        .arg(QString::fromLatin1(e.attributes));
+        rows.sort();
+        return rows;
+    }
+
+    QString pages;
+};
+
+TEST(ProposedPageFileName, DateThenHyphenThenHourAndMinute) {
+    EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2024, 3, 7), QTime(9, 5))),
+              "PG-20240307-0905");
+    EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))),
+              "PG-20251231-2359");
+}
+
+TEST_F(FilesTest, SaveOffersBothTypesAndWritesThePageBlock) {
+    MakePage();
+    const QString path = pages + QStringLiteral("/flight.dat");
+    SaveAs(path);
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    const ScriptedDialogs::Shown& dialog = dialogs->shown.first();
+    EXPECT_EQ(dialog.kind, "save");
+    EXPECT_EQ(dialog.title, "Save Brevona Zel Page");
+    EXPECT_EQ(dialog.folder, pages);
+    EXPECT_EQ(dialog.filters, QStringList({"Brevona Zel Page (*.dat)", "Page bitmap (*.bmp)"}));
+    EXPECT_TRUE(QRegularExpression("^PG-\\d{8}-\\d{4}$").match(dialog.text).hasMatch())
+        << dialog.text.toStdString();
+
+    const QByteArray written = Read(path);
+    EXPECT_EQ(written.size(), kBlockSize);
+    EXPECT_EQ(written, EncodePage(ThePage()));
+    EXPECT_EQ(window->PageBuffer(), written);
+    EXPECT_FALSE(ThePage().IsUnsaved());
+}
+
+TEST_F(FilesTest, SavingAnEmptyPageWritesBlankImageAndItsDigest) {
+    const QString path = pages + QStringLiteral("/empty.dat");
+    SaveAs(path);
+    const QByteArray written = Read(path);
+    const QByteArray blank(kImageSize, kFillByte);
+    EXPECT_EQ(written, blank + PageDigest(blank));
+}
+
+TEST_F(FilesTest, BitmapTypeWritesAPictureWhateverTheNameAndLeavesTheFlag) {
+    MakePage();
+    const QString path = pages + QStringLiteral("/picture.dat");
+    SaveAs(path, kPageBitmapTypeIndex);
+    const QByteArray written = Read(path);
+    EXPECT_TRUE(written.startsWith("BM"));
+    const QImage picture = QImage::fromData(written, "BMP");
+    EXPECT_EQ(picture.size(), QSize(244, 324));
+    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(dialogs->Texts("error").isEmpty());
+}
+
+TEST_F(FilesTest, CancelledSaveWritesNothing) {
+    MakePage();
+    Click("pnsave"); // no answer scripted: the dialog is cancelled
+    EXPECT_TRUE(QDir(pages).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(ThePage().IsUnsaved());
+}
+
+TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
+    MakePage();
+    const QStringList before = Layout();
+    const QString path = pages + QStringLiteral("/round.dat");
+    SaveAs(path);
+    Click("pnclear"); // saved: no question
+    EXPECT_TRUE(dialogs->Texts("ask").isEmpty());
+    EXPECT_TRUE(ThePage().IsEmpty());
+
+    OpenFile(path);
+    const ScriptedDialogs::Shown& dialog = dialogs->shown.last();
+    EXPECT_EQ(dialog.kind, "open");
+    EXPECT_EQ(dialog.title, "Open Brevona Zel Page");
+    EXPECT_EQ(dialog.folder, pages);
+    EXPECT_EQ(dialog.filters, QStringList{"Brevona Zel Page (*.dat)"});
+
+    EXPECT_EQ(Layout(), before);
+    EXPECT_FALSE(ThePage().IsUnsaved());
+    // Fields come back in kind order, then the labels: the label is read last.
+    EXPECT_EQ(ThePage().Selected(), "AT01");
+    EXPECT_EQ(window->PageBuffer(), Read(path));
+    // Every graphic field and label read was selected once, so each keeps its outline.
+    for (const Element& element : ThePage().Elements())
+        EXPECT_TRUE(element.outlined) << element.name.toStdString();
+}
+
+TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
+    MakePage();
+    const QStringList before = Layout();
+    const QString selected = ThePage().Selected();
+    dialogs->answers = {false};
+    dialogs->openNames = {pages + QStringLiteral("/never.dat")};
+    Click("pnopen");
+    EXPECT_EQ(dialogs->Texts("ask"),
+              QStringList{"The page was not saved. If you continue with page load you will lose "
+                          "any change. Do you want continue?"});
+    EXPECT_TRUE(dialogs->Texts("open").isEmpty());
+    EXPECT_EQ(Layout(), before);
+    EXPECT_EQ(ThePage().Selected(), selected);
+    EXPECT_TRUE(ThePage().IsUnsaved());
+
+    // Yes, then a cancelled dialog: still nothing changes.
+    dialogs->answers = {true};
+    dialogs->openNames.clear();
+    Click("pnopen");
+    EXPECT_EQ(dialogs->Texts("open").size(), 1);
+    EXPECT_EQ(Layout(), before);
+    EXPECT_TRUE(ThePage().IsUnsaved());
+}
+
+TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
+    MakePage();
+    const QString sound = pages + QStringLiteral("/sound.dat");
+    SaveAs(sound);
+    const QByteArray block = Read(sound);
+    QByteArray lastByteChanged = block;
+    lastByteChanged[kBlockSize - 1] = char(lastByteChanged[kBlockSize - 1] ^ 0x01);
+    QByteArray imageByteChanged = block;
+    imageByteChanged[3] = char(imageByteChanged[3] ^ 0x40);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"last byte changed", lastByteChanged},
+        {"image byte changed", imageByteChanged},
+        {"one byte short", block.left(kBlockSize - 1)},
+        {"one byte more", block + '\0'},
+        {"empty file", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThePage().Clear();
+        MakePage();
+        ThePage().SetUnsaved(false);
+        dialogs->shown.clear();
+        const QString path = pages + QStringLiteral("/damaged.dat");
+        Write(path, c.bytes);
+        OpenFile(path);
+        EXPECT_EQ(dialogs->Texts("refuse"),
+                  QStringList{"Error on page file load. Page file corrupted"});
+        EXPECT_TRUE(ThePage().IsEmpty());
+        EXPECT_EQ(ThePage().Selected(), "");
+        EXPECT_FALSE(ThePage().IsUnsaved());
+        EXPECT_TRUE(window->PageBuffer().isEmpty());
+        // Nothing to lose, so Clear asks nothing.
+        Click("pnclear");
+        EXPECT_TRUE(dialogs->Texts("ask").isEmpty());
+    }
+}
+
+TEST_F(FilesTest, UnreadableFileLeavesThePageAsItWas) {
+    MakePage();
+    const QStringList before = Layout();
+    for (const QString& path : {pages + QStringLiteral("/missing.dat"), pages}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs->shown.clear();
+        dialogs->answers = {true};
+        OpenFile(path);
+        const QStringList errors = dialogs->Texts("error");
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
+        EXPECT_EQ(Layout(), before);
+        EXPECT_TRUE(ThePage().IsUnsaved());
+    }
+}
+
+TEST_F(FilesTest, SaveIntoAFolderThatCannotExistShowsTheErrorAndKeepsTheFlag) {
+    MakePage();
+    const QString notAFolder = pages + QStringLiteral("/plain-file");
+    Write(notAFolder, "x");
+    SaveAs(notAFolder + QStringLiteral("/page.dat"));
+    const QStringList errors = dialogs->Texts("error");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains("page.dat"));
+    EXPECT_TRUE(ThePage().IsUnsaved());
+
+    // The bitmap type reports the same way.
+    dialogs->shown.clear();
+    SaveAs(notAFolder + QStringLiteral("/page.bmp"), kPageBitmapTypeIndex);
+    ASSERT_EQ(dialogs->Texts("error").size(), 1);
+    EXPECT_TRUE(dialogs->Texts("error").first().startsWith(kErrorBoxStart));
+}
+
+// Writing stops part-way (the file size limit of the process stands in for a full disk): the
+// earlier file of that name must stay whole and no half-written file may remain.
+TEST_F(FilesTest, SaveThatFailsPartWayLeavesTheEarlierFileWhole) {
+    const QString path = pages + QStringLiteral("/earlier.dat");
+    SaveAs(path);
+    const QByteArray earlier = Read(path);
+    ASSERT_EQ(earlier.size(), kBlockSize);
+
+    MakePage();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveAs(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(dialogs->Texts("error").size(), 1);
+    EXPECT_TRUE(dialogs->Texts("error").first().startsWith(kErrorBoxStart));
+    EXPECT_EQ(Read(path), earlier);
+    EXPECT_EQ(QDir(pages).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.dat"});
+    EXPECT_TRUE(ThePage().IsUnsaved());
+}
+
+TEST_F(FilesTest, ClearAsksOnlyAboutUnsavedWork) {
+    MakePage();
+    const QStringList before = Layout();
+    dialogs->answers = {false};
+    Click("pnclear");
+    EXPECT_EQ(dialogs->Texts("ask"),
+              QStringList{"The page was not saved. If you continue with page clear you will "
+                          "lose any change. Do you want continue?"});
+    EXPECT_EQ(Layout(), before);
+    EXPECT_TRUE(ThePage().IsUnsaved());
+
+    dialogs->answers = {true};
+    Click("pnclear");
+    EXPECT_TRUE(ThePage().IsEmpty());
+    EXPECT_EQ(ThePage().Selected(), "");
+    EXPECT_FALSE(ThePage().IsUnsaved());
+
+    MakePage();
+    ThePage().SetUnsaved(false);
+    dialogs->shown.clear();
+    Click("pnclear");
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_TRUE(ThePage().IsEmpty());
+}
+
+} // namespace
+} // namespace zel::test
