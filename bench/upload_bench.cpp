@@ -8,12 +8,10 @@
 //
 //   zel_bench_upload [runs]     (default 5)
 #include "instrument_sim.h"
-
 #include "link/upload_session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -83,9 +81,9 @@ int main(int argc, char** argv) {
         nets.push_back(net);
         std::printf("%3d %9.1f %9.1f %7.4f %5lld %9lld %8d %7.1f %7.1f %8.1f %8.1f %7.4f\n", run,
                     measuredMs, limitMs, ratio, static_cast<long long>(wire.charsReceived),
-                    static_cast<long long>(wire.charsSent), wire.replies,
-                    wire.programIdleNs / 1e6, wire.instrumentLateNs / 1e6,
-                    (wire.firstReadNs - startNs) / 1e6, (endNs - wire.lastReplyNs) / 1e6, net);
+                    static_cast<long long>(wire.charsSent), wire.replies, wire.programIdleNs / 1e6,
+                    wire.instrumentLateNs / 1e6, (wire.firstReadNs - startNs) / 1e6,
+                    (endNs - wire.lastReplyNs) / 1e6, net);
     }
     std::printf(
         "times in ms; sent / answered: characters written by the program / by the instrument\n"

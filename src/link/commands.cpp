@@ -7,7 +7,7 @@ namespace zel {
 namespace {
 
 constexpr int kChunkHexChars = 2 * ChunkBytes;
-constexpr int kModelSkip = 8;     // leading characters of field 1 before the model text
+constexpr int kModelSkip = 8; // leading characters of field 1 before the model text
 constexpr int kModelLength = 13;
 
 QByteArray Request(const QByteArray& body) {
@@ -66,7 +66,9 @@ int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteAr
         if (ChecksumOk(reply)) {
             const QList<QByteArray> fields = SplitFields(reply);
             // A short reply reads its missing fields as empty.
-            const auto field = [&fields](int i) { return i < fields.size() ? fields[i] : QByteArray(); };
+            const auto field = [&fields](int i) {
+                return i < fields.size() ? fields[i] : QByteArray();
+            };
             if (!field(1).isEmpty()) {
                 model = field(1).mid(kModelSkip, kModelLength).leftJustified(kModelLength, ' ');
                 version = field(2);
@@ -81,8 +83,8 @@ int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteAr
     return result;
 }
 
-int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
-               QByteArray hexData, const std::atomic_bool& abortRequested, int replyTimeoutMs) {
+int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address, QByteArray hexData,
+               const std::atomic_bool& abortRequested, int replyTimeoutMs) {
     int result = NoValidReply;
     qint64 chunkAddress = address; // wide, so a start near the top cannot overflow
     for (int i = 0; !hexData.isEmpty(); ++i) {
@@ -93,7 +95,8 @@ int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
         const int count = hexData.size() >= kChunkHexChars ? ChunkBytes : ByteCount(hexData.size());
         const QByteArray body = "PBRVWMM," + QByteArray::number(memoryType) + ',' +
                                 QByteArray::number(page) + ',' + QByteArray::number(chunkAddress) +
-                                ',' + QByteArray::number(count) + ',' + hexData.left(kChunkHexChars);
+                                ',' + QByteArray::number(count) + ',' +
+                                hexData.left(kChunkHexChars);
         SendByCharacter(port, Request(body), false);
 
         QByteArray reply;

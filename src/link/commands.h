@@ -3,7 +3,6 @@
 #include "link/serial_port.h"
 
 #include <QByteArray>
-
 #include <atomic>
 
 namespace zel {
@@ -11,8 +10,10 @@ namespace zel {
 // Results of the instrument commands. Any other non-zero result is the port's own error number
 // (see serial_port.h), passed through unchanged.
 inline constexpr int ResultOk = 0;
-inline constexpr int NoValidReply = 10099; // port not open, no complete or valid reply, nothing to send
-inline constexpr int ResultAborted = -100;  // CommandWMM: the user asked to stop before a chunk
+// The port was not open, no complete or valid reply came, or there was nothing to send.
+inline constexpr int NoValidReply = 10099;
+// CommandWMM only: the user asked to stop before the next chunk.
+inline constexpr int ResultAborted = -100;
 
 inline constexpr int ReplyTimeout = 3000; // milliseconds of silence before a reply is given up
 inline constexpr int ChunkBytes = 110;    // page bytes per memory-write sentence
@@ -30,8 +31,7 @@ int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteAr
 // acknowledged by any reply that passes the checksum test before the next is sent. abortRequested
 // is read before each chunk (ResultAborted). Empty hexData sends nothing and gives NoValidReply.
 // Chunks already acknowledged stay in the instrument whatever the result.
-int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
-               QByteArray hexData, const std::atomic_bool& abortRequested,
-               int replyTimeoutMs = ReplyTimeout);
+int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address, QByteArray hexData,
+               const std::atomic_bool& abortRequested, int replyTimeoutMs = ReplyTimeout);
 
 } // namespace zel

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-
 #include <algorithm>
 
 namespace zel {

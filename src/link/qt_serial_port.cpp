@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-
 #include <algorithm>
 
 #ifdef Q_OS_UNIX

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <algorithm>
 
 namespace zel {
@@ -30,8 +29,7 @@ QString Text(const QByteArray& bytes) {
 UploadSession::UploadSession(std::unique_ptr<SerialPort> port, QObject* parent)
     : QObject(parent), mPort(port ? std::move(port) : std::make_unique<QtSerialPort>()),
       mDeviceFolder(QString::fromLatin1(kDefaultDeviceFolder)) {
-    mPort->SetStatusHandler(
-        [this](PortStatus reason, const QByteArray&) { SerialStatus(reason); });
+    mPort->SetStatusHandler([this](PortStatus reason, const QByteArray&) { SerialStatus(reason); });
 }
 
 UploadSession::~UploadSession() {

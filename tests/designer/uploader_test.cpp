@@ -1,12 +1,11 @@
 // The "Page uploader" tab bound to the upload session, against an instrument on a
 // pseudo-terminal.
 
-#include "instrument_sim.h"
-#include "window_fixture.h"
-
 #include "designer/button_panel.h"
+#include "instrument_sim.h"
 #include "link/upload_session.h"
 #include "model/page_image.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,9 +36,7 @@ protected:
         return main;
     }
 
-    QStringList Log() {
-        return Child<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
-    }
+    QStringList Log() { return Child<QPlainTextEdit>("Memo1")->toPlainText().split('\n'); }
 
     QAction* Item(const char* menu, const QString& caption) {
         for (QAction* action : Child<QMenu>(menu)->actions())
@@ -80,9 +77,9 @@ TEST_F(UploaderTest, MenusMarkOneItemAndTheChosenPortIsSaved) {
     EXPECT_EQ(main.ChosenPort(), device);
     EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Application/ComPort"), device);
     const QStringList log = Log();
-    EXPECT_EQ(log.mid(log.size() - 3),
-              (QStringList{"Selected page: Page 12 Map", "Selected page: Page 3 Tarvex start thermal",
-                           "Selected com port: " + device}));
+    EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"Selected page: Page 12 Map",
+                                                    "Selected page: Page 3 Tarvex start thermal",
+                                                    "Selected com port: " + device}));
 }
 
 TEST_F(UploaderTest, StartWithoutAPageWarnsAndOpensNothing) {
@@ -174,7 +171,8 @@ TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {
     OpenWithInstrument();
     Item("PopupMenuPage", "Page 1 Tarvex flight thermal")->trigger();
     QTest::mouseClick(Child<ButtonPanel>("pnupdate"), Qt::LeftButton);
-    EXPECT_TRUE(Log().contains("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site."));
+    EXPECT_TRUE(
+        Log().contains("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site."));
     EXPECT_TRUE(Child<QLabel>("lbnewfirmware")->isVisible());
 }
 

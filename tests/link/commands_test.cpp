@@ -1,7 +1,6 @@
-#include "scripted_port.h"
-
 #include "link/commands.h"
 #include "link/sentence.h"
+#include "scripted_port.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +66,7 @@ TEST(CommandVID, RepliesAndTheModelTheyYield) {
         {"wrong checksum", '$' + body + "*00\r\n", NoValidReply, ""},
         {"empty field 1", Reply("PBRVVID,,1.05,0042,X"), NoValidReply, ""},
         {"short model", Reply("PBRVVID,12345678ABC,1.05"), ResultOk, "ABC          "},
-        {"25 characters", Reply("PBRVVID,12345678ZEL BT       XXXX,1"), ResultOk,
-         "ZEL BT       "},
+        {"25 characters", Reply("PBRVVID,12345678ZEL BT       XXXX,1"), ResultOk, "ZEL BT       "},
         {"field 1 only", Reply("PBRVVID,12345678ZEL BT"), ResultOk, "ZEL BT       "},
         {"no terminator", framed, NoValidReply, ""},
         {"silence", "", NoValidReply, ""},
@@ -167,10 +165,9 @@ TEST(CommandWMM, ByteCountOfTheLastChunkRoundsHalvesToEven) {
         int hexChars;
         QList<int> counts;
     } cases[] = {
-        {2, {1}},
-        {5, {2}},      // 2.5 gives 2
-        {7, {4}},      // 3.5 gives 4
-        {221, {110, 0}}, // 0.5 gives 0
+        {2, {1}},          {5, {2}}, // 2.5 gives 2
+        {7, {4}},                    // 3.5 gives 4
+        {221, {110, 0}},             // 0.5 gives 0
         {440, {110, 110}},
     };
     for (const auto& c : cases) {

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-
 #include <atomic>
 #include <mutex>
 #include <thread>

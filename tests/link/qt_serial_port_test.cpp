@@ -1,12 +1,9 @@
 #include "instrument_sim.h"
-
 #include "link/commands.h"
 #include "link/qt_serial_port.h"
 
 #include <QElapsedTimer>
-
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace zel {

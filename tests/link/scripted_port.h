@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 namespace zel::test {
@@ -24,13 +23,13 @@ public:
     // Bytes the device puts on the line after a request (CR LF removed); empty means silence.
     std::function<QByteArray(const QString& path, const QByteArray& request)> responder;
     QMap<QString, OpenFailure> refusedPaths; // paths that do not open, and why
-    int failWriteAt = 0; // the n-th send call (1-based) fails; 0 = never
-    int failDrainAt = 0; // the n-th drain call (1-based) fails; 0 = never
+    int failWriteAt = 0;                     // the n-th send call (1-based) fails; 0 = never
+    int failDrainAt = 0;                     // the n-th drain call (1-based) fails; 0 = never
 
     // What happened.
     QStringList opened;
-    QByteArray sent;             // every character sent, in order
-    QList<QByteArray> requests;  // complete request lines, without CR LF
+    QByteArray sent;            // every character sent, in order
+    QList<QByteArray> requests; // complete request lines, without CR LF
     int sendCalls = 0;
     int drainCalls = 0;
 

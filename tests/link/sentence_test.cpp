@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -34,12 +33,12 @@ TEST(Sentence, StripFrameKeepsTheBodyBetweenStartMarkAndLastStar) {
         QByteArray body;
     } cases[] = {
         {"$PBRVVID*4D", "PBRVVID"},
-        {"noise$A,B*12", "A,B"},      // noise before the start mark
-        {"!A,B*12", "A,B"},           // "!" stands for "$"
-        {"x!y$A*1", "A"},             // "$" wins over an earlier "!"
-        {"$A*B*C7", "A*B"},           // cut at the last star only
-        {"$A,B", "A,B"},              // no star: everything after the mark
-        {"A,B*00", "A,B"},            // no mark: nothing removed in front
+        {"noise$A,B*12", "A,B"}, // noise before the start mark
+        {"!A,B*12", "A,B"},      // "!" stands for "$"
+        {"x!y$A*1", "A"},        // "$" wins over an earlier "!"
+        {"$A*B*C7", "A*B"},      // cut at the last star only
+        {"$A,B", "A,B"},         // no star: everything after the mark
+        {"A,B*00", "A,B"},       // no mark: nothing removed in front
         {"", ""},
     };
     for (const auto& c : cases)
@@ -55,14 +54,14 @@ TEST(Sentence, ChecksumTestOfReplies) {
         bool valid;
     } cases[] = {
         {good, true},
-        {"#!?" + good, true},                          // noise before "$"
-        {'!' + good.mid(1), true},                     // "!" instead of "$"
-        {good + "junk", true},                         // characters after the two digits
-        {good.left(good.size() - 3), false},           // no star, no checksum
-        {good.chopped(2) + digits.toLower(), false},   // lower-case digits
-        {good.chopped(1), false},                      // one digit only
+        {"#!?" + good, true},                        // noise before "$"
+        {'!' + good.mid(1), true},                   // "!" instead of "$"
+        {good + "junk", true},                       // characters after the two digits
+        {good.left(good.size() - 3), false},         // no star, no checksum
+        {good.chopped(2) + digits.toLower(), false}, // lower-case digits
+        {good.chopped(1), false},                    // one digit only
         {"", false},
-        {"$*00", true},                                // empty body, checksum 00
+        {"$*00", true}, // empty body, checksum 00
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChecksumOk(c.line), c.valid) << c.line.constData();
@@ -103,12 +102,9 @@ TEST(InstrumentIdentity, FirmwareNoticeComparesTheFirstFourCharacters) {
         QByteArray newest;
         bool notice;
     } cases[] = {
-        {"1.05", "1.06", true},
-        {"1.05", "1.05", false},
-        {"1.05", "", false},
+        {"1.05", "1.06", true},   {"1.05", "1.05", false}, {"1.05", "", false},
         {"1.051", "1.051", true}, // compared as 1.05, a proper beginning of 1.051
-        {"1.059", "1.05", false},
-        {"1.1", "1.05", false},   // byte-wise, not numeric
+        {"1.059", "1.05", false}, {"1.1", "1.05", false}, // byte-wise, not numeric
         {"", "1.05", true},
     };
     for (const auto& c : cases)
@@ -156,7 +152,7 @@ TEST(PortDiscovery, LinuxAdaptersAndLinksToThem) {
     const QString root = dir.path();
     Touch(root + "/ttyUSB1");
     Touch(root + "/ttyS0");
-    ASSERT_TRUE(QFile::link("/dev/null", root + "/ttyACM0"));   // a link to a device
+    ASSERT_TRUE(QFile::link("/dev/null", root + "/ttyACM0"));    // a link to a device
     ASSERT_TRUE(QFile::link(root + "/gone", root + "/ttyUSB0")); // a link whose device is gone
 
     EXPECT_EQ(FindSerialDevices(root, {"ttyUSB*", "ttyACM*"}),

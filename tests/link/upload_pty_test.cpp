@@ -1,16 +1,13 @@
 // The upload session with the real serial port against instruments on pseudo-terminals.
 #include "instrument_sim.h"
-#include "session_recorder.h"
-
 #include "link/upload_session.h"
+#include "session_recorder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zel {
 namespace {
@@ -20,7 +17,7 @@ using test::InstrumentConfig;
 using test::InstrumentSim;
 using test::SessionRecorder;
 
-constexpr int kPage4 = 3;       // row of "Page 4 Tarvex start glide", page ID 209
+constexpr int kPage4 = 3; // row of "Page 4 Tarvex start glide", page ID 209
 constexpr int kPage4Id = 209;
 
 QByteArray PageBlock() {
@@ -51,12 +48,12 @@ TEST(UploadOverPty, InstrumentReceivesThePageBlock) {
     EXPECT_EQ(sim.Memory(kPage4Id), PageBlock());
     EXPECT_EQ(sim.MemoryWrites(), 38);
     const QString path = sim.DevicePath();
-    EXPECT_EQ(upload.recorder.log,
-              (QStringList{"Selected com port: " + path, "Selected page: Page 4 Tarvex start glide",
-                           "Try to connect to port " + path, "Connected on " + path,
-                           "Model found: ZEL BT        Serial number: 4242 Version: 1.05",
-                           "PLEASE WAIT. Do not disconnect the device.", " ",
-                           "Page upload finished."}));
+    EXPECT_EQ(
+        upload.recorder.log,
+        (QStringList{"Selected com port: " + path, "Selected page: Page 4 Tarvex start glide",
+                     "Try to connect to port " + path, "Connected on " + path,
+                     "Model found: ZEL BT        Serial number: 4242 Version: 1.05",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
     EXPECT_EQ(upload.recorder.maxProgress, 9313);
     EXPECT_FALSE(upload.session.Port().IsOpen());
     EXPECT_FALSE(upload.session.IsConnectionActive());
@@ -70,16 +67,31 @@ TEST(UploadOverPty, FailuresOfTheInstrument) {
         QString lastLine;
         int writes; // memory-write sentences the instrument read
     } cases[] = {
-        {"unknown model", {.idField = "00000000ZEL XX"}, UploadOutcome::NotConnected,
-         "Device connected but the response is not understood.", 0},
-        {"silent instrument", {.identifyFault = Fault::Silent}, UploadOutcome::NotConnected,
-         "Unable to connect to device...", 0},
-        {"corrupt identification", {.identifyFault = Fault::Corrupt}, UploadOutcome::NotConnected,
-         "Unable to connect to device...", 0},
-        {"corrupt write reply", {.writeFault = Fault::Corrupt, .writeFaultFrom = 4},
-         UploadOutcome::Failed, "Failed to write device...", 4},
-        {"falls silent during the write", {.writeFault = Fault::Silent, .writeFaultFrom = 2},
-         UploadOutcome::Failed, "Failed to write device...", 2},
+        {"unknown model",
+         {.idField = "00000000ZEL XX"},
+         UploadOutcome::NotConnected,
+         "Device connected but the response is not understood.",
+         0},
+        {"silent instrument",
+         {.identifyFault = Fault::Silent},
+         UploadOutcome::NotConnected,
+         "Unable to connect to device...",
+         0},
+        {"corrupt identification",
+         {.identifyFault = Fault::Corrupt},
+         UploadOutcome::NotConnected,
+         "Unable to connect to device...",
+         0},
+        {"corrupt write reply",
+         {.writeFault = Fault::Corrupt, .writeFaultFrom = 4},
+         UploadOutcome::Failed,
+         "Failed to write device...",
+         4},
+        {"falls silent during the write",
+         {.writeFault = Fault::Silent, .writeFaultFrom = 2},
+         UploadOutcome::Failed,
+         "Failed to write device...",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,15 +155,16 @@ TEST(UploadOverPty, AutosearchFindsTheSecondDevice) {
                      });
     EXPECT_EQ(upload.Run(), UploadOutcome::Finished);
 
-    EXPECT_EQ(searched, (QStringList{"Connection search: " + first, "Connection search: " + second}));
-    EXPECT_EQ(upload.recorder.log,
-              (QStringList{"Selected com port: Autosearch",
-                           "Selected page: Page 4 Tarvex start glide", "Device discovery...",
-                           "Communication error on " + first, "Device found connected to " + second,
-                           "Try to connect to port " + second, "Connected on " + second,
-                           "Model found: ZEL SE        Serial number: 4242 Version: 1.05",
-                           "PLEASE WAIT. Do not disconnect the device.", " ",
-                           "Page upload finished."}));
+    EXPECT_EQ(searched,
+              (QStringList{"Connection search: " + first, "Connection search: " + second}));
+    EXPECT_EQ(
+        upload.recorder.log,
+        (QStringList{"Selected com port: Autosearch", "Selected page: Page 4 Tarvex start glide",
+                     "Device discovery...", "Communication error on " + first,
+                     "Device found connected to " + second, "Try to connect to port " + second,
+                     "Connected on " + second,
+                     "Model found: ZEL SE        Serial number: 4242 Version: 1.05",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
     EXPECT_EQ(upload.recorder.savedPorts, QStringList{second});
     EXPECT_EQ(upload.session.ChosenPort(), second);
     EXPECT_EQ(silent.Requests(), QList<QByteArray>{"$PBRVVID*4D"});
@@ -168,12 +181,13 @@ TEST(UploadOverPty, BusyDeviceIsNamedWithItsReason) {
     ASSERT_TRUE(other.Port().IsOpen());
     Upload upload(sim.DevicePath());
     EXPECT_EQ(upload.Run(), UploadOutcome::NotConnected);
-    EXPECT_EQ(upload.recorder.log.mid(2),
-              (QStringList{"Try to connect to port " + sim.DevicePath(), "Not connected...",
-                           "Please verify the connection cable and set instrument to ZelTools mode.",
-                           "The device " + sim.DevicePath() +
-                               " is busy: another program is using it. Close that program and "
-                               "try again."}));
+    EXPECT_EQ(
+        upload.recorder.log.mid(2),
+        (QStringList{"Try to connect to port " + sim.DevicePath(), "Not connected...",
+                     "Please verify the connection cable and set instrument to ZelTools mode.",
+                     "The device " + sim.DevicePath() +
+                         " is busy: another program is using it. Close that program and "
+                         "try again."}));
 }
 
 } // namespace

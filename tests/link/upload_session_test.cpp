@@ -1,14 +1,12 @@
-#include "scripted_port.h"
-#include "session_recorder.h"
-
 #include "link/commands.h"
 #include "link/destination_pages.h"
 #include "link/sentence.h"
 #include "link/upload_session.h"
+#include "scripted_port.h"
+#include "session_recorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -37,8 +35,9 @@ QByteArray PageBlock() {
 }
 
 struct Fixture {
-    Fixture() : session(std::make_unique<ScriptedPort>()), port(static_cast<ScriptedPort&>(session.Port())),
-                recorder(session) {
+    Fixture()
+        : session(std::make_unique<ScriptedPort>()),
+          port(static_cast<ScriptedPort&>(session.Port())), recorder(session) {
         port.responder = [](const QString&, const QByteArray& request) {
             return Instrument(request);
         };
@@ -108,36 +107,46 @@ TEST(UploadSession, FirmwareNoticeAgainstTheVersionsFile) {
     f.session.SelectPage(0);
     EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::Finished);
     EXPECT_EQ(f.recorder.firmwareNotices, 1);
-    const qsizetype notice =
-        f.recorder.log.indexOf("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site.");
+    const qsizetype notice = f.recorder.log.indexOf(
+        "NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site.");
     EXPECT_EQ(notice, f.recorder.log.indexOf("PLEASE WAIT. Do not disconnect the device.") - 1);
 }
 
 TEST(UploadSession, ConnectionFailuresLogTheirLinesAndHandTheWindowBack) {
     const struct {
         const char* what;
-        OpenFailure refusal;       // None: the port opens
-        QByteArray idField;        // empty: the instrument stays silent
-        QStringList tail;          // log lines after "Selected page: ..."
+        OpenFailure refusal; // None: the port opens
+        QByteArray idField;  // empty: the instrument stays silent
+        QStringList tail;    // log lines after "Selected page: ..."
     } cases[] = {
-        {"port does not open", OpenFailure::NotFound, "",
+        {"port does not open",
+         OpenFailure::NotFound,
+         "",
          {"Try to connect to port /dev/ttyUSB0", "Not connected...",
           "Please verify the connection cable and set instrument to ZelTools mode."}},
-        {"permission denied", OpenFailure::PermissionDenied, "",
+        {"permission denied",
+         OpenFailure::PermissionDenied,
+         "",
          {"Try to connect to port /dev/ttyUSB0", "Not connected...",
           "Please verify the connection cable and set instrument to ZelTools mode.",
           "The system refused access to /dev/ttyUSB0 (permission denied). On Linux, add your "
           "user to the dialout group (sudo usermod -a -G dialout $USER), then log out and in "
           "again."}},
-        {"busy", OpenFailure::Busy, "",
+        {"busy",
+         OpenFailure::Busy,
+         "",
          {"Try to connect to port /dev/ttyUSB0", "Not connected...",
           "Please verify the connection cable and set instrument to ZelTools mode.",
           "The device /dev/ttyUSB0 is busy: another program is using it. Close that program "
           "and try again."}},
-        {"silent instrument", OpenFailure::None, "",
+        {"silent instrument",
+         OpenFailure::None,
+         "",
          {"Try to connect to port /dev/ttyUSB0", "Connected on /dev/ttyUSB0",
           "Unable to connect to device..."}},
-        {"unknown model", OpenFailure::None, "00000000ZEL XX",
+        {"unknown model",
+         OpenFailure::None,
+         "00000000ZEL XX",
          {"Try to connect to port /dev/ttyUSB0", "Connected on /dev/ttyUSB0",
           "Device connected but the response is not understood."}},
     };
@@ -170,10 +179,12 @@ TEST(UploadSession, TransferOutcomes) {
         QString lastLine;
         int writes;
     } cases[] = {
-        {"instrument falls silent", [](int n) { return n < 5 ? Reply("PBRVWMM,OK") : QByteArray(); },
-         false, UploadOutcome::Failed, "Failed to write device...", 5},
-        {"corrupt reply", [](int n) { return n < 2 ? Reply("PBRVWMM,OK") : QByteArray("$X*00\r\n"); },
-         false, UploadOutcome::Failed, "Failed to write device...", 2},
+        {"instrument falls silent",
+         [](int n) { return n < 5 ? Reply("PBRVWMM,OK") : QByteArray(); }, false,
+         UploadOutcome::Failed, "Failed to write device...", 5},
+        {"corrupt reply",
+         [](int n) { return n < 2 ? Reply("PBRVWMM,OK") : QByteArray("$X*00\r\n"); }, false,
+         UploadOutcome::Failed, "Failed to write device...", 2},
         {"abort", [](int) { return Reply("PBRVWMM,OK"); }, true, UploadOutcome::Aborted,
          "Operation aborted...", 3},
     };
@@ -221,7 +232,8 @@ TEST(UploadSession, ListingReplacesAVanishedPortByAutosearch) {
     f.session.SetDeviceFolder(devices.dir.path());
     f.session.SetChosenPort(devices.Path("ttyUSB1"));
     f.session.ListSerialPorts();
-    EXPECT_EQ(f.recorder.listedDevices, (QStringList{devices.Path("ttyACM0"), devices.Path("ttyUSB1")}));
+    EXPECT_EQ(f.recorder.listedDevices,
+              (QStringList{devices.Path("ttyACM0"), devices.Path("ttyUSB1")}));
     EXPECT_EQ(f.recorder.markedPort, devices.Path("ttyUSB1"));
 
     f.session.SetChosenPort("/dev/ttyUSB7");
@@ -242,10 +254,10 @@ TEST(UploadSession, SearchWithoutDevices) {
     f.session.SetChosenPort("Autosearch");
     f.session.SelectPage(0);
     EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::NotConnected);
-    EXPECT_EQ(f.recorder.log, (QStringList{"Selected com port: Autosearch",
-                                           "Selected page: Page 1 Tarvex flight thermal",
-                                           "Device discovery...",
-                                           "Device not found. Please verify the connection cable."}));
+    EXPECT_EQ(f.recorder.log,
+              (QStringList{"Selected com port: Autosearch",
+                           "Selected page: Page 1 Tarvex flight thermal", "Device discovery...",
+                           "Device not found. Please verify the connection cable."}));
     EXPECT_TRUE(f.port.opened.isEmpty());
 }
 
@@ -258,22 +270,31 @@ TEST(UploadSession, SearchOutcomes) {
         QStringList discovery; // log lines from "Device discovery..." on, <d> = folder
         QStringList opened;
     } cases[] = {
-        {"second device answers", {}, {{"ttyUSB1", "00000000ZEL SE"}}, false,
+        {"second device answers",
+         {},
+         {{"ttyUSB1", "00000000ZEL SE"}},
+         false,
          {"Device discovery...", "Communication error on <d>/ttyUSB0",
           "Device found connected to <d>/ttyUSB1", "Try to connect to port <d>/ttyUSB1",
           "Connected on <d>/ttyUSB1"},
          {"ttyUSB0", "ttyUSB1", "ttyUSB1"}},
-        {"unsupported model ends the search", {},
-         {{"ttyUSB0", "00000000ZEL XX"}, {"ttyUSB1", "00000000ZEL BT"}}, false,
+        {"unsupported model ends the search",
+         {},
+         {{"ttyUSB0", "00000000ZEL XX"}, {"ttyUSB1", "00000000ZEL BT"}},
+         false,
          {"Device discovery...", "Device connected but the response is not understood.",
           "Device not found. Please verify the connection cable."},
          {"ttyUSB0"}},
-        {"abort between devices", {}, {{"ttyUSB1", "00000000ZEL BT"}}, true,
+        {"abort between devices",
+         {},
+         {{"ttyUSB1", "00000000ZEL BT"}},
+         true,
          {"Device discovery...", "Communication error on <d>/ttyUSB0",
           "Device discovery cancelled.", "Device not found. Please verify the connection cable."},
          {"ttyUSB0"}},
         {"refused devices are named after the search",
-         {{"ttyUSB0", OpenFailure::PermissionDenied}, {"ttyUSB1", OpenFailure::NotFound}}, {},
+         {{"ttyUSB0", OpenFailure::PermissionDenied}, {"ttyUSB1", OpenFailure::NotFound}},
+         {},
          false,
          {"Device discovery...", "Device not found. Please verify the connection cable.",
           "The system refused access to <d>/ttyUSB0 (permission denied). On Linux, add your user "
