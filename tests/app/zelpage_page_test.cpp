@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 
 namespace zel {
@@ -124,10 +125,14 @@ TEST_F(ZelPageFiles, JsonPageIsBuiltDumpedAndRebuiltToTheSameBytes) {
 }
 
 struct Refusal {
-    const char* what;
+    const char* name;    // the case's name in the test list
     QByteArray elements; // the list inside {"elements": [...]}
     QStringList parts;   // what the one error line must contain
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+    *os << refusal.name;
+}
 
 QByteArray Labels(int count) {
     QByteArrayList labels;
@@ -137,67 +142,60 @@ QByteArray Labels(int count) {
     return labels.join(", ");
 }
 
+class BuildRefusal : public ZelPageFiles, public ::testing::WithParamInterface<Refusal> {};
+
 // Each refusal exits 1 with one error line naming the element and leaves OUT as it was.
-void ExpectRefusals(std::initializer_list<Refusal> cases, const QString& jsonPath,
-                    const QString& outPath) {
-    for (const Refusal& refusal : cases) {
-        SCOPED_TRACE(refusal.what);
-        test::WriteTestFile(jsonPath, R"({"elements": [)" + refusal.elements + "]}");
-        test::WriteTestFile(outPath, "the page before");
-        const ZelPageRun run = RunZelPage({"build", jsonPath, outPath});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.OneErrorLineWith(refusal.parts)) << run.err.toStdString();
-        EXPECT_EQ(ReadTestFile(outPath), "the page before");
-    }
+TEST_P(BuildRefusal, NamesTheElementAndWritesNothing) {
+    const Refusal& refusal = GetParam();
+    const QString json = Write("page.json", R"({"elements": [)" + refusal.elements + "]}");
+    const QString out = Write("out.dat", "the page before");
+    const ZelPageRun run = RunZelPage({"build", json, out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.OneErrorLineWith(refusal.parts)) << run.err.toStdString();
+    EXPECT_EQ(ReadTestFile(out), "the page before");
 }
 
-TEST_F(ZelPageFiles, BuildRefusesWhatTheDesignerRefuses) {
-    ExpectRefusals(
-        {
-            {"second field of a kind",
-             R"({"kind": 26, "left": 0, "top": 0}, {"kind": 26, "left": 0, "top": 100})",
-             {"element 2 (AF02)", kOnePerKindMessage}},
-            {"the other battery variant",
-             R"({"kind": 10, "left": 0, "top": 0}, {"kind": 10, "variant": 1, "left": 50, "top": 0})",
-             {"element 2 (AF02)", kOnePerKindMessage}},
-            {"a 21st label", Labels(21), {"element 21", kMaxLabelsMessage}},
-            {"a field after 20 labels",
-             Labels(20) + R"(, {"kind": 26, "left": 0, "top": 0})",
-             {"element 21 (AF01)", kMaxLabelsMessage}},
-            {"text of 21 bytes",
-             R"({"text": "abcdefghijklmnopqrstu", "left": 0, "top": 0})",
-             {"element 1 (AT01)", kTextLengthMessage}},
-            {"text wider than the page",
-             R"({"text": "WWWWWWWWWWWWWWWWWWWW", "textSize": 2, "left": 0, "top": 0})",
-             {"element 1 (AT01)", kTextWidthDoubleClickMessage}},
-        },
-        Path("page.json"), Path("out.dat"));
-}
-
-TEST_F(ZelPageFiles, BuildRefusesUnknownKindsAndElementsOffThePage) {
-    ExpectRefusals(
-        {
-            {"unknown kind",
-             R"({"kind": 16, "left": 0, "top": 0})",
-             {"element 1 (AF01)", "Definition: 16 not found in definition unit."}},
-            {"unknown variant",
-             R"({"kind": 4, "variant": 1, "left": 0, "top": 0})",
-             {"element 1 (AF01)", "Definition: 4 option: 1 not found in definition unit."}},
-            {"past the right edge",
-             R"({"kind": 21, "left": 0, "top": 0}, {"kind": 26, "left": 200, "top": 0})",
-             {"element 2 (AF02)", "outside the 240 x 320 page"}},
-            {"above the top",
-             R"({"text": "Hi", "left": 0, "top": -1})",
-             {"element 1 (AT01)", "outside the 240 x 320 page"}},
-            {"map wider than its definition",
-             R"({"kind": 15, "left": 0, "top": 0, "width": 241, "height": 168})",
-             {"element 1 (AF01)", "120 to 240", "241"}},
-            {"thermal assistant not square",
-             R"({"kind": 60, "left": 0, "top": 0, "width": 50, "height": 60})",
-             {"element 1 (AF01)", "square"}},
-        },
-        Path("page.json"), Path("out.dat"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zelpage, BuildRefusal,
+    ::testing::Values(
+        // What the designer refuses, with its messages.
+        Refusal{"SecondFieldOfAKind",
+                R"({"kind": 26, "left": 0, "top": 0}, {"kind": 26, "left": 0, "top": 100})",
+                {"element 2 (AF02)", kOnePerKindMessage}},
+        Refusal{"OtherBatteryVariant",
+                R"({"kind": 10, "left": 0, "top": 0},
+                   {"kind": 10, "variant": 1, "left": 50, "top": 0})",
+                {"element 2 (AF02)", kOnePerKindMessage}},
+        Refusal{"TwentyFirstLabel", Labels(21), {"element 21", kMaxLabelsMessage}},
+        Refusal{"FieldAfterTwentyLabels",
+                Labels(20) + R"(, {"kind": 26, "left": 0, "top": 0})",
+                {"element 21 (AF01)", kMaxLabelsMessage}},
+        Refusal{"TextOf21Bytes",
+                R"({"text": "abcdefghijklmnopqrstu", "left": 0, "top": 0})",
+                {"element 1 (AT01)", kTextLengthMessage}},
+        Refusal{"TextWiderThanThePage",
+                R"({"text": "WWWWWWWWWWWWWWWWWWWW", "textSize": 2, "left": 0, "top": 0})",
+                {"element 1 (AT01)", kTextWidthDoubleClickMessage}},
+        Refusal{"UnknownKind",
+                R"({"kind": 16, "left": 0, "top": 0})",
+                {"element 1 (AF01)", "Definition: 16 not found in definition unit."}},
+        Refusal{"UnknownVariant",
+                R"({"kind": 4, "variant": 1, "left": 0, "top": 0})",
+                {"element 1 (AF01)", "Definition: 4 option: 1 not found in definition unit."}},
+        // What the designer's editors never let happen.
+        Refusal{"PastTheRightEdge",
+                R"({"kind": 21, "left": 0, "top": 0}, {"kind": 26, "left": 200, "top": 0})",
+                {"element 2 (AF02)", "outside the 240 x 320 page"}},
+        Refusal{"AboveTheTop",
+                R"({"text": "Hi", "left": 0, "top": -1})",
+                {"element 1 (AT01)", "outside the 240 x 320 page"}},
+        Refusal{"MapWiderThanItsDefinition",
+                R"({"kind": 15, "left": 0, "top": 0, "width": 241, "height": 168})",
+                {"element 1 (AF01)", "120 to 240", "241"}},
+        Refusal{"ThermalAssistantNotSquare",
+                R"({"kind": 60, "left": 0, "top": 0, "width": 50, "height": 60})",
+                {"element 1 (AF01)", "square"}}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(ZelPageFiles, BuildRefusesJsonItCannotRead) {
     const struct {

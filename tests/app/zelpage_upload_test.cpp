@@ -127,34 +127,39 @@ TEST_F(ZelPageUpload, DefaultPortIsTheSavedOneElseASearch) {
     }
 }
 
-TEST_F(ZelPageUpload, SignalAbortsBeforeTheNextChunkAndReleasesThePort) {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        // A slow instrument, so that the signal comes in the middle of the write.
-        InstrumentSim sim({.replyDelayMs = 40});
-        const QStringList arguments{"upload", Path("page.dat"), "--page",
-                                    "4",      "--port",         sim.DevicePath()};
-        int writesWhenSent = -1;
-        const ZelPageRun run = RunZelPage(arguments, [&](QProcess& process) {
-            if (writesWhenSent < 0 && sim.MemoryWrites() >= 3) {
-                writesWhenSent = sim.MemoryWrites();
-                ::kill(static_cast<pid_t>(process.processId()), signal);
-            }
-        });
-        EXPECT_FALSE(run.crashed);
-        EXPECT_EQ(run.exitCode, 1);
-        ASSERT_FALSE(run.OutLines().isEmpty());
-        EXPECT_EQ(run.OutLines().last(), "Operation aborted...");
-        // The chunk on the line when the signal came may still go out; no chunk after it.
-        EXPECT_GE(writesWhenSent, 3);
-        EXPECT_LE(sim.MemoryWrites(), writesWhenSent + 1);
+class SignalAbort : public ZelPageUpload, public ::testing::WithParamInterface<int> {};
 
-        // The port was closed: the next upload opens it and finishes.
-        const ZelPageRun again = RunZelPage(arguments);
-        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-        EXPECT_EQ(sim.Memory(kPage4Id), mBlock);
-    }
+TEST_P(SignalAbort, StopsBeforeTheNextChunkAndReleasesThePort) {
+    const int signal = GetParam();
+    // A slow instrument, so that the signal comes in the middle of the write.
+    InstrumentSim sim({.replyDelayMs = 40});
+    const QStringList arguments{"upload", Path("page.dat"), "--page",
+                                "4",      "--port",         sim.DevicePath()};
+    int writesWhenSent = -1;
+    const ZelPageRun run = RunZelPage(arguments, [&](QProcess& process) {
+        if (writesWhenSent < 0 && sim.MemoryWrites() >= 3) {
+            writesWhenSent = sim.MemoryWrites();
+            ::kill(static_cast<pid_t>(process.processId()), signal);
+        }
+    });
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_FALSE(run.OutLines().isEmpty());
+    EXPECT_EQ(run.OutLines().last(), "Operation aborted...");
+    // The chunk on the line when the signal came may still go out; no chunk after it.
+    EXPECT_GE(writesWhenSent, 3);
+    EXPECT_LE(sim.MemoryWrites(), writesWhenSent + 1);
+
+    // The port was closed: the next upload opens it and finishes.
+    const ZelPageRun again = RunZelPage(arguments);
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(sim.Memory(kPage4Id), mBlock);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zelpage, SignalAbort, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
+                         });
 
 TEST_F(ZelPageUpload, SilentInstrumentAndDamagedPageFail) {
     InstrumentSim silent({.identifyFault = Fault::Silent});
