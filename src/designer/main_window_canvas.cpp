@@ -126,8 +126,9 @@ void TSMain::ZelPageMouseLeave() {
 }
 
 void TSMain::ZelPageContextMenu(QPoint pos, QPoint globalPos) {
-    // Only elements carry the menu; the context click itself selects nothing.
-    if (!ElementAt(*mPage, pos))
+    // Only elements carry the menu; the context click itself selects nothing. During a gesture
+    // the menu would take the pointer and the gesture would never see its release.
+    if (!ElementAt(*mPage, pos) || mMoving || mResizing)
         return;
     if (!mPopupMenu1) {
         mPopupMenu1 = new QMenu(this);
@@ -170,7 +171,9 @@ void TSMain::MenuItem3Click() {
 
 void TSMain::ZelPageKeyPress(int key, Qt::KeyboardModifiers shift) {
     const QString selected = mPage->Selected();
-    if (selected.isEmpty())
+    // The delete question would take the pointer from a gesture in progress, and a nudge would
+    // fight the pointer; keys wait until the button is released.
+    if (selected.isEmpty() || mMoving || mResizing)
         return;
     if (key == Qt::Key_Delete) {
         MenuItem1Click();

@@ -44,10 +44,10 @@ void TSMain::pnopenClick() {
 }
 
 void TSMain::pnsaveClick() {
-    const Dialogs::SaveChoice choice = mDialogs->SaveFileName(
-        this, QString::fromLatin1(kSavePageTitle), mPagesFolder,
-        ProposedPageFileName(QDateTime::currentDateTime()), SavePageFileTypes(),
-        QString::fromLatin1(kPageFileSuffix));
+    const Dialogs::SaveChoice choice =
+        mDialogs->SaveFileName(this, QString::fromLatin1(kSavePageTitle), mPagesFolder,
+                               ProposedPageFileName(QDateTime::currentDateTime()),
+                               SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
     if (choice.fileName.isEmpty())
         return;
     // The chosen file type decides what is written, whatever the name's extension.

@@ -48,11 +48,10 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     }
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason =
-            written < 0 ? file.errorString()
-                        : QStringLiteral("only %1 of %2 bytes could be written")
-                              .arg(written)
-                              .arg(bytes.size());
+        const QString reason = written < 0 ? file.errorString()
+                                           : QStringLiteral("only %1 of %2 bytes could be written")
+                                                 .arg(written)
+                                                 .arg(bytes.size());
         file.cancelWriting();
         return failure(reason);
     }

@@ -5,9 +5,8 @@
 #include "model/page.h"
 #include "model/placement.h"
 
-#include <gtest/gtest.h>
-
 #include <QRect>
+#include <gtest/gtest.h>
 
 namespace zel::test {
 namespace {
@@ -57,9 +56,9 @@ TEST_F(CanvasRulesTest, ElementAtFindsTheTopmostBoxOnThePageOnly) {
 }
 
 TEST_F(CanvasRulesTest, PressStartsResizeOnlyInTheCornerOfMapAndThermalAssistant) {
-    const QString map = Place("gra150", 0, 0);   // 168 x 168
-    const QString tas = Place("gra600", 0, 0);   // 84 x 84
-    const QString alt = Place("gra010", 0, 0);   // graphic altimeter, both axes fixed
+    const QString map = Place("gra150", 0, 0); // 168 x 168
+    const QString tas = Place("gra600", 0, 0); // 84 x 84
+    const QString alt = Place("gra010", 0, 0); // graphic altimeter, both axes fixed
     const QString data = Place("img26", 0, 0);
     const QString compass = Place("gra030", 0, 0);
     struct Case {
@@ -93,11 +92,11 @@ TEST_F(CanvasRulesTest, MoveStepsFollowOnlyTheFreeAxes) {
         QPoint expectedAfter; // after a step of (+7, +9)
     };
     const Case cases[] = {
-        {"img26", {50, 50}, {57, 59}},   // data field: free on both axes
-        {"gra090", {50, 50}, {57, 59}},  // follow-me symbol: free on both axes
-        {"gra030", {0, 50}, {0, 59}},    // wide compass: left fixed at 0
-        {"gra031", {42, 50}, {42, 59}},  // narrow compass: left fixed at 42
-        {"gra010", {48, 0}, {48, 0}},    // graphic altimeter: both fixed
+        {"img26", {50, 50}, {57, 59}},  // data field: free on both axes
+        {"gra090", {50, 50}, {57, 59}}, // follow-me symbol: free on both axes
+        {"gra030", {0, 50}, {0, 59}},   // wide compass: left fixed at 0
+        {"gra031", {42, 50}, {42, 59}}, // narrow compass: left fixed at 42
+        {"gra010", {48, 0}, {48, 0}},   // graphic altimeter: both fixed
     };
     for (const Case& c : cases) {
         page.Clear();
@@ -118,10 +117,10 @@ TEST_F(CanvasRulesTest, MovingPointerIsForbiddenAtAndPastEveryEdge) {
         PointerShape expected;
     };
     const Case cases[] = {
-        {{1, 1}, PointerShape::SizeAll},       {{0, 50}, PointerShape::No},
-        {{50, 0}, PointerShape::No},           {{-5, 50}, PointerShape::No},
-        {{199, 50}, PointerShape::SizeAll},    {{200, 50}, PointerShape::No}, // right edge at 240
-        {{50, 299}, PointerShape::SizeAll},    {{50, 300}, PointerShape::No}, // bottom at 320
+        {{1, 1}, PointerShape::SizeAll},    {{0, 50}, PointerShape::No},
+        {{50, 0}, PointerShape::No},        {{-5, 50}, PointerShape::No},
+        {{199, 50}, PointerShape::SizeAll}, {{200, 50}, PointerShape::No}, // right edge at 240
+        {{50, 299}, PointerShape::SizeAll}, {{50, 300}, PointerShape::No}, // bottom at 320
         {{230, 310}, PointerShape::No},
     };
     for (const Case& c : cases) {

@@ -361,5 +361,23 @@ TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
     EXPECT_EQ(dialogs->Texts("ask").size(), 1);
 }
 
+// Neither the delete question nor the menu may take the pointer from a gesture: the release
+// would never reach the canvas and the gesture's pointer shape would stay on the whole program.
+TEST_F(CanvasWindowTest, KeysAndContextMenuWaitForTheGestureToEnd) {
+    const QString label = Label(100, 100);
+    Press({105, 105});
+    MoveTo({110, 105});
+    dialogs->answers = {true};
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    QTest::keyClick(canvas, Qt::Key_Left);
+    ContextClick({110, 105});
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_EQ(Where(label), QPoint(105, 100));
+    Release({110, 105});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 } // namespace zel::test

@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <QRegularExpression>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -45,7 +44,9 @@ protected:
         ThePage().SetUnsaved(true);
     }
 
-    void Click(const char* button) { QTest::mouseClick(Child<ButtonPanel>(button), Qt::LeftButton); }
+    void Click(const char* button) {
+        QTest::mouseClick(Child<ButtonPanel>(button), Qt::LeftButton);
+    }
     void SaveAs(const QString& path, int fileType = kPageFileTypeIndex) {
         dialogs->saveChoices = {{path, fileType}};
         Click("pnsave");
@@ -84,8 +85,7 @@ protected:
 };
 
 TEST(ProposedPageFileName, DateThenHyphenThenHourAndMinute) {
-    EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2024, 3, 7), QTime(9, 5))),
-              "PG-20240307-0905");
+    EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2024, 3, 7), QTime(9, 5))), "PG-20240307-0905");
     EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))),
               "PG-20251231-2359");
 }
