@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 #include <algorithm>
 
@@ -63,6 +64,12 @@ void UploadSession::SerialStatus(PortStatus reason) {
 void UploadSession::ProcessEvents() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+}
+
+void UploadSession::RepaintNow() {
+    // Paints only: a click taken here would reach controls that are not disabled yet.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void UploadSession::Pause(int milliseconds) {
@@ -128,7 +135,7 @@ int UploadSession::DeviceDiscovery() {
     Log("Device discovery...");
     ListSerialPorts();
     emit AbortShown(true);
-    ProcessEvents();
+    RepaintNow();
     mAbortRequested = false;
 
     QList<Refusal> refusals;
@@ -200,7 +207,7 @@ int UploadSession::StartConnection() {
     Log("Selected com port: " + mChosenPort);
     Log("Selected page: " + ChosenPageCaption());
     emit AbortShown(true);
-    ProcessEvents();
+    RepaintNow();
     mAbortRequested = false;
     SetConnectionActive(true);
     ProcessEvents();

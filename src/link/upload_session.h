@@ -119,6 +119,7 @@ private:
     void LogRefusal(const Refusal& refusal);
     void SerialStatus(PortStatus reason);
     void ProcessEvents();
+    void RepaintNow();
     void Pause(int milliseconds);
     void SetConnectionActive(bool active);
     int Identify();
