@@ -125,9 +125,11 @@ void QtSerialPort::Drain() {
 #ifdef Q_OS_UNIX
     // Characters handed to the system may still sit in the adapter's queue; wait until they
     // have been sent on the line.
-    if (::tcdrain(static_cast<int>(mPort.handle())) != 0) {
-        mLastError = kPortErrorDrain;
-        return;
+    while (::tcdrain(static_cast<int>(mPort.handle())) != 0) {
+        if (errno != EINTR) { // a signal (the command-line tool's Ctrl+C) is no failure
+            mLastError = kPortErrorDrain;
+            return;
+        }
     }
 #endif
     mLastError = 0;

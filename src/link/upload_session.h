@@ -92,6 +92,7 @@ public:
     UploadOutcome Upload(const QByteArray& pageBlock);
 
     // The "Abort" click: the search stops before its next device, a write before its next chunk.
+    // Only sets a lock-free flag, so a signal handler may call it too.
     void RequestAbort() { mAbortRequested = true; }
 
 signals:
