@@ -65,7 +65,11 @@ TSMain::TSMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     FormCreate();
 }
 
-TSMain::~TSMain() = default;
+TSMain::~TSMain() {
+    // The children die after this body; their last events must not reach a half-gone window.
+    mPageControl1->tabBar()->removeEventFilter(this);
+    mLbabort->removeEventFilter(this);
+}
 
 void TSMain::FormCreate() {
     // The serial port object is made by the uploader when it first needs one.

@@ -125,7 +125,12 @@ void TSMain::BuildPalette() {
     stack->addStretch(1);
     mPaletteBox->setWidget(content);
     connect(mPaletteBox->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (mScrollTarget)
+        if (!mScrollTarget)
+            return;
+        // A group taller than the box shows from its header down.
+        if (mScrollTarget->height() > mPaletteBox->viewport()->height())
+            mPaletteBox->verticalScrollBar()->setValue(mScrollTarget->y());
+        else
             mPaletteBox->ensureWidgetVisible(mScrollTarget, 0, 0);
         mScrollTarget = nullptr;
     });

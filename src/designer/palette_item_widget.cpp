@@ -34,7 +34,8 @@ void PaletteItemWidget::mouseMoveEvent(QMouseEvent* event) {
     if ((pos - mPressPos).manhattanLength() < QApplication::startDragDistance())
         return;
     mPressed = false;
-    emit DragStarted(this, pos);
+    // The item hangs from the pointer where the user took hold of it.
+    emit DragStarted(this, mPressPos);
 }
 
 void PaletteItemWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -22,7 +22,7 @@ public:
 
 signals:
     void DoubleClicked(zel::PaletteItemWidget* item);
-    // grab: the pointer's position inside the item, in the item's pixels, as the drag starts.
+    // grab: where the left button took hold of the item, in the item's pixels.
     void DragStarted(zel::PaletteItemWidget* item, QPoint grab);
 
 protected:

@@ -3,6 +3,7 @@
 #include "designer/page_canvas.h"
 #include "designer/palette_item_widget.h"
 #include "designer/roll_out_group.h"
+#include "render/field_renderer.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "window_fixture.h"
@@ -261,6 +262,43 @@ TEST_F(PaletteTest, TooWideTextIsRefusedWithEachPathsMessage) {
     EXPECT_EQ(dialogs->Texts("refuse"),
               (QStringList{kTextWidthDoubleClickMessage, kTextWidthDropMessage}));
     EXPECT_TRUE(ThePage().IsEmpty());
+}
+
+// A text of at most 20 bytes whose label is exactly `width` pixels wide at `textSize`, made of
+// two repeated letters; empty when the face offers no such pair.
+QByteArray TextOfWidth(int textSize, int width) {
+    const QByteArray letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .-";
+    for (char first : letters)
+        for (char second : letters)
+            for (int a = 1; a <= 20; ++a)
+                for (int b = 0; a + b <= 20; ++b) {
+                    const QByteArray text = QByteArray(a, first) + QByteArray(b, second);
+                    if (MeasureFreeText(textSize, text).width() == width)
+                        return text;
+                    if (MeasureFreeText(textSize, text).width() > width)
+                        break;
+                }
+    return {};
+}
+
+TEST_F(PaletteTest, TextExactlyAsWideAsThePageIsAcceptedByBothPaths) {
+    const QByteArray fits = TextOfWidth(2, 240);
+    const QByteArray tooWide = TextOfWidth(2, 241);
+    ASSERT_FALSE(fits.isEmpty());
+    ASSERT_FALSE(tooWide.isEmpty());
+    dialogs->inputs = {fits, tooWide, tooWide, fits};
+    DoubleClick("txt200");
+    DoubleClick("txt200");
+    window->StartDrag(Item("txt230"), {0, 0});
+    window->ZelPageDragDrop({0, 100});
+    window->ZelPageDragDrop({0, 200});
+    window->EndDrag();
+    EXPECT_EQ(dialogs->Texts("refuse"),
+              (QStringList{kTextWidthDoubleClickMessage, kTextWidthDropMessage}));
+    ASSERT_EQ(ThePage().Elements().size(), 2);
+    EXPECT_EQ(Only("AT01").width, 240);
+    EXPECT_EQ(Only("AT02").width, 240);
+    EXPECT_EQ(Only("AT02").left, 0);
 }
 
 TEST_F(PaletteTest, DragOverShowsTheCornerAndAcceptsByFootprint) {
