@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -33,20 +32,6 @@ QFont DefaultWindowFont() {
     QFont font(WindowFontFamily());
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::PreferDefault);
-    return font;
-}
-
-QFont BoldFontWithCell(int cellHeight) {
-    QFont font(WindowFontFamily());
-    font.setBold(true);
-    int pixelSize = cellHeight;
-    // Shrink the pixel size until ascent + descent fits the requested cell.
-    while (pixelSize > 1) {
-        font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).height() <= cellHeight)
-            break;
-        --pixelSize;
-    }
     return font;
 }
 

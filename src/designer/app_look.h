@@ -12,8 +12,4 @@ void ApplyLightLook();
 // Arial is not installed.
 QFont DefaultWindowFont();
 
-// A bold font of the same family with a character cell (ascent + descent) of cellHeight pixels,
-// the way the window's captions give their font heights.
-QFont BoldFontWithCell(int cellHeight);
-
 } // namespace zel

@@ -9,7 +9,9 @@ namespace zel {
 RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* parent)
     : QWidget(parent), mHeader(new QPushButton(caption, this)), mBody(new QWidget(this)),
       mExpandedHeight(expandedHeight) {
-    mHeader->setFont(BoldFontWithCell(11));
+    QFont headerFont = DefaultWindowFont();
+    headerFont.setBold(true);
+    mHeader->setFont(headerFont);
     mHeader->setFlat(true);
     mHeader->setCursor(Qt::PointingHandCursor);
     mHeader->setFocusPolicy(Qt::NoFocus);
