@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace zel {
 
@@ -63,6 +64,18 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
+    // A name typed without extension takes the extension of the file type the user chose, so a
+    // page bitmap is not saved under a page file's name.
+    if (!defaultSuffix.isEmpty()) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             static const QRegularExpression pattern(
+                                 QStringLiteral("\\*\\.(\\w+)"));
+                             const QRegularExpressionMatch match = pattern.match(filter);
+                             if (match.hasMatch())
+                                 dialog.setDefaultSuffix(match.captured(1));
+                         });
+    }
     if (!proposedName.isEmpty())
         dialog.selectFile(QDir(folder).filePath(proposedName));
     SaveChoice choice;

@@ -35,7 +35,8 @@ public:
         int filterIndex = 0; // index into the filters passed in
     };
     // A save dialog that starts in folder with proposedName filled in; defaultSuffix (without the
-    // dot, may be empty) is added to a typed name without one. Replacing a file is confirmed there.
+    // dot, may be empty) is added to a typed name without one; once the user picks a file type,
+    // that type's extension is added instead. Replacing a file is confirmed there.
     virtual SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                                     const QString& proposedName, const QStringList& filters,
                                     const QString& defaultSuffix) = 0;

@@ -9,8 +9,13 @@
 #include "model/page_image.h"
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -88,6 +93,38 @@ TEST(ProposedPageFileName, DateThenHyphenThenHourAndMinute) {
     EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2024, 3, 7), QTime(9, 5))), "PG-20240307-0905");
     EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))),
               "PG-20251231-2359");
+}
+
+// The program's own save dialog: a name typed without extension takes the extension of the file
+// type chosen, so a bitmap does not end up named like a page file.
+TEST(PageSaveDialog, TypedNameTakesTheExtensionOfTheChosenType) {
+    QTemporaryDir folder;
+    for (int fileType : {kPageFileTypeIndex, kPageBitmapTypeIndex}) {
+        SCOPED_TRACE(fileType);
+        QTimer::singleShot(0, [fileType] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            types->setCurrentIndex(fileType);
+            // As a choice of the user: the box reports both the index and the text.
+            emit types->activated(fileType);
+            emit types->textActivated(types->currentText());
+            name->setText(QStringLiteral("picture"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QtDialogs dialogs;
+        const Dialogs::SaveChoice choice =
+            dialogs.SaveFileName(nullptr, QString::fromLatin1(kSavePageTitle), folder.path(),
+                                 QStringLiteral("PG-20240307-0905"), SavePageFileTypes(),
+                                 QString::fromLatin1(kPageFileSuffix));
+        EXPECT_EQ(choice.filterIndex, fileType);
+        const QString expected =
+            folder.path() + (fileType == kPageBitmapTypeIndex ? QStringLiteral("/picture.bmp")
+                                                              : QStringLiteral("/picture.dat"));
+        EXPECT_EQ(choice.fileName.toStdString(), expected.toStdString());
+    }
 }
 
 TEST_F(FilesTest, SaveOffersBothTypesAndWritesThePageBlock) {
