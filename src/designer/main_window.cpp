@@ -6,6 +6,7 @@
 #include "designer/pictures.h"
 #include "designer/working_folders.h"
 #include "model/page.h"
+#include "model/whole_file.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -171,10 +171,9 @@ void TSMain::MenuItem5Click() {
     QString text = mMemo1->toPlainText();
     if (!text.isEmpty())
         text += QLatin1Char('\n');
-    QSaveFile file(choice.fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw FileError(QStringLiteral("Unable to write \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(choice.fileName), file.errorString()));
+    const QString problem = WriteWholeFile(choice.fileName, text.toUtf8());
+    if (!problem.isEmpty())
+        throw FileError(problem);
 }
 
 void TSMain::AppendLog(const QString& line) {

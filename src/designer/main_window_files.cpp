@@ -8,6 +8,7 @@
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/whole_file.h"
 #include "render/page_bitmap.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The page file commands' own pieces that need no window: the dialogs' titles and file types, the
-// proposed file name, and reading and writing whole page files.
+// proposed file name. Page files are read and written with model/whole_file.h.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -32,14 +32,5 @@ QStringList SavePageFileTypes();
 // "PG-" and the local date and time as YYYYMMDD-HHNN (24-hour clock), without extension:
 // "PG-20240307-0905" at five past nine on 7 March 2024.
 QString ProposedPageFileName(const QDateTime& now);
-
-// Reads the whole file into `bytes`. Returns an empty text, or why the file could not be read
-// (then `bytes` is left empty).
-QString ReadWholeFile(const QString& path, QByteArray& bytes);
-
-// Writes `bytes` as the whole content of the file, atomically: on failure an earlier file of
-// that name stays as it was and no partial file remains. Returns an empty text, or why the file
-// could not be written.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace zel

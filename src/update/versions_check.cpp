@@ -94,7 +94,9 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
 
 bool VersionsCheck::SaveDownload(const QByteArray& body) const {
     QSaveFile file(mDownloadPath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk takes only in part shows in write()'s count instead of
+    // being committed as a cut copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(body) != body.size())
         return false;

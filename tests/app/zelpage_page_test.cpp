@@ -256,7 +256,7 @@ TEST_F(ZelPageFiles, CheckTellsSoundFromDamagedFiles) {
 
     const ZelPageRun missing = RunZelPage({"check", Path("missing.dat")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.OneErrorLineWith({"cannot read", "missing.dat"}))
+    EXPECT_TRUE(missing.OneErrorLineWith({"Unable to open", "missing.dat"}))
         << missing.err.toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "link/port_discovery.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/whole_file.h"
 #include "render/field_renderer.h"
 #include "render/page_renderer.h"
 #include "update/program_version.h"
@@ -108,7 +109,7 @@ int Build(const QStringList& files, Console& console) {
         }
     }
     if (problem.isEmpty()) {
-        problem = WriteFileAtomically(output, EncodePage(page));
+        problem = WriteWholeFile(output, EncodePage(page));
     }
     if (!problem.isEmpty()) {
         console.Error(problem);
@@ -133,7 +134,7 @@ int Export(const QStringList& files, Console& console) {
     if (problem.isEmpty()) {
         // The page as the instrument shows it: no marks, and none of the canvas frame.
         const QImage picture = RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight);
-        problem = WriteImageAtomically(output, picture, format);
+        problem = WriteWholeImage(output, picture, format);
     }
     if (!problem.isEmpty()) {
         console.Error(problem);

@@ -4,20 +4,12 @@
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zel {
-
-namespace {
-
-QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
-}
-
-} // namespace
 
 PageInputKind InputKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -28,18 +20,6 @@ PageInputKind InputKindOf(const QString& path) {
         return PageInputKind::Json;
     }
     return PageInputKind::Unknown;
-}
-
-QString ReadWholeFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-    }
-    return {};
 }
 
 QString ReadPageFile(const QString& path, QByteArray& block) {
@@ -95,40 +75,6 @@ QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure&
         block = EncodePage(page);
     }
     return problem;
-}
-
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return CannotWrite(path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return CannotWrite(path, reason);
-    }
-    if (!file.commit()) {
-        return CannotWrite(path, file.errorString());
-    }
-    return {};
-}
-
-QString WriteImageAtomically(const QString& path, const QImage& image, const char* format) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return CannotWrite(path, file.errorString());
-    }
-    if (!image.save(&file, format)) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the picture could not be encoded");
-        file.cancelWriting();
-        return CannotWrite(path, reason);
-    }
-    if (!file.commit()) {
-        return CannotWrite(path, file.errorString());
-    }
-    return {};
 }
 
 } // namespace zel

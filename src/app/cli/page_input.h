@@ -1,12 +1,12 @@
 #pragma once
 
-// Reading the pages the commands take (a page file or a page in JSON) and writing their results.
+// Reading the pages the commands take (a page file or a page in JSON); results are written with
+// model/whole_file.h.
 // Every function returns "" on success or a one-line message for the user, which names the file.
 
 #include "model/element.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 namespace zel {
@@ -16,9 +16,6 @@ class Page;
 // What a command's input file holds, told by its extension (case ignored).
 enum class PageInputKind { PageFile, Json, Unknown };
 PageInputKind InputKindOf(const QString& path);
-
-// Reads the whole file into `bytes`.
-QString ReadWholeFile(const QString& path, QByteArray& bytes);
 
 // Reads a page file into `block` and checks its digest; a file that is not a sound 4112-byte
 // page block gives a message containing "Error on page file load. Page file corrupted".
@@ -32,12 +29,5 @@ QString LoadPage(const QString& path, Page& page, const TextMeasure& measure);
 // The 4112-byte page block of a page file (checked, as it is) or of a page in JSON (built and
 // encoded).
 QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure& measure);
-
-// Replaces the file at `path` by `bytes` atomically: on failure nothing of the old file changes
-// and no partial file remains.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
-
-// Writes `image` in `format` ("BMP", "PNG") atomically, as WriteFileAtomically does.
-QString WriteImageAtomically(const QString& path, const QImage& image, const char* format);
 
 } // namespace zel
