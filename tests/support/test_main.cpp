@@ -14,6 +14,10 @@ using TestApp = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+    // Tests never show windows; offscreen also lets ctest list the cases on a machine without a
+    // display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
