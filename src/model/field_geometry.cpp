@@ -10,23 +10,24 @@ constexpr int kWindKind = 8;
 
 struct BaseSize {
     int height;
-    int width3; // 3 digits
-    int width4; // 4 digits (and any count other than 3 and 8)
-    int width8; // 8 digits
+    int width3;     // 3 digits
+    int width4;     // 4 digits
+    int width8;     // 8 digits
+    int widthOther; // any other count (only a damaged page file holds one)
 };
 
 BaseSize BaseSizeFor(int sizeCode) {
     switch (sizeCode) {
     case 7:
-        return {25, 60, 67, 120};
+        return {25, 60, 67, 120, 67};
     case 3:
-        return {36, 112, 140, 224};
+        return {36, 112, 140, 224, 140};
     case 4:
-        // The 72 px font fits only four digits wider than three; eight digits do not fit at all
-        // and get the three-digit width.
-        return {54, 168, 197, 168};
+        // The 72 px size widens only a four-digit field; every other count, eight digits
+        // included, gets the three-digit width.
+        return {54, 168, 197, 168, 168};
     default:
-        return {24, 40, 53, 83};
+        return {24, 40, 53, 83, 53};
     }
 }
 
@@ -36,7 +37,20 @@ FieldGeometry ComputeFieldGeometry(int kind, int sizeCode, int digitCount, int b
                                    int labelPosition) {
     const BaseSize base = BaseSizeFor(sizeCode);
     FieldGeometry geometry{0, base.height, 0, 0};
-    geometry.width = digitCount == 3 ? base.width3 : digitCount == 8 ? base.width8 : base.width4;
+    switch (digitCount) {
+    case 3:
+        geometry.width = base.width3;
+        break;
+    case 4:
+        geometry.width = base.width4;
+        break;
+    case 8:
+        geometry.width = base.width8;
+        break;
+    default:
+        geometry.width = base.widthOther;
+        break;
+    }
 
     if (labelPosition == 1) {
         // The efficiency fields carry two icons at the left instead of two letters.

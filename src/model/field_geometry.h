@@ -13,8 +13,9 @@ struct FieldGeometry {
 };
 
 // sizeCode: 6, 7, 3 ("48 px") or 4 ("72 px"); any other value counts as 6. digitCount: 3, 4 or
-// 8 (other values size like 4). borderStyle: 0 none, 1 squared, 2 rounded. labelPosition: 0 none,
-// 1 side legend, 2 top legend. Never fails.
+// 8; other values size like 4, except with size code 4, where only 4 digits get the wider size.
+// borderStyle: 0 none, 1 squared, 2 rounded. labelPosition: 0 none, 1 side legend, 2 top legend.
+// Never fails.
 FieldGeometry ComputeFieldGeometry(int kind, int sizeCode, int digitCount, int borderStyle,
                                    int labelPosition);
 

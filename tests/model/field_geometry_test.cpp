@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{23, 4, 3, 0, 0, {168, 54, 0, 0}},
         GeometryCase{23, 4, 4, 0, 0, {197, 54, 0, 0}},
         GeometryCase{43, 4, 8, 0, 0, {168, 54, 0, 0}},
+        // At 72 px only four digits are wider: a count a damaged page file holds is not.
+        GeometryCase{23, 4, 0, 0, 0, {168, 54, 0, 0}},
+        GeometryCase{23, 4, 5, 0, 0, {168, 54, 0, 0}},
         // Unknown size codes count as 6.
         GeometryCase{23, 0, 4, 0, 0, {53, 24, 0, 0}},
         GeometryCase{23, 9, 4, 0, 0, {53, 24, 0, 0}}));
