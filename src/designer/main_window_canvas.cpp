@@ -145,6 +145,10 @@ void TSMain::ZelPageContextMenu(QPoint pos, QPoint globalPos) {
         addItem("MenuItem2", QStringLiteral("Bring to front"), &TSMain::MenuItem2Click);
         addItem("MenuItem3", QStringLiteral("Send to back"), &TSMain::MenuItem3Click);
     }
+    // The menu takes the pointer, so the release of the press that opened it never reaches
+    // the canvas: nothing is held any more once it is open.
+    mPointerHeld = false;
+    mPointerHolder.clear();
     mPopupMenu1->popup(globalPos);
 }
 

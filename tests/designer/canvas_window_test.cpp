@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QWindow>
 
 namespace zel::test {
 namespace {
@@ -330,6 +331,28 @@ TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
     ContextClick({15, 15});
     Choose("MenuItem2");
     EXPECT_EQ(order(), QStringList({b, a}));
+}
+
+// The element menu opens on the right press and takes the pointer, so the canvas never sees
+// that button's release. The press that follows must start a gesture of its own: with the menu's
+// press still taken as held, a drag of another element would stick to the field pressed before.
+TEST_F(CanvasWindowTest, ContextMenuLeavesNoButtonHeld) {
+    Place("gra010", 48, 0); // graphic altimeter: takes no moves and no releases
+    const QString label = Label(150, 250);
+    QWindow* handle = window->windowHandle();
+    const QPoint onAltimeter = canvas->mapTo(window.get(), QPoint(60, 10));
+    QTest::mouseMove(handle, onAltimeter);
+    QTest::mousePress(handle, Qt::RightButton, {}, onAltimeter);
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    QTest::mouseRelease(handle, Qt::RightButton, {}, onAltimeter);
+    menu->hide();
+
+    Drag({155, 255}, {165, 260});
+    EXPECT_EQ(Where(label), QPoint(160, 255));
+    MoveTo({200, 200}); // no button: the label stays where it was put
+    EXPECT_EQ(Where(label), QPoint(160, 255));
+    EXPECT_EQ(lbxpos->text(), "200");
 }
 
 TEST_F(CanvasWindowTest, NoContextMenuOverFreeCanvas) {
