@@ -175,9 +175,9 @@ void TSMain::MenuItem3Click() {
 
 void TSMain::ZelPageKeyPress(int key, Qt::KeyboardModifiers shift) {
     const QString selected = mPage->Selected();
-    // The delete question would take the pointer from a gesture in progress, and a nudge would
-    // fight the pointer; keys wait until the button is released.
-    if (selected.isEmpty() || mMoving || mResizing)
+    // The delete question would take the pointer from a held button (its release would never
+    // reach the canvas), and a nudge would fight the pointer; keys wait until the release.
+    if (selected.isEmpty() || mPointerHeld || mMoving || mResizing)
         return;
     if (key == Qt::Key_Delete) {
         MenuItem1Click();

@@ -384,7 +384,7 @@ TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
     EXPECT_EQ(dialogs->Texts("ask").size(), 1);
 }
 
-// Neither the delete question nor the menu may take the pointer from a gesture: the release
+// Neither the delete question nor the menu may take the pointer from a held button: the release
 // would never reach the canvas and the gesture's pointer shape would stay on the whole program.
 TEST_F(CanvasWindowTest, KeysAndContextMenuWaitForTheGestureToEnd) {
     const QString label = Label(100, 100);
@@ -400,6 +400,14 @@ TEST_F(CanvasWindowTest, KeysAndContextMenuWaitForTheGestureToEnd) {
     EXPECT_EQ(Where(label), QPoint(105, 100));
     Release({110, 105});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A field that cannot move starts no gesture, but the button held on it waits all the same.
+    const QString altimeter = Place("gra010", 48, 0);
+    Press({60, 10});
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    Release({60, 10});
+    EXPECT_NE(ThePage().Find(altimeter), nullptr);
 }
 
 } // namespace
