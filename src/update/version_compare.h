@@ -15,7 +15,8 @@ int CompareVersions(const QString& a, const QString& b);
 
 // True when candidate names a later release than current: "1.10.0" is newer than "1.2.0",
 // "1.2.1" and "1.2.0a" are newer than "1.2.0"; "1.2.0" and "" are not. Used for the program
-// release and, with the first four characters of the instrument's version, for the firmware.
+// release; the firmware notice keeps its own comparison of fixed-width "X.YY" versions
+// (link/instrument_identity.h).
 bool IsNewerVersion(const QString& candidate, const QString& current);
 
 } // namespace zel

@@ -30,7 +30,7 @@ TEST(VersionCompare, DottedNumbersComparePartByPart) {
         {"beta", "1.0", false}, // a part without a number is lower than any number
         {"1.0", "beta", true},
         {"99999999999999999999.1", "99999999999999999998.9", true}, // no overflow
-        // The firmware: the versions file against the first four characters of the instrument.
+        // Two-digit minor parts, as firmware versions are written.
         {"1.06", "1.05", true},
         {"1.05", "1.05", false},
         {"", "1.05", false},
