@@ -156,8 +156,10 @@ void TSMain::MenuItem1Click() {
     if (!Ask(QStringLiteral("Do you confirm this object deletion?")))
         return;
     const QString selected = mPage->Selected();
-    if (!selected.isEmpty())
-        mPage->Remove(selected);
+    // A deletion is a change no page file holds yet: without the flag, closing or opening after
+    // a delete would drop it without a question.
+    if (!selected.isEmpty() && mPage->Remove(selected))
+        mPage->SetUnsaved(true);
     ClearPropertyPanel();
 }
 

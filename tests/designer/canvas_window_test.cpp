@@ -280,7 +280,7 @@ TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePoi
     const QString a = Label(10, 10);
     const QString b = Label(100, 100);
     window->SelectElement(a);
-    ThePage().SetUnsaved(true);
+    ThePage().SetUnsaved(false);
 
     ContextClick({105, 105});
     EXPECT_EQ(ThePage().Selected(), a) << "a context click does not select";
@@ -288,6 +288,7 @@ TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePoi
     Choose("MenuItem1");
     EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
     EXPECT_NE(ThePage().Find(a), nullptr);
+    EXPECT_FALSE(ThePage().IsUnsaved()) << "a refused deletion changes nothing";
 
     ContextClick({105, 105});
     dialogs->answers = {true};
@@ -296,7 +297,7 @@ TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePoi
     EXPECT_NE(ThePage().Find(b), nullptr);
     EXPECT_EQ(ThePage().Selected(), "");
     EXPECT_EQ(Child<QLabel>("lbname")->text(), "");
-    EXPECT_TRUE(ThePage().IsUnsaved()) << "deleting leaves the flag as it was";
+    EXPECT_TRUE(ThePage().IsUnsaved()) << "the page file no longer holds this page";
     // The name is free again.
     EXPECT_EQ(ThePage().NextFreeLabelNumber(), 1);
 }
