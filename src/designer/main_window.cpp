@@ -7,6 +7,7 @@
 #include "designer/working_folders.h"
 #include "model/page.h"
 #include "model/whole_file.h"
+#include "update/program_version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -98,8 +99,8 @@ void TSMain::showEvent(QShowEvent* event) {
 }
 
 void TSMain::FormShow() {
-    mVersionLabel->setText(kVersionLabelStart + QStringLiteral(" " ZEL_PROGRAM_VERSION " ") +
-                           PlatformName());
+    mVersionLabel->setText(kVersionLabelStart + QLatin1Char(' ') + QLatin1String(ProgramVersion) +
+                           QLatin1Char(' ') + PlatformName());
     mTabGuard = true;
     mCloseGuard = true;
     mPage->SetUnsaved(false);

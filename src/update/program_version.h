@@ -4,6 +4,7 @@ namespace zel {
 
 // This program's own release, compared with the newest release named by the versions file and
 // shown in the window's version label.
-inline constexpr char ProgramVersion[] = "1.2.0";
+// The number comes from the project version in CMakeLists.txt.
+inline constexpr char ProgramVersion[] = ZEL_PROGRAM_VERSION;
 
 } // namespace zel
