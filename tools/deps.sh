@@ -8,6 +8,8 @@ ZEL_PACKAGES=(
   libgl-dev libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth
+  # checking the installed files, and building the .deb
+  desktop-file-utils appstream groff-base dpkg-dev
 )
 
 zel_missing_packages() {

@@ -1,5 +1,6 @@
 // Draws the program's artwork and writes it into the assets folder: the glyph sheet, the 21
-// graphic field pictures and the window's artwork. Run by hand after changing a drawing:
+// graphic field pictures, the window's artwork and the application icon at the icon theme's
+// sizes (icons/). Run by hand after changing a drawing:
 //
 //     zel_draw_assets [assets folder]
 //
@@ -45,5 +46,13 @@ int main(int argc, char** argv) {
     ok = Write(folder, QStringLiteral("left_strip.png"), zel::art::DrawLeftStrip()) && ok;
     ok = Write(folder, QStringLiteral("logo.png"), zel::art::DrawLogo()) && ok;
     ok = Write(folder, QStringLiteral("zelpages.png"), zel::art::DrawAppIcon()) && ok;
+    // The icon theme's smaller sizes, drawn at each size rather than scaled down from 256
+    // (zelpages.png serves as the 256 one).
+    folder.mkpath(QStringLiteral("icons"));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+        ok = Write(folder, QStringLiteral("icons/zelpages-%1.png").arg(size),
+                   zel::art::DrawAppIcon(size)) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

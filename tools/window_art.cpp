@@ -256,12 +256,13 @@ QImage DrawLogo() {
     return image;
 }
 
-QImage DrawAppIcon() {
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+QImage DrawAppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    Mark(painter, QRectF(8, 8, 240, 240));
+    const int margin = qRound(size / 32.0); // 8 at 256, as in zelpages.svg
+    Mark(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
     return image;
 }
 

@@ -9,6 +9,8 @@ namespace zel::art {
 
 QImage DrawLeftStrip(); // 190 x 470
 QImage DrawLogo();      // 200 x 43, transparent background
-QImage DrawAppIcon();   // 256 x 256, transparent outside its rounded square
+// size x size, transparent outside its rounded square; the margin stays on whole pixels so
+// that the small theme sizes keep sharp edges.
+QImage DrawAppIcon(int size = 256);
 
 } // namespace zel::art

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary folder and checks it as a desktop, a software centre and a
+# packager see it: the validators pass, the installed zelpage runs, and the manual page and the
+# bash completion know every command that "zelpage --help" lists.
+#
+#     check_install.sh CMAKE BUILD_FOLDER APP_ID
+set -uo pipefail
+cmake=$1 build=$2 id=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A prefix other than /usr: the install must not depend on where it lands.
+prefix=$tmp/usr
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+share=$prefix/share
+
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
+  "$share/man/man1/zelpage.1" "$share/man/man1/zelpages.1" \
+  "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE"; do
+  [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
+done
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
+appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate $id.metainfo.xml"; }
+
+# What the menu entry names is there: its program and its icon at every size.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
+  if [ ! -f "$png" ]; then
+    fail "no ${size}x${size} icon"
+    continue
+  fi
+  # Width and height, big-endian, at bytes 16 to 23 of the PNG header.
+  read -r -a header < <(od -An -tu1 -j16 -N8 "$png")
+  width=$(((header[2] << 8) + header[3]))
+  height=$(((header[6] << 8) + header[7]))
+  if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
+    fail "${size}x${size}/apps/$icon.png is ${width}x${height}"
+  fi
+done
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+
+# The installed zelpage runs, and the metainfo's release is its version.
+zelpage=$prefix/bin/zelpage
+if ! "$zelpage" --help >"$tmp/help.txt" 2>"$tmp/help.err"; then
+  cat "$tmp/help.err" >&2
+  fail "the installed zelpage --help failed"
+fi
+version=$("$zelpage" --version | sed -n 's/^zelpage //p')
+[ -n "$version" ] || fail "zelpage --version printed no version"
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the metainfo has no release $version"
+grep -q "^\.TH ZELPAGE 1 .*\"ZelPages $version\"" "$share/man/man1/zelpage.1" ||
+  fail "the manual page is not of version $version"
+
+# The commands of the help: the indented lines of its "Commands:" block.
+commands=$(sed -n '/^Commands:/,/^$/{s/^  \([a-z][a-z-]*\) .*/\1/p}' "$tmp/help.txt")
+[ -n "$commands" ] || fail "zelpage --help lists no commands"
+
+for command in $commands; do
+  grep -Eq "^\.SS \"?$command\"?\$" "$share/man/man1/zelpage.1" ||
+    fail "zelpage.1 has no section for the command \"$command\""
+done
+if command -v groff >/dev/null; then
+  for page in zelpage zelpages; do
+    warnings=$(groff -man -ww -z "$share/man/man1/$page.1" 2>&1)
+    [ -z "$warnings" ] || fail "$page.1: $warnings"
+  done
+fi
+
+# Bash completion, driven as bash drives it. zelpage ports finds its devices through the
+# settings file, in a DeviceFolder of our own.
+mkdir -p "$tmp/home/config" "$tmp/devices" "$tmp/work/pages"
+printf '[Application]\nDeviceFolder=%s\n' "$tmp/devices" >"$tmp/home/config/ZelPages.cfg"
+touch "$tmp/devices/ttyUSB0" "$tmp/devices/ttyS0"
+touch "$tmp/work/club.dat" "$tmp/work/club.json" "$tmp/work/club.png" "$tmp/work/notes.txt"
+complete_line() {
+  # Prints the completions of the command line $1 (the last word is the one completed),
+  # sorted, on one line.
+  (
+    cd "$tmp/work" || exit 1
+    export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/config PATH=$prefix/bin:$PATH
+    # shellcheck source=/dev/null
+    source "$share/bash-completion/completions/zelpage"
+    local line=$1
+    read -r -a COMP_WORDS <<<"$line"
+    [ "${line: -1}" = " " ] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _zelpage zelpage "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+  )
+}
+expect_completion() {
+  local got
+  got=$(complete_line "$1")
+  [ "$got" = "$2" ] || fail "completing \"$1\": \"$got\", expected \"$2\""
+}
+first_words=$(complete_line "zelpage ")
+for command in $commands; do
+  [[ " $first_words " == *" $command "* ]] || fail "bash completion lacks the command \"$command\""
+done
+expect_completion "zelpage up" "upload"
+expect_completion "zelpage --v" "--version"
+expect_completion "zelpage help ex" "export"
+expect_completion "zelpage upload club.dat --page " "$(seq 1 12 | sort | tr '\n' ' ' | sed 's/ $//')"
+expect_completion "zelpage upload club.dat --page = 1" "1 10 11 12"
+expect_completion "zelpage upload club.dat --port " "$tmp/devices/ttyUSB0 auto"
+expect_completion "zelpage upload --page 4 " "club.dat club.json pages"
+expect_completion "zelpage upload club.dat --p" "--page --port"
+expect_completion "zelpage check " "club.dat pages"
+expect_completion "zelpage build " "club.json pages"
+expect_completion "zelpage build club.json " "club.dat pages"
+expect_completion "zelpage export club.dat " "club.png pages"
+expect_completion "zelpage export club.dat club.png " ""
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "Installed into a temporary folder and checked: validators, zelpage, manual, completion."
