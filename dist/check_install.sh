@@ -27,7 +27,7 @@ share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
-  "$share/man/man1/zelpage.1" "$share/man/man1/zelpages.1" \
+  "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
   "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE"; do
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
@@ -68,7 +68,8 @@ version=$("$zelpage" --version | sed -n 's/^zelpage //p')
 [ -n "$version" ] || fail "zelpage --version printed no version"
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the metainfo has no release $version"
-grep -q "^\.TH ZELPAGE 1 .*\"ZelPages $version\"" "$share/man/man1/zelpage.1" ||
+gzip -dc "$share/man/man1/zelpage.1.gz" >"$tmp/zelpage.1"
+grep -q "^\.TH ZELPAGE 1 .*\"ZelPages $version\"" "$tmp/zelpage.1" ||
   fail "the manual page is not of version $version"
 
 # The commands of the help: the indented lines of its "Commands:" block.
@@ -76,12 +77,12 @@ commands=$(sed -n '/^Commands:/,/^$/{s/^  \([a-z][a-z-]*\) .*/\1/p}' "$tmp/help.
 [ -n "$commands" ] || fail "zelpage --help lists no commands"
 
 for command in $commands; do
-  grep -Eq "^\.SS \"?$command\"?\$" "$share/man/man1/zelpage.1" ||
+  grep -Eq "^\.SS \"?$command\"?\$" "$tmp/zelpage.1" ||
     fail "zelpage.1 has no section for the command \"$command\""
 done
 if command -v groff >/dev/null; then
   for page in zelpage zelpages; do
-    warnings=$(groff -man -ww -z "$share/man/man1/$page.1" 2>&1)
+    warnings=$(gzip -dc "$share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || fail "$page.1: $warnings"
   done
 fi
