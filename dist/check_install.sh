@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary folder and checks it as a desktop, a software centre and a
-# packager see it: the validators pass, the installed zelpage runs, and the manual page and the
-# bash completion know every command that "zelpage --help" lists.
+# packager see it: the validators pass, the designer starts as its menu entry starts it, the
+# installed zelpage runs, and the manual page and the bash completion know every command that
+# "zelpage --help" lists.
 #
 #     check_install.sh CMAKE BUILD_FOLDER APP_ID
 set -uo pipefail
@@ -39,6 +40,14 @@ appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
 # What the menu entry names is there: its program and its icon at every size.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
+# The designer starts as the menu starts it (in a home of its own, photographed and closed).
+mkdir -p "$tmp/start-home"
+if ! (cd "$tmp/start-home" && HOME=$tmp/start-home XDG_CONFIG_HOME=$tmp/start-home/.config \
+  PATH=$prefix/bin:$PATH QT_QPA_PLATFORM=offscreen ZEL_SCREENSHOT=$tmp/start.png \
+  $exec_line >"$tmp/start.log" 2>&1) || [ ! -s "$tmp/start.png" ]; then
+  cat "$tmp/start.log" >&2
+  fail "the designer did not start from Exec=$exec_line"
+fi
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 for size in 16 22 24 32 48 64 128 256; do
@@ -136,4 +145,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2
   exit 1
 fi
-echo "Installed into a temporary folder and checked: validators, zelpage, manual, completion."
+echo "Installed into a temporary folder and checked: validators, start, zelpage, manual, completion."
