@@ -1,0 +1,78 @@
+#pragma once
+
+// How the pilot looks at the page: the zoom (whole screen pixels per page pixel, so every page
+// pixel stays a hard square), the grid overlay, and where they are kept in the settings file.
+// Nothing here draws; the canvas asks these functions and paints.
+
+#include "editing/snapping.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+
+class QSettings;
+
+namespace zel {
+
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 8;
+
+// One step in, one step out, within 1..8.
+int ZoomIn(int zoom);
+int ZoomOut(int zoom);
+
+// The zoom text shown beside the cursor position: "1x" .. "8x".
+QString ZoomText(int zoom);
+
+// What the canvas needs to keep a page pixel under the pointer while the zoom changes. All in
+// screen pixels of the scrolled canvas: `scroll` is the scroll offset (the canvas point at the
+// top left of the visible part), `pointer` the pointer in the visible part, `pageOrigin` where
+// page pixel (0, 0) starts on the canvas.
+struct ZoomAnchor {
+    QPoint scroll;
+    QPoint pointer;
+    QPoint pageOrigin;
+};
+
+// The page position under the pointer, in page pixels with the fraction inside the pixel: the
+// centre of the screen pixel the pointer is on.
+QPointF PagePositionUnderPointer(const ZoomAnchor& anchor, int zoom);
+
+// The scroll offset after going from `oldZoom` to `newZoom` that keeps the same page pixel under
+// the pointer, and the same spot of it as far as whole screen pixels allow; limited to 0 ..
+// `maxScroll` on each axis (the scroll bars' maxima at the new zoom), since a scroll area cannot go
+// further.
+QPoint ScrollForZoom(const ZoomAnchor& anchor, int oldZoom, int newZoom, QPoint maxScroll);
+
+// Ctrl+wheel: wheels send 120 eighths of a degree per notch, touchpads send small amounts. The
+// stepper adds them up and hands out whole zoom steps, so a touchpad zooms at the same rate as a
+// wheel. A change of direction drops what was left over.
+class WheelZoomSteps {
+public:
+    // Whole steps for this event: positive zooms in (wheel turned away from the pilot).
+    int Take(int angleDelta);
+
+private:
+    int mPending = 0;
+};
+
+// The canvas view as kept in the settings file.
+struct CanvasViewSettings {
+    int zoom = kMinZoom;
+    bool gridShown = false;
+    int gridSpacing = kDefaultGridSpacing;
+
+    bool operator==(const CanvasViewSettings&) const = default;
+};
+
+// Settings keys of the canvas view.
+inline constexpr char kZoomKey[] = "Canvas/Zoom";
+inline constexpr char kGridShownKey[] = "Canvas/GridShown";
+inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
+
+// Reads the three values; a missing, unreadable or out-of-range value takes its default (zoom 1,
+// grid hidden, spacing 10), so a hand-edited file never opens an unusable view.
+CanvasViewSettings ReadCanvasView(const QSettings& settings);
+void WriteCanvasView(QSettings& settings, const CanvasViewSettings& view);
+
+} // namespace zel

@@ -1,0 +1,41 @@
+#pragma once
+
+// Where pasted elements go, decided before the page changes, so that a paste of several elements
+// is one step that either happens whole or not at all. The elements come from element JSON (a
+// copied element, or a whole page dump) read into a scratch page; Ctrl+D plans the paste of the
+// selected label. The page rules are those of placing from the palette, with the same messages.
+
+#include "model/element.h"
+
+#include <QList>
+#include <QString>
+
+namespace zel {
+
+// A pasted element whose place is taken by the same element lands this many pixels lower right.
+inline constexpr int kPasteStep = 10;
+
+struct PastePlan {
+    // The elements to add, in the order given, on top of the page: each named with the next free
+    // field or label number, at its place, not outlined. Empty when refused.
+    QList<Element> elements;
+    // "" when the paste may go ahead; otherwise the placing message that refuses it, and nothing
+    // is pasted.
+    QString refusal;
+};
+
+// Plans pasting `pasted` (each already valid on its own: a known kind, wholly on the page, its
+// size its own) into a page holding `page`. In order, for each element, the checks of placing:
+// a free field number ("You have reach the maximum components per page allowed."), a free label
+// number, for fields too ("... maximum free text labels per page allowed."), and for a field a
+// kind that neither the page nor an earlier pasted element has ("Only one component for each
+// type allowed per page."). The first refusal refuses the whole paste.
+//
+// Each element keeps its own position unless an element of the page that is the same element
+// (kind, attributes and size) stands exactly there; then it moves 10 pixels right and down along
+// its free axes, again while the new place is taken too, holding at the right and bottom page
+// edges. Where it can go no further it stays on top of its twin. Elements pasted together do not
+// push each other, so a page dump pasted into an empty page comes out as it was.
+PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted);
+
+} // namespace zel
