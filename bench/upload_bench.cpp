@@ -3,9 +3,10 @@
 // and answers each sentence after 20 ms, and compares the time taken with the physical limit:
 // the wire time of every character in both directions plus the instrument's answer times.
 //
-// Three cases: one page; a set of twelve pages in one connection; the same set while the
-// window thread is busy (it sleeps 300 ms at a time between passes of its event loop, as under
-// a modal box that ignores the link), which must not slow the transfer.
+// Cases: one page through the blocking core on this thread (as zelpage runs it) and through the
+// worker; a set of twelve pages in one connection; the same set while the window thread is busy
+// (it sleeps 300 ms at a time between passes of its event loop, as under a modal box that
+// ignores the link), which must not slow the transfer.
 //
 // The machine's other work shows in the figures (a late wake-up of either side idles the line),
 // so several runs are made and the median is the figure to quote.
@@ -46,11 +47,14 @@ QByteArray PageBlock(int seed) {
 struct Figures {
     double measuredMs = 0; // start to the instrument's last reply
     double limitMs = 0;
+    double idleMs = 0;    // the line waited for the program
+    double openingMs = 0; // start to the first character the instrument read
     double net = 0; // ratio without the simulator's own lateness
     bool intact = false;
 };
 
-Figures RunOnce(int pages, bool busyWindow, bool lineSpeed) {
+// blocking: the session's blocking core on this thread (as zelpage drives it), no worker.
+Figures RunOnce(int pages, bool busyWindow, bool lineSpeed, bool blocking = false) {
     zel::test::InstrumentConfig config;
     if (lineSpeed) {
         config.replyDelayMs = kAnswerMs;
@@ -67,21 +71,32 @@ Figures RunOnce(int pages, bool busyWindow, bool lineSpeed) {
     for (int number = 1; number <= pages; ++number)
         job.pages.append({number, QStringLiteral("page%1.dat").arg(number), PageBlock(number)});
 
-    zel::LinkWorker worker;
-    bool finished = false;
-    QObject::connect(&worker, &zel::LinkWorker::Finished, &worker, [&] { finished = true; });
-    const qint64 startNs = MonotonicNs();
-    worker.Start(job);
-    while (!finished) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (busyWindow)
-            QThread::msleep(kBusySliceMs);
+    qint64 startNs = 0;
+    if (blocking) {
+        zel::UploadSession session;
+        session.SetChosenPort(job.chosenPort);
+        session.SetChosenPage(0);
+        startNs = MonotonicNs();
+        session.Upload(job.pages[0].block);
+    } else {
+        zel::LinkWorker worker;
+        bool finished = false;
+        QObject::connect(&worker, &zel::LinkWorker::Finished, &worker, [&] { finished = true; });
+        startNs = MonotonicNs();
+        worker.Start(job);
+        while (!finished) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (busyWindow)
+                QThread::msleep(kBusySliceMs);
+        }
     }
 
     const zel::test::WireStats wire = sim.Stats();
     figures.measuredMs = (wire.lastReplyNs - startNs) / 1e6;
     figures.limitMs = (wire.charsReceived + wire.charsSent) * (lineSpeed ? kCharMicros : 0) / 1000.0 +
                       wire.replies * (lineSpeed ? kAnswerMs : 0);
+    figures.idleMs = wire.programIdleNs / 1e6;
+    figures.openingMs = (wire.firstReadNs - startNs) / 1e6;
     figures.net = (figures.measuredMs - wire.instrumentLateNs / 1e6) / figures.limitMs;
     figures.intact = true;
     for (const zel::PageWrite& page : job.pages) {
@@ -99,20 +114,22 @@ int main(int argc, char** argv) {
 
     std::printf("uploads of 4112-byte page blocks at 115200 baud 8N1, %d ms answer time\n",
                 kAnswerMs);
-    std::printf("%-22s %3s %10s %10s %7s %7s\n", "case", "run", "measured", "limit", "ratio",
-                "net");
+    std::printf("%-22s %3s %10s %10s %7s %7s %7s %8s\n", "case", "run", "measured", "limit",
+                "ratio", "net", "idle", "opening");
     const struct {
         const char* name;
         int pages;
         bool busy;
-    } cases[] = {{"one page", 1, false},
-                 {"set of twelve", 12, false},
-                 {"set of twelve, busy", 12, true}};
+        bool blocking;
+    } cases[] = {{"one page, blocking", 1, false, true},
+                 {"one page", 1, false, false},
+                 {"set of twelve", 12, false, false},
+                 {"set of twelve, busy", 12, true, false}};
     for (const auto& c : cases) {
         std::vector<double> ratios;
         std::vector<double> nets;
         for (int run = 1; run <= runs; ++run) {
-            const Figures f = RunOnce(c.pages, c.busy, true);
+            const Figures f = RunOnce(c.pages, c.busy, true, c.blocking);
             if (!f.intact) {
                 std::fprintf(stderr, "%s, run %d: the upload did not finish intact\n", c.name, run);
                 return 1;
@@ -120,8 +137,8 @@ int main(int argc, char** argv) {
             const double ratio = f.measuredMs / f.limitMs;
             ratios.push_back(ratio);
             nets.push_back(f.net);
-            std::printf("%-22s %3d %10.1f %10.1f %7.4f %7.4f\n", c.name, run, f.measuredMs,
-                        f.limitMs, ratio, f.net);
+            std::printf("%-22s %3d %10.1f %10.1f %7.4f %7.4f %7.1f %8.1f\n", c.name, run,
+                        f.measuredMs, f.limitMs, ratio, f.net, f.idleMs, f.openingMs);
         }
         std::sort(ratios.begin(), ratios.end());
         std::sort(nets.begin(), nets.end());
@@ -133,7 +150,8 @@ int main(int argc, char** argv) {
     std::printf(
         "times in ms, from the start to the instrument's last reply; limit: wire time of every\n"
         "character both ways plus the answer times; net: the ratio without the simulator's own\n"
-        "lateness (its thread woken late), which is no part of the program\n");
+        "lateness (its thread woken late), which is no part of the program; idle: the line\n"
+        "waited for the program; opening: start to the first character read (open, identify)\n");
 
     // The program's own cost: a set to an instrument without line speed or answer time.
     const Figures fast = RunOnce(12, false, false);
