@@ -49,7 +49,7 @@ struct Figures {
     double limitMs = 0;
     double idleMs = 0;    // the line waited for the program
     double openingMs = 0; // start to the first character the instrument read
-    double net = 0; // ratio without the simulator's own lateness
+    double net = 0;       // ratio without the simulator's own lateness
     bool intact = false;
 };
 
@@ -93,8 +93,9 @@ Figures RunOnce(int pages, bool busyWindow, bool lineSpeed, bool blocking = fals
 
     const zel::test::WireStats wire = sim.Stats();
     figures.measuredMs = (wire.lastReplyNs - startNs) / 1e6;
-    figures.limitMs = (wire.charsReceived + wire.charsSent) * (lineSpeed ? kCharMicros : 0) / 1000.0 +
-                      wire.replies * (lineSpeed ? kAnswerMs : 0);
+    figures.limitMs =
+        (wire.charsReceived + wire.charsSent) * (lineSpeed ? kCharMicros : 0) / 1000.0 +
+        wire.replies * (lineSpeed ? kAnswerMs : 0);
     figures.idleMs = wire.programIdleNs / 1e6;
     figures.openingMs = (wire.firstReadNs - startNs) / 1e6;
     figures.net = (figures.measuredMs - wire.instrumentLateNs / 1e6) / figures.limitMs;

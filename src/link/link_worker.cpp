@@ -42,7 +42,8 @@ bool LinkWorker::Start(const LinkJob& job) {
     mBusy = true;
     // Cleared here rather than on the worker's thread, so an "Abort" clicked at once is kept.
     mSession->ClearAbortRequest();
-    QMetaObject::invokeMethod(mThreadContext, [this, job] { Run(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mThreadContext, [this, job] { Run(job); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -12,9 +12,9 @@ namespace zel {
 
 // One connection handed to the worker: where to find the instrument and what to write.
 struct LinkJob {
-    QString chosenPort;      // "Autosearch" or a device path
-    QString deviceFolder;    // where "Autosearch" looks
-    QString newestFirmware;  // of the versions file, for the firmware notice
+    QString chosenPort;     // "Autosearch" or a device path
+    QString deviceFolder;   // where "Autosearch" looks
+    QString newestFirmware; // of the versions file, for the firmware notice
     LinkTimings timings;
     // false: the "Start" click, one page with the single-page log (no page: NoPageChosen).
     // true: a set, written in one connection (UploadSession::UploadSet).

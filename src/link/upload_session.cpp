@@ -358,7 +358,8 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
             refused = true;
         } else if (!CheckPageFile(page.block)) {
             Log(QString::fromUtf8(kCorruptedPageFileMessage) +
-                QStringLiteral(": %1 (%2). Nothing was sent.").arg(page.name, Caption(page.number)));
+                QStringLiteral(": %1 (%2). Nothing was sent.")
+                    .arg(page.name, Caption(page.number)));
             refused = true;
         }
     }

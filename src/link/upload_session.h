@@ -55,7 +55,7 @@ struct PageWrite {
 struct UploadReport {
     UploadOutcome outcome = UploadOutcome::NotConnected;
     QList<int> written;
-    int failed = 0;  // the page a failure or an abort stopped in, 0 when none
+    int failed = 0; // the page a failure or an abort stopped in, 0 when none
     QList<int> notTried;
 };
 

@@ -179,7 +179,8 @@ QString WritePageSet(const QString& path, const PageSet& set) {
     QByteArray text = "{\n  \"pages\": {" + pages + (pages.isEmpty() ? "}" : "\n  }");
     const QJsonObject& others = set.OtherKeys();
     for (auto it = others.begin(); it != others.end(); ++it) {
-        const QByteArray value = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
+        const QByteArray value =
+            QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
         const QByteArray key = QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact);
         text += ",\n  " + key.mid(1, key.size() - 2) + ": " + value.mid(1, value.size() - 2);
     }

@@ -13,11 +13,11 @@ namespace zel {
 
 namespace {
 
-constexpr int kScale = 2;             // dots per display pixel
-constexpr int kMargin = 118;          // 10 mm
-constexpr int kFrame = 3;             // grey line around each page
+constexpr int kScale = 2;    // dots per display pixel
+constexpr int kMargin = 118; // 10 mm
+constexpr int kFrame = 3;    // grey line around each page
 constexpr int kColumnGap = 190;
-constexpr int kCaptionGap = 14;       // between the page and its caption
+constexpr int kCaptionGap = 14; // between the page and its caption
 constexpr int kRowGap = 40;
 constexpr QRgb kFrameColour = 0xFF909090;
 
@@ -51,7 +51,8 @@ void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPag
     const int pageWidth = 240 * kScale;
     const int pageHeight = 320 * kScale;
     const int cellHeight = pageHeight + 2 * kFrame + kCaptionGap + 2 * lineHeight + kRowGap;
-    const int gridWidth = kSheetColumns * (pageWidth + 2 * kFrame) + (kSheetColumns - 1) * kColumnGap;
+    const int gridWidth =
+        kSheetColumns * (pageWidth + 2 * kFrame) + (kSheetColumns - 1) * kColumnGap;
     const int left = (kSheetWidth - gridWidth) / 2;
     const int top = kMargin + titleHeight + 2 * kRowGap;
 
@@ -62,9 +63,8 @@ void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPag
         const int y = top + (i / kSheetColumns) * cellHeight;
         painter.fillRect(x, y, pageWidth + 2 * kFrame, pageHeight + 2 * kFrame,
                          QColor::fromRgb(kFrameColour));
-        const QImage picture =
-            page.picture.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio,
-                                Qt::FastTransformation);
+        const QImage picture = page.picture.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation);
         painter.drawImage(QPoint(x + kFrame, y + kFrame), picture);
 
         // Captions may reach into the gap beside their page, not into the next page.
@@ -100,8 +100,8 @@ QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kSheetDpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("ZelPages"));
         QPainter painter(&writer);

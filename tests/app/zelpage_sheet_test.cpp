@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +39,43 @@ TEST(ZelPageSheet, StarterSetAssignsEveryDestinationAndPrintsOnOneSheet) {
     const ZelPageRun png = RunZelPage({"sheet", kStarterSet, dir.filePath("club.png")});
     ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath("club.png")).size(), QSize(2480, 3508));
+}
+
+TEST(ZelPageSheet, EachStarterPageShowsWhatItsDestinationIsFor) {
+    test::TempHome home;
+    PageSet set;
+    ASSERT_EQ(ReadPageSet(kStarterSet, set), "");
+    // Thermal pages: vario, climb (integrated vario) and altitude; glide pages: ground speed, a
+    // glide ratio and a distance; the graphic pages their graphic field.
+    const QList<int> thermal{23, 24, 26};
+    const struct {
+        int number;
+        QList<int> kinds;
+    } pages[] = {
+        {1, thermal},
+        {2, {21, 36, 33}},
+        {3, thermal + QList<int>{22, 46}},
+        {4, {21, 37, 22, 46}},
+        {5, thermal + QList<int>{31, 34}},
+        {6, {21, 38, 34}},
+        {7, thermal + QList<int>{64}},
+        {8, {21, 36, 64}},
+        {9, {4, 56}},
+        {10, {26, 23, 43}},
+        {11, {6, 5, 53, 54}},
+        {12, {15}},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.number);
+        const ZelPageRun dump = RunZelPage({"dump", set.PageFile(page.number)});
+        ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+        QList<int> kinds;
+        for (const QJsonValue& element :
+             QJsonDocument::fromJson(dump.out).object().value("elements").toArray())
+            kinds.append(element.toObject().value("kind").toInt(-1));
+        for (int kind : page.kinds)
+            EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind;
+    }
 }
 
 TEST(ZelPageSheet, RefusesAnEmptySetAMissingPageAndOtherPictureTypes) {

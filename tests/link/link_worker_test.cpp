@@ -41,9 +41,8 @@ struct WorkerRun {
             log.append(line);
         });
         QObject::connect(&worker, &LinkWorker::LogCleared, &worker, [this] { log.clear(); });
-        QObject::connect(&worker, &LinkWorker::ProgressChanged, &worker, [this](int value) {
-            progress.append(value);
-        });
+        QObject::connect(&worker, &LinkWorker::ProgressChanged, &worker,
+                         [this](int value) { progress.append(value); });
         QObject::connect(&worker, &LinkWorker::ProgressRangeChanged, &worker,
                          [this](int maximum) { range = maximum; });
         QObject::connect(&worker, &LinkWorker::ConnectionActiveChanged, &worker,
@@ -104,18 +103,15 @@ TEST(LinkWorker, SetOfThreeInOneConnection) {
     EXPECT_TRUE(requests[1 + 2 * kChunks].startsWith("$PBRVWMM,1,206,0,110,"));
 
     const QString path = sim.DevicePath();
-    EXPECT_EQ(run.log, (QStringList{"Selected com port: " + path,
-                                    "Selected page set: pages 1, 4, 9",
-                                    "Try to connect to port " + path,
-                                    "Connected on " + path,
-                                    "Model found: ZEL BT        Serial number: 4242 Version: 1.05",
-                                    "PLEASE WAIT. Do not disconnect the device.",
-                                    " ",
-                                    "Writing page: Page 1 Tarvex flight thermal (thermal.dat)",
-                                    "Writing page: Page 4 Tarvex start glide (glide.dat)",
-                                    "Writing page: Page 9 Compass (compass.dat)",
-                                    "Page upload finished.",
-                                    "Pages written: 1, 4, 9."}));
+    EXPECT_EQ(run.log,
+              (QStringList{"Selected com port: " + path, "Selected page set: pages 1, 4, 9",
+                           "Try to connect to port " + path, "Connected on " + path,
+                           "Model found: ZEL BT        Serial number: 4242 Version: 1.05",
+                           "PLEASE WAIT. Do not disconnect the device.", " ",
+                           "Writing page: Page 1 Tarvex flight thermal (thermal.dat)",
+                           "Writing page: Page 4 Tarvex start glide (glide.dat)",
+                           "Writing page: Page 9 Compass (compass.dat)", "Page upload finished.",
+                           "Pages written: 1, 4, 9."}));
     EXPECT_EQ(run.report.outcome, UploadOutcome::Finished);
     EXPECT_EQ(run.report.written, (QList<int>{1, 4, 9}));
 
@@ -175,10 +171,10 @@ TEST(LinkWorker, FailureDuringTheSecondPageLeavesTheThirdUntried) {
     EXPECT_EQ(run.report.notTried, QList<int>{9});
     EXPECT_EQ(sim.MemoryWrites(), kChunks + 5);
     EXPECT_TRUE(sim.Memory(206).isEmpty());
-    EXPECT_EQ(run.log.mid(run.log.size() - 3),
-              (QStringList{"Writing page: Page 4 Tarvex start glide (glide.dat)",
-                           "Failed to write device...",
-                           "Pages written: 1. Failed: 4. Not tried: 9."}));
+    EXPECT_EQ(
+        run.log.mid(run.log.size() - 3),
+        (QStringList{"Writing page: Page 4 Tarvex start glide (glide.dat)",
+                     "Failed to write device...", "Pages written: 1. Failed: 4. Not tried: 9."}));
     EXPECT_EQ(run.activeChanges, (QList<bool>{true, false}));
 }
 

@@ -47,7 +47,8 @@ TEST(PageSheet, PagesAtTwiceTheirSizeWithHardPixelsInRowsOfThree) {
         int wrong = 0;
         for (int y = 0; y < 640; ++y) {
             for (int x = 0; x < 480; ++x)
-                wrong += sheet.pixel(origin.x() + x, origin.y() + y) != expected.pixel(x / 2, y / 2);
+                wrong +=
+                    sheet.pixel(origin.x() + x, origin.y() + y) != expected.pixel(x / 2, y / 2);
         }
         EXPECT_EQ(wrong, 0);
     }

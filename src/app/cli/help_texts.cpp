@@ -93,7 +93,8 @@ designer's "Set COM" menu. They are searched under the folder named by DeviceFol
 in section [Application] of the designer's settings file (default /dev).
 )";
 
-constexpr char kUploadHelpStart[] = R"(Usage: zelpage upload IN --page N [IN --page N ...] [--port PATH]
+constexpr char kUploadHelpStart[] =
+    R"(Usage: zelpage upload IN --page N [IN --page N ...] [--port PATH]
        zelpage upload --set SET.zelset [--port PATH]
 
 Writes the page IN (a page file .dat or a page in JSON .json) into destination page

@@ -118,9 +118,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
     int progressMaximum = kProgressMaximum;
     QObject::connect(&session, &UploadSession::ProgressRangeChanged,
                      [&progressMaximum](int maximum) { progressMaximum = maximum; });
-    QObject::connect(&session, &UploadSession::ProgressChanged, [&](int value) {
-        console.Progress(value, progressMaximum);
-    });
+    QObject::connect(&session, &UploadSession::ProgressChanged,
+                     [&](int value) { console.Progress(value, progressMaximum); });
 
     bool finished = false;
     {
