@@ -2,6 +2,7 @@
 // connection, abort and failure in the middle of a set, and a damaged page refused up front.
 #include "instrument_sim.h"
 #include "link/link_worker.h"
+#include "link/qt_serial_port.h"
 #include "model/page_image.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,14 @@ LinkJob SetJob(const QString& port, QList<PageWrite> pages) {
 TEST(LinkWorker, SetOfThreeInOneConnection) {
     InstrumentSim sim;
     ASSERT_FALSE(sim.DevicePath().isEmpty());
-    LinkWorker worker;
+    // The serial port is made on the worker's thread, never on the window's.
+    QThread* portThread = nullptr;
+    LinkWorker worker([&portThread]() -> std::unique_ptr<SerialPort> {
+        portThread = QThread::currentThread();
+        return std::make_unique<QtSerialPort>();
+    });
+    ASSERT_NE(portThread, nullptr);
+    EXPECT_NE(portThread, QThread::currentThread());
     WorkerRun run(worker);
     ASSERT_TRUE(worker.Start(SetJob(sim.DevicePath(), SetOfThree())));
     EXPECT_TRUE(worker.IsBusy());
