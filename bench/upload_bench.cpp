@@ -18,8 +18,9 @@
 #include "model/page_image.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -80,15 +81,18 @@ Figures RunOnce(int pages, bool busyWindow, bool lineSpeed, bool blocking = fals
         session.Upload(job.pages[0].block);
     } else {
         zel::LinkWorker worker;
-        bool finished = false;
-        QObject::connect(&worker, &zel::LinkWorker::Finished, &worker, [&] { finished = true; });
+        // The window thread waits in its event loop as a window does; a busy one is held up
+        // for kBusySliceMs at every pass.
+        QEventLoop loop;
+        QObject::connect(&worker, &zel::LinkWorker::Finished, &loop, &QEventLoop::quit);
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(kBusySliceMs); });
+        if (busyWindow)
+            busy.start();
         startNs = MonotonicNs();
         worker.Start(job);
-        while (!finished) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (busyWindow)
-                QThread::msleep(kBusySliceMs);
-        }
+        loop.exec();
     }
 
     const zel::test::WireStats wire = sim.Stats();
