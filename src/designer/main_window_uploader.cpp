@@ -10,6 +10,8 @@
 #include "model/page_image.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -43,6 +45,12 @@ void TSMain::CreateUploaderMenus() {
 
     mUploadSession = new UploadSession(nullptr, this);
     mUploadSession->setObjectName(QStringLiteral("UploadSession"));
+    // Until the tab moves onto the link worker, the upload runs on this thread and keeps the
+    // window painted and "Abort" clickable while the port waits.
+    mUploadSession->SetEventPump([](bool userInput) {
+        QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents
+                                                  : QEventLoop::ExcludeUserInputEvents);
+    });
     mUploadSession->SetDeviceFolder(
         mSettings->value(kDeviceFolderKey, QString::fromLatin1(kDefaultDeviceFolder)).toString());
 

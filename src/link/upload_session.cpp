@@ -6,11 +6,11 @@
 #include "link/port_discovery.h"
 #include "link/qt_serial_port.h"
 #include "link/sentence.h"
+#include "model/messages.h"
+#include "model/page_image.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
 #include <algorithm>
 
@@ -23,6 +23,32 @@ constexpr int kEventIntervalMs = 2;
 
 QString Text(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
+}
+
+QString Caption(int number) {
+    return QString::fromLatin1(DestinationPages[number - 1].caption);
+}
+
+QString Numbers(const QList<int>& numbers) {
+    if (numbers.isEmpty())
+        return QStringLiteral("none");
+    QStringList texts;
+    for (int number : numbers)
+        texts.append(QString::number(number));
+    return texts.join(QStringLiteral(", "));
+}
+
+// The last line of a set upload: "Pages written: 1, 4. Failed: 5. Not tried: 9."
+QString ReportLine(const UploadReport& report) {
+    QString line = QStringLiteral("Pages written: ") + Numbers(report.written) + '.';
+    if (report.failed != 0) {
+        line += (report.outcome == UploadOutcome::Aborted ? QStringLiteral(" Aborted: ")
+                                                          : QStringLiteral(" Failed: ")) +
+                QString::number(report.failed) + '.';
+    }
+    if (!report.notTried.isEmpty())
+        line += QStringLiteral(" Not tried: ") + Numbers(report.notTried) + '.';
+    return line;
 }
 
 } // namespace
@@ -51,7 +77,7 @@ QString UploadSession::ChosenPageCaption() const {
 void UploadSession::SerialStatus(PortStatus reason) {
     // A pass of the event loop costs far more than a character on the line; a few hundred passes
     // a second keep the window painted and the "Abort" click (read before each chunk) prompt.
-    if (!mEventClock.isValid() || mEventClock.hasExpired(kEventIntervalMs)) {
+    if (mEventPump && (!mEventClock.isValid() || mEventClock.hasExpired(kEventIntervalMs))) {
         ProcessEvents();
         mEventClock.start();
     }
@@ -62,14 +88,14 @@ void UploadSession::SerialStatus(PortStatus reason) {
 }
 
 void UploadSession::ProcessEvents() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (mEventPump)
+        mEventPump(true);
 }
 
 void UploadSession::RepaintNow() {
     // Paints only: a click taken here would reach controls that are not disabled yet.
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (mEventPump)
+        mEventPump(false);
 }
 
 void UploadSession::Pause(int milliseconds) {
@@ -136,7 +162,6 @@ int UploadSession::DeviceDiscovery() {
     ListSerialPorts();
     emit AbortShown(true);
     RepaintNow();
-    mAbortRequested = false;
 
     QList<Refusal> refusals;
     for (const QString& path : std::as_const(mDevices)) {
@@ -205,10 +230,13 @@ int UploadSession::StartConnection() {
         return 0; // a nested start from an event processed while waiting
     emit LogCleared();
     Log("Selected com port: " + mChosenPort);
-    Log("Selected page: " + ChosenPageCaption());
+    Log(mSelectionLine.isEmpty() ? "Selected page: " + ChosenPageCaption() : mSelectionLine);
     emit AbortShown(true);
     RepaintNow();
-    mAbortRequested = false;
+    // Each connection starts its bar at 0. An abort requested before the start is kept: it
+    // stops this connection.
+    mWriteCount = 0;
+    emit ProgressChanged(0);
     SetConnectionActive(true);
     ProcessEvents();
 
@@ -255,7 +283,26 @@ void UploadSession::StopConnection() {
     emit ProgressTextChanged(QString());
     emit ProgressChanged(0);
     emit AbortShown(false);
+    mAbortRequested = false;
     SetConnectionActive(false);
+}
+
+int UploadSession::WritePage(quint8 pageId, const QByteArray& block) {
+    QByteArray bytes = block;
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::ReadOnly);
+    const QByteArray hex = StreamToHex(stream);
+    return CommandWMM(*mPort, kPageMemoryType, pageId, kPageStartAddress, hex, mAbortRequested,
+                      mTimings.replyTimeoutMs);
+}
+
+void UploadSession::LogOutcome(int result) {
+    if (result == ResultAborted)
+        Log("Operation aborted...");
+    else if (result == ResultOk)
+        Log("Page upload finished.");
+    else
+        Log("Failed to write device...");
 }
 
 UploadOutcome UploadSession::Upload(const QByteArray& pageBlock) {
@@ -265,32 +312,98 @@ UploadOutcome UploadSession::Upload(const QByteArray& pageBlock) {
     if (mChosenPage < 0)
         return UploadOutcome::NoPageChosen;
     Log("Selected page: " + ChosenPageCaption());
+    mSelectionLine.clear();
+    emit ProgressRangeChanged(kProgressMaximum);
     if (StartConnection() == 0)
         return UploadOutcome::NotConnected;
 
     mWriteCount = 0;
-    QByteArray block = pageBlock;
-    QBuffer stream(&block);
-    stream.open(QIODevice::ReadOnly);
-    const QByteArray hex = StreamToHex(stream);
-    const quint8 pageId = DestinationPages[mChosenPage].pageId;
     Log(QStringLiteral(" "));
     emit ProgressTextChanged(QStringLiteral("Writing..."));
-
-    const int result = CommandWMM(*mPort, kPageMemoryType, pageId, kPageStartAddress, hex,
-                                  mAbortRequested, mTimings.replyTimeoutMs);
-    UploadOutcome outcome = UploadOutcome::Failed;
-    if (result == ResultAborted) {
-        outcome = UploadOutcome::Aborted;
-        Log("Operation aborted...");
-    } else if (result == ResultOk) {
-        outcome = UploadOutcome::Finished;
-        Log("Page upload finished.");
-    } else {
-        Log("Failed to write device...");
-    }
+    const int result = WritePage(DestinationPages[mChosenPage].pageId, pageBlock);
+    LogOutcome(result);
     StopConnection();
-    return outcome;
+    return result == ResultAborted ? UploadOutcome::Aborted
+           : result == ResultOk    ? UploadOutcome::Finished
+                                   : UploadOutcome::Failed;
+}
+
+UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
+    UploadReport report;
+    if (mConnectionActive)
+        return report;
+    Log("Selected com port: " + mChosenPort);
+    if (pages.isEmpty()) {
+        report.outcome = UploadOutcome::NoPageChosen;
+        return report;
+    }
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const PageWrite& a, const PageWrite& b) { return a.number < b.number; });
+    for (const PageWrite& page : std::as_const(pages))
+        report.notTried.append(page.number);
+
+    // Every page is checked before the port is touched: a set is written whole or not begun.
+    bool refused = false;
+    const int pageCount = static_cast<int>(DestinationPages.size());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const PageWrite& page = pages[i];
+        if (page.number < 1 || page.number > pageCount) {
+            Log(QStringLiteral("No destination page %1 for %2. Nothing was sent.")
+                    .arg(page.number)
+                    .arg(page.name));
+            refused = true;
+        } else if (i > 0 && pages[i - 1].number == page.number) {
+            Log(QStringLiteral("%1 is given twice (%2). Nothing was sent.")
+                    .arg(Caption(page.number), page.name));
+            refused = true;
+        } else if (!CheckPageFile(page.block)) {
+            Log(QString::fromUtf8(kCorruptedPageFileMessage) +
+                QStringLiteral(": %1 (%2). Nothing was sent.")
+                    .arg(page.name, Caption(page.number)));
+            refused = true;
+        }
+    }
+    if (refused) {
+        report.outcome = UploadOutcome::Refused;
+        Log(ReportLine(report));
+        return report;
+    }
+
+    mSelectionLine = QStringLiteral("Selected page set: pages ") + Numbers(report.notTried);
+    emit ProgressRangeChanged(SetProgressMaximum(static_cast<int>(pages.size())));
+    const bool connected = StartConnection() != 0;
+    mSelectionLine.clear();
+    if (!connected) {
+        Log(ReportLine(report));
+        return report;
+    }
+
+    mWriteCount = 0;
+    Log(QStringLiteral(" "));
+    emit ProgressTextChanged(QStringLiteral("Writing..."));
+    int result = ResultOk;
+    for (const PageWrite& page : std::as_const(pages)) {
+        Log(QStringLiteral("Writing page: %1 (%2)").arg(Caption(page.number), page.name));
+        const int before = mWriteCount;
+        result = WritePage(DestinationPages[page.number - 1].pageId, page.block);
+        if (result != ResultOk) {
+            // An abort seen before the page's first chunk leaves that page untried.
+            if (mWriteCount != before || result != ResultAborted) {
+                report.failed = page.number;
+                report.notTried.removeFirst();
+            }
+            break;
+        }
+        report.written.append(page.number);
+        report.notTried.removeFirst();
+    }
+    report.outcome = result == ResultAborted ? UploadOutcome::Aborted
+                     : result == ResultOk    ? UploadOutcome::Finished
+                                             : UploadOutcome::Failed;
+    LogOutcome(result);
+    Log(ReportLine(report));
+    StopConnection();
+    return report;
 }
 
 } // namespace zel

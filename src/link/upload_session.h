@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace zel {
@@ -15,8 +16,17 @@ namespace zel {
 // The chosen port when the program should search the USB-serial devices itself.
 inline constexpr char kAutosearch[] = "Autosearch";
 
+// Characters of the memory-write sentences of one page block (38 sentences, three-digit page ID).
+inline constexpr int kPageWriteCharacters = 9313;
+// Characters of one identification request.
+inline constexpr int kIdentifyCharacters = 13;
 // Range of the progress bar: the characters of a page write plus one identification request.
-inline constexpr int kProgressMaximum = 9326;
+inline constexpr int kProgressMaximum = kPageWriteCharacters + kIdentifyCharacters;
+// Range of the progress bar over a set of pages written in one connection: the bar counts the
+// write sentences only and is full when the last page is.
+constexpr int SetProgressMaximum(int pages) {
+    return pages * kPageWriteCharacters;
+}
 
 // Waits of a connection, in milliseconds. Tests shorten them.
 struct LinkTimings {
@@ -30,16 +40,31 @@ enum class UploadOutcome {
     Finished,     // every chunk acknowledged: "Page upload finished."
     Aborted,      // "Operation aborted..."
     Failed,       // "Failed to write device..."
+    Refused,      // a page block failed its check; nothing was opened or sent
+};
+
+// One page of an upload: the page block for destination page `number` (1 to 12), and the name
+// the log gives it (the page file's name).
+struct PageWrite {
+    int number = 0;
+    QString name;
+    QByteArray block;
+};
+
+// What became of each page of an upload, by destination page number.
+struct UploadReport {
+    UploadOutcome outcome = UploadOutcome::NotConnected;
+    QList<int> written;
+    int failed = 0; // the page a failure or an abort stopped in, 0 when none
+    QList<int> notTried;
 };
 
 // Finding, identifying and writing to the instrument, without any widget. A window (or the
 // command-line tool) binds to the signals and forwards its clicks; every outcome is a log line.
 //
-// Everything runs on the caller's thread. While the port waits, the session processes pending
-// events after every character written and every short wait slice, so a window stays painted and
-// its "Abort" click (RequestAbort) comes through; the caller must keep the controls that start a
-// second operation disabled while ConnectionActiveChanged(true) holds (the session itself refuses
-// nested starts). The settings file is never written here: PortChosen hands the port to save.
+// Everything runs on the caller's thread and blocks it: the session, its port and its signals
+// belong to one thread (LinkWorker gives them one of their own). RequestAbort may be called from
+// any thread. The settings file is never written here: PortChosen hands the port to save.
 class UploadSession : public QObject {
     Q_OBJECT
 
@@ -55,6 +80,14 @@ public:
     void SetChosenPort(const QString& port) { mChosenPort = port; } // no log line, nothing saved
     void SetFirmwareVersion(const QString& newestFirmware);
     void SetTimings(const LinkTimings& timings) { mTimings = timings; }
+    // Row of DestinationPages the next Upload writes to (-1 = none), without a log line.
+    void SetChosenPage(int index) { mChosenPage = index; }
+
+    // Transitional, for a caller that runs the session on its window thread: called while the
+    // port waits (userInput false: paint only), so the window can stay alive. A session on a
+    // thread of its own needs none.
+    using EventPump = std::function<void(bool userInput)>;
+    void SetEventPump(EventPump pump) { mEventPump = std::move(pump); }
 
     const QString& ChosenPort() const { return mChosenPort; }
     const QStringList& Devices() const { return mDevices; } // as of the last ListSerialPorts
@@ -91,14 +124,24 @@ public:
     // written to the chosen destination page. Returns after the link is closed again.
     UploadOutcome Upload(const QByteArray& pageBlock);
 
+    // Writes several pages in one connection, in destination order: one search, identification
+    // and firmware notice, a line naming each page before its write, and a last line telling
+    // which pages were written, which failed and which were not tried. A block that fails its
+    // check, or a destination given twice, is named before anything is opened, and nothing is
+    // sent. Returns after the link is closed again.
+    UploadReport UploadSet(QList<PageWrite> pages);
+
     // The "Abort" click: the search stops before its next device, a write before its next chunk.
-    // Only sets a lock-free flag, so a signal handler may call it too.
+    // Only sets a lock-free flag, so a signal handler or another thread may call it. A request
+    // holds until the connection it stops has ended: one made before a start stops that start.
     void RequestAbort() { mAbortRequested = true; }
+    void ClearAbortRequest() { mAbortRequested = false; }
 
 signals:
     void LogAppended(const QString& line);
     void LogCleared();
     void ProgressChanged(int value);               // the progress bar's position (WriteCount)
+    void ProgressRangeChanged(int maximum);        // the progress bar's range for this upload
     void ProgressTextChanged(const QString& text); // the progress label
     // true: disable "Set COM", "Set page" and "Start", refuse tab changes and closing, show the
     // progress bar. false: the reverse, with the bar back at 0.
@@ -124,6 +167,8 @@ private:
     void Pause(int milliseconds);
     void SetConnectionActive(bool active);
     int Identify();
+    int WritePage(quint8 pageId, const QByteArray& block);
+    void LogOutcome(int result);
 
     std::unique_ptr<SerialPort> mPort;
     LinkTimings mTimings;
@@ -131,6 +176,8 @@ private:
     QStringList mDevices;
     QString mChosenPort;
     int mChosenPage = -1;
+    QString mSelectionLine; // the second line of a connection: the chosen page or set
+    EventPump mEventPump;
     QByteArray mNewestFirmware;
     std::atomic_bool mAbortRequested = false;
     bool mConnectionActive = false;

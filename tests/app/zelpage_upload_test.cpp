@@ -186,6 +186,79 @@ TEST_F(ZelPageUpload, SilentInstrumentAndDamagedPageFail) {
     EXPECT_TRUE(sim.Requests().isEmpty());
 }
 
+TEST_F(ZelPageUpload, SeveralPagesAndASetInOneConnection) {
+    test::WriteTestFile(Path("club.zelset"),
+                        R"({"pages": {"9": "page.dat", "1": "page.json"}, "note": "club"})");
+    const struct {
+        const char* what;
+        QStringList arguments; // the port follows
+    } cases[] = {
+        {"pairs", {"upload", Path("page.dat"), "--page", "9", Path("page.json"), "--page=1"}},
+        {"set", {"upload", "--set", Path("club.zelset")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentSim sim;
+        const ZelPageRun run = RunZelPage(c.arguments + QStringList{"--port", sim.DevicePath()});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QList<QByteArray> lines = run.OutLines();
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[1], "Selected page set: pages 1, 9");
+        EXPECT_EQ(lines.mid(lines.size() - 4),
+                  (QList<QByteArray>{"Writing page: Page 1 Tarvex flight thermal (page.json)",
+                                     "Writing page: Page 9 Compass (page.dat)",
+                                     "Page upload finished.", "Pages written: 1, 9."}));
+        EXPECT_EQ(sim.Memory(201), mBlock);
+        EXPECT_EQ(sim.Memory(206), mBlock);
+        EXPECT_EQ(sim.Requests().count("$PBRVVID*4D"), 1);
+    }
+
+    // A page the instrument fails to take: exit 1, and the last line says what became of each.
+    InstrumentSim failing({.writeFault = Fault::Silent, .writeFaultFrom = kChunks + 1});
+    const ZelPageRun failed =
+        RunZelPage({"upload", "--set", Path("club.zelset"), "--port", failing.DevicePath()});
+    EXPECT_EQ(failed.exitCode, 1);
+    ASSERT_FALSE(failed.OutLines().isEmpty());
+    EXPECT_EQ(failed.OutLines().last(), "Pages written: 1. Failed: 9.");
+}
+
+TEST_F(ZelPageUpload, SetPagesAreCheckedBeforeTheInstrumentIsTouched) {
+    InstrumentSim sim;
+    test::WriteTestFile(Path("damaged.dat"), mBlock.chopped(1));
+    test::WriteTestFile(Path("club.zelset"), R"({"pages": {"1": "page.dat", "2": "damaged.dat"}})");
+    const QList<QStringList> forms{
+        {"upload", "--set", Path("club.zelset")},
+        {"upload", Path("page.dat"), "--page", "1", Path("damaged.dat"), "--page", "2"},
+    };
+    for (const QStringList& form : forms) {
+        const ZelPageRun run = RunZelPage(form + QStringList{"--port", sim.DevicePath()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.OneErrorLineWith(
+            {Path("damaged.dat"), QString::fromUtf8(kCorruptedPageFileMessage)}))
+            << run.err.toStdString();
+    }
+    EXPECT_TRUE(sim.Requests().isEmpty());
+
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } usage[] = {
+        {{"upload", Path("page.dat")}, "--page N is missing"},
+        {{"upload", Path("page.dat"), "--page", "1", Path("page.dat")}, "its own --page"},
+        {{"upload", Path("page.dat"), "--page", "1", Path("page.dat"), "--page", "1"},
+         "page 1 is given twice"},
+        {{"upload", "--set", Path("club.zelset"), Path("page.dat")}, "--set takes one set file"},
+        {{"upload"}, "a page (IN) or --set"},
+    };
+    for (const auto& u : usage) {
+        SCOPED_TRACE(u.problem);
+        const ZelPageRun run = RunZelPage(u.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.OneErrorLineWith({u.problem})) << run.err.toStdString();
+    }
+}
+
 TEST_F(ZelPageUpload, ProgressBarOnATerminal) {
     InstrumentSim sim;
     int master = -1;

@@ -10,9 +10,11 @@
 #include "link/port_discovery.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_set.h"
 #include "model/whole_file.h"
 #include "render/field_renderer.h"
 #include "render/page_renderer.h"
+#include "render/page_sheet.h"
 #include "update/program_version.h"
 
 #include <QFileInfo>
@@ -152,59 +154,119 @@ int Ports(Console& console) {
 
 int Upload(const QStringList& arguments, Console& console) {
     const QString command = QStringLiteral("upload");
-    UploadOptions options;
-    QStringList positionals;
-    std::optional<QString> page;
+    QStringList inputs;
+    QStringList pages;
     std::optional<QString> port;
+    std::optional<QString> setFile;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        std::optional<QString>* target = nullptr;
         QString name;
-        for (const char* option : {"--page", "--port"}) {
+        for (const char* option : {"--page", "--port", "--set"}) {
             const QString optionName = QLatin1String(option);
             if (argument == optionName || argument.startsWith(optionName + QLatin1Char('='))) {
-                target = optionName == QLatin1String("--page") ? &page : &port;
                 name = optionName;
             }
         }
-        if (!target) {
+        if (name.isEmpty()) {
             if (argument.startsWith(QLatin1Char('-'))) {
                 return UsageError(console, command,
                                   QStringLiteral("unknown option \"%1\"").arg(argument));
             }
-            positionals.append(argument);
+            inputs.append(argument);
             continue;
         }
+        QString value;
         if (argument != name) {
-            *target = argument.mid(name.size() + 1);
+            value = argument.mid(name.size() + 1);
         } else if (i + 1 < arguments.size()) {
-            *target = arguments[++i];
+            value = arguments[++i];
         } else {
             return UsageError(console, command, QStringLiteral("%1 needs a value").arg(name));
         }
-    }
-    int status = kExitOk;
-    if (!ExpectArguments(positionals, 1, console, command, "one page (IN)", status)) {
-        return status;
-    }
-    if (!page) {
-        return UsageError(console, command, QStringLiteral("--page N is missing"));
-    }
-    bool isNumber = false;
-    const int number = page->toInt(&isNumber);
-    if (!isNumber || number < 1 || number > static_cast<int>(DestinationPages.size())) {
-        return UsageError(console, command,
-                          QStringLiteral("--page must be 1 to %1, not \"%2\"")
-                              .arg(DestinationPages.size())
-                              .arg(*page));
+        if (name == QLatin1String("--page")) {
+            pages.append(value);
+        } else if (name == QLatin1String("--port")) {
+            port = value;
+        } else {
+            setFile = value;
+        }
     }
     if (port && port->isEmpty()) {
         return UsageError(console, command, QStringLiteral("--port needs a device or \"auto\""));
     }
-    options.input = positionals[0];
-    options.pageNumber = number;
+    UploadOptions options;
     options.port = port.value_or(QString());
+    if (setFile) {
+        if (!inputs.isEmpty() || !pages.isEmpty() || setFile->isEmpty()) {
+            return UsageError(console, command,
+                              QStringLiteral("--set takes one set file and no pages"));
+        }
+        options.setFile = *setFile;
+        return RunUpload(options, console);
+    }
+    if (inputs.isEmpty()) {
+        return UsageError(console, command, QStringLiteral("upload expects a page (IN) or --set"));
+    }
+    if (pages.size() != inputs.size()) {
+        return UsageError(console, command,
+                          pages.isEmpty() ? QStringLiteral("--page N is missing")
+                                          : QStringLiteral("every page needs its own --page N"));
+    }
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        bool isNumber = false;
+        const int number = pages[i].toInt(&isNumber);
+        if (!isNumber || number < 1 || number > static_cast<int>(DestinationPages.size())) {
+            return UsageError(console, command,
+                              QStringLiteral("--page must be 1 to %1, not \"%2\"")
+                                  .arg(DestinationPages.size())
+                                  .arg(pages[i]));
+        }
+        for (const UploadInput& earlier : std::as_const(options.pages)) {
+            if (earlier.pageNumber == number) {
+                return UsageError(console, command,
+                                  QStringLiteral("page %1 is given twice").arg(number));
+            }
+        }
+        options.pages.append({inputs[i], number});
+    }
     return RunUpload(options, console);
+}
+
+int Sheet(const QStringList& files, Console& console) {
+    const QString& setPath = files[0];
+    const QString& output = files[1];
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
+        return UsageError(console, QStringLiteral("sheet"),
+                          QStringLiteral("the sheet must end in .pdf or .png: %1").arg(output));
+    }
+    PageSet set;
+    QString problem = ReadPageSet(setPath, set);
+    if (problem.isEmpty() && set.IsEmpty()) {
+        problem = setPath + QStringLiteral(": the set assigns no page");
+    }
+    QList<SheetPage> pages;
+    for (int number : set.AssignedPages()) {
+        if (!problem.isEmpty()) {
+            break;
+        }
+        Page page;
+        problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
+        pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
+                      QFileInfo(set.PageFile(number)).fileName(),
+                      RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight)});
+    }
+    if (problem.isEmpty()) {
+        const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();
+        problem = suffix == QLatin1String("pdf")
+                      ? WriteWholeFile(output, PageSheetPdf(title, pages))
+                      : WriteWholeImage(output, RenderPageSheet(title, pages), "PNG");
+    }
+    if (!problem.isEmpty()) {
+        console.Error(problem);
+        return kExitFailure;
+    }
+    return kExitOk;
 }
 
 } // namespace
@@ -274,6 +336,11 @@ int RunZelPage(const QStringList& arguments, Console& console) {
     if (command == QLatin1String("export")) {
         return ExpectArguments(*positionals, 2, console, command, "IN and OUT", status)
                    ? Export(*positionals, console)
+                   : status;
+    }
+    if (command == QLatin1String("sheet")) {
+        return ExpectArguments(*positionals, 2, console, command, "SET.zelset and OUT", status)
+                   ? Sheet(*positionals, console)
                    : status;
     }
     return ExpectArguments(*positionals, 0, console, command, "no arguments", status)

@@ -17,7 +17,11 @@ Commands:
   build FILE.json OUT.dat            build a page file from JSON under the designer's rules
   export IN OUT                      write the picture of a page as BMP or PNG
   ports                              list the USB-serial devices
-  upload IN --page N [--port PATH]   write a page into the instrument
+  upload IN --page N [IN --page N ...] [--port PATH]
+                                     write pages into the instrument
+  upload --set SET.zelset [--port PATH]
+                                     write the pages of a page set
+  sheet SET.zelset OUT               print the pages of a set on one A4 sheet
 
 Options:
   -h, --help    show this help; after a command, the help of that command
@@ -89,22 +93,42 @@ designer's "Set COM" menu. They are searched under the folder named by DeviceFol
 in section [Application] of the designer's settings file (default /dev).
 )";
 
-constexpr char kUploadHelpStart[] = R"(Usage: zelpage upload IN --page N [--port PATH]
+constexpr char kUploadHelpStart[] =
+    R"(Usage: zelpage upload IN --page N [IN --page N ...] [--port PATH]
+       zelpage upload --set SET.zelset [--port PATH]
 
 Writes the page IN (a page file .dat or a page in JSON .json) into destination page
-N of the instrument:
+N of the instrument. Several pages, each followed by its --page, or the pages of a
+page set, are written in one connection in destination order: the instrument is
+searched and identified once, a line names each page before its write, and the last
+line tells which pages were written, which failed and which were not tried. Every
+page is read and checked first; one that fails is named and nothing is sent.
+
+Destination pages:
 )";
 
 constexpr char kUploadHelpEnd[] = R"(
 Options:
-  --page N       the destination page, 1 to 12
+  --page N       the destination page, 1 to 12, of the page before it
+  --set FILE     a page set (see "zelpage sheet --help")
   --port PATH    the device of the instrument, or "auto" to search the USB-serial
                  devices; default: the port the designer saved, else auto
 
 Prints the lines of the designer's log pane on standard output and, when standard
 error is a terminal, a progress bar there. Ctrl-C (SIGINT) or SIGTERM stops the
 write before its next chunk ("Operation aborted..."); the port is always closed.
-Exit status 0 after "Page upload finished.", 1 otherwise.
+Exit status 0 when every page was written, 1 otherwise.
+)";
+
+constexpr char kSheetHelp[] = R"(Usage: zelpage sheet SET.zelset OUT
+
+Draws the pages of a page set on one A4 sheet for the kneeboard: each assigned page
+at twice its size with hard pixels, captioned with its destination page and file
+name. The extension of OUT decides the format: .pdf, or .png (300 dots per inch).
+
+A page set is a JSON file that assigns page files to destination pages 1 to 12, the
+paths relative to the set file; other keys are kept for later releases:
+  {"pages": {"1": "thermal.dat", "2": "glide.dat", "9": "compass.dat"}}
 )";
 
 QByteArray UploadHelp() {
@@ -140,6 +164,9 @@ QByteArray CommandHelp(const QString& command) {
     }
     if (command == QLatin1String("upload")) {
         return UploadHelp();
+    }
+    if (command == QLatin1String("sheet")) {
+        return kSheetHelp;
     }
     return {};
 }

@@ -3,10 +3,11 @@
 #include "app/cli/cli_settings.h"
 #include "app/cli/console.h"
 #include "app/cli/page_input.h"
+#include "model/page_set.h"
 #include "render/field_renderer.h"
 
+#include <QFileInfo>
 #include <QStringList>
-#include <QTimer>
 #include <atomic>
 #include <csignal>
 
@@ -14,18 +15,13 @@ namespace zel {
 
 namespace {
 
-// How often a pending abort signal is handed to the session while it processes events.
-constexpr int kAbortPollMs = 5;
-
-// Set by SIGINT and SIGTERM. The handler also asks the running session to stop at once; that is
-// safe in a signal handler because both the pointer and the session's flag are lock-free atomics.
-volatile std::sig_atomic_t gAbortSignal = 0;
+// Set by SIGINT and SIGTERM: the handler asks the running session to stop. That is safe in a
+// signal handler because both the pointer and the session's flag are lock-free atomics.
 std::atomic<UploadSession*> gSession{nullptr};
 static_assert(std::atomic<UploadSession*>::is_always_lock_free);
 static_assert(std::atomic_bool::is_always_lock_free);
 
 void OnAbortSignal(int) {
-    gAbortSignal = 1;
     if (UploadSession* session = gSession.load()) {
         session->RequestAbort();
     }
@@ -36,7 +32,6 @@ void OnAbortSignal(int) {
 class AbortSignals {
 public:
     explicit AbortSignals(UploadSession& session) {
-        gAbortSignal = 0;
         gSession = &session;
         struct sigaction action = {};
         action.sa_handler = OnAbortSignal;
@@ -60,11 +55,33 @@ private:
 } // namespace
 
 int RunUpload(const UploadOptions& options, Console& console) {
-    QByteArray block;
-    const QString problem = LoadPageBlock(options.input, block, MeasureFreeText);
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return 1;
+    QList<UploadInput> inputs = options.pages;
+    const bool asSet = !options.setFile.isEmpty() || inputs.size() > 1;
+    if (!options.setFile.isEmpty()) {
+        PageSet set;
+        const QString problem = ReadPageSet(options.setFile, set);
+        if (!problem.isEmpty()) {
+            console.Error(problem);
+            return 1;
+        }
+        inputs.clear();
+        for (int number : set.AssignedPages())
+            inputs.append({set.PageFile(number), number});
+        if (inputs.isEmpty()) {
+            console.Error(options.setFile + QStringLiteral(": the set assigns no page"));
+            return 1;
+        }
+    }
+    // Every page is read and checked before the instrument is touched.
+    QList<PageWrite> pages;
+    for (const UploadInput& input : std::as_const(inputs)) {
+        PageWrite page{input.pageNumber, QFileInfo(input.input).fileName(), {}};
+        const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
+        if (!problem.isEmpty()) {
+            console.Error(problem);
+            return 1;
+        }
+        pages.append(page);
     }
 
     const CliSettings settings = ReadCliSettings();
@@ -98,29 +115,28 @@ int RunUpload(const UploadOptions& options, Console& console) {
         heldLines.clear();
         paneCleared = true;
     });
+    int progressMaximum = kProgressMaximum;
+    QObject::connect(&session, &UploadSession::ProgressRangeChanged,
+                     [&progressMaximum](int maximum) { progressMaximum = maximum; });
     QObject::connect(&session, &UploadSession::ProgressChanged,
-                     [&console](int value) { console.Progress(value, kProgressMaximum); });
-    session.SelectPage(options.pageNumber - 1);
+                     [&](int value) { console.Progress(value, progressMaximum); });
 
-    const AbortSignals abortSignals(session);
-    // The session forgets an abort request when a connection starts; a signal that came earlier
-    // is handed over again whenever it processes events.
-    QTimer abortPoll;
-    abortPoll.setInterval(kAbortPollMs);
-    QObject::connect(&abortPoll, &QTimer::timeout, [&session] {
-        if (gAbortSignal != 0) {
-            session.RequestAbort();
+    bool finished = false;
+    {
+        // A signal that comes before the connection starts is kept and stops it.
+        const AbortSignals abortSignals(session);
+        if (asSet) {
+            finished = session.UploadSet(pages).outcome == UploadOutcome::Finished;
+        } else {
+            session.SelectPage(pages[0].number - 1);
+            finished = session.Upload(pages[0].block) == UploadOutcome::Finished;
         }
-    });
-    abortPoll.start();
-
-    const UploadOutcome outcome = session.Upload(block);
-    abortPoll.stop();
+    }
     for (const QString& line : std::as_const(heldLines)) {
         console.Line(line);
     }
-    console.Progress(0, kProgressMaximum);
-    return outcome == UploadOutcome::Finished ? 0 : 1;
+    console.Progress(0, progressMaximum);
+    return finished ? 0 : 1;
 }
 
 } // namespace zel

@@ -1,28 +1,35 @@
 #pragma once
 
-// `zelpage upload`: one page written into the instrument from a script, with the designer's log
+// `zelpage upload`: pages written into the instrument from a script, with the designer's log
 // lines on standard output.
 
 #include "link/upload_session.h"
 
+#include <QList>
 #include <QString>
 
 namespace zel {
 
 class Console;
 
-struct UploadOptions {
-    QString input;       // a page file (.dat) or a page in JSON (.json)
-    int pageNumber = 0;  // destination page 1..12 of DestinationPages
-    QString port;        // a device path, "auto", or "" for the port the designer saved
-    LinkTimings timings; // waits of the connection
+struct UploadInput {
+    QString input;      // a page file (.dat) or a page in JSON (.json)
+    int pageNumber = 0; // destination page 1..12 of DestinationPages
 };
 
-// Writes the page and returns the exit status: 0 once "Page upload finished." was logged, 1
-// otherwise. SIGINT and SIGTERM request an abort while it runs; the write honours it before its
-// next chunk ("Operation aborted..."). The port is closed whatever happens. Needs a
-// QCoreApplication (the session processes its events while it waits) and, for a page in JSON,
-// a QGuiApplication (free text labels are measured in the display face).
+struct UploadOptions {
+    QList<UploadInput> pages; // one: the designer's "Start"; several: a set in one connection
+    QString setFile;          // a .zelset to write instead of `pages`
+    QString port;             // a device path, "auto", or "" for the port the designer saved
+    LinkTimings timings;      // waits of the connection
+};
+
+// Writes the pages and returns the exit status: 0 once every page was written, 1 otherwise. Every
+// page is read and checked before the port is opened; one that fails is named and nothing is
+// sent. SIGINT and SIGTERM request an abort while it runs; the write honours it before its next
+// chunk ("Operation aborted..."). The port is closed whatever happens. Runs the link's blocking
+// core on the calling thread; a page in JSON needs a QGuiApplication (free text labels are
+// measured in the display face).
 int RunUpload(const UploadOptions& options, Console& console);
 
 } // namespace zel

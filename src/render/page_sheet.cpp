@@ -1,0 +1,113 @@
+#include "render/page_sheet.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+constexpr int kScale = 2;    // dots per display pixel
+constexpr int kMargin = 118; // 10 mm
+constexpr int kFrame = 3;    // grey line around each page
+constexpr int kColumnGap = 190;
+constexpr int kCaptionGap = 14; // between the page and its caption
+constexpr int kRowGap = 40;
+constexpr QRgb kFrameColour = 0xFF909090;
+
+QFont SheetFont(int pointSize, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPage>& pages) {
+    painter.save();
+    // Pixels stay hard: no smoothing when the page pictures are drawn.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const QFont titleFont = SheetFont(14, true);
+    const QFont captionFont = SheetFont(9, true);
+    const QFont nameFont = SheetFont(9, false);
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    const int titleHeight = QFontMetrics(titleFont, painter.device()).height();
+    painter.drawText(QRect(kMargin, kMargin, kSheetWidth - 2 * kMargin, titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    const int lineHeight = QFontMetrics(captionFont, painter.device()).height();
+    const int pageWidth = 240 * kScale;
+    const int pageHeight = 320 * kScale;
+    const int cellHeight = pageHeight + 2 * kFrame + kCaptionGap + 2 * lineHeight + kRowGap;
+    const int gridWidth =
+        kSheetColumns * (pageWidth + 2 * kFrame) + (kSheetColumns - 1) * kColumnGap;
+    const int left = (kSheetWidth - gridWidth) / 2;
+    const int top = kMargin + titleHeight + 2 * kRowGap;
+
+    const int count = std::min<int>(static_cast<int>(pages.size()), kSheetPages);
+    for (int i = 0; i < count; ++i) {
+        const SheetPage& page = pages[i];
+        const int x = left + (i % kSheetColumns) * (pageWidth + 2 * kFrame + kColumnGap);
+        const int y = top + (i / kSheetColumns) * cellHeight;
+        painter.fillRect(x, y, pageWidth + 2 * kFrame, pageHeight + 2 * kFrame,
+                         QColor::fromRgb(kFrameColour));
+        const QImage picture = page.picture.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation);
+        painter.drawImage(QPoint(x + kFrame, y + kFrame), picture);
+
+        // Captions may reach into the gap beside their page, not into the next page.
+        const QRect caption(x, y + pageHeight + 2 * kFrame + kCaptionGap,
+                            pageWidth + 2 * kFrame + kColumnGap - kCaptionGap, lineHeight);
+        painter.setFont(captionFont);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(captionFont, painter.device())
+                             .elidedText(page.destination, Qt::ElideRight, caption.width()));
+        painter.setFont(nameFont);
+        painter.drawText(caption.translated(0, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(nameFont, painter.device())
+                             .elidedText(page.fileName, Qt::ElideMiddle, caption.width()));
+    }
+    painter.restore();
+}
+
+QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages) {
+    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(kSheetDpi / 0.0254);
+    sheet.setDotsPerMeterX(dotsPerMeter);
+    sheet.setDotsPerMeterY(dotsPerMeter);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    DrawPageSheet(painter, title, pages);
+    return sheet;
+}
+
+QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages) {
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kSheetDpi);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("ZelPages"));
+        QPainter painter(&writer);
+        DrawPageSheet(painter, title, pages);
+    }
+    return document;
+}
+
+} // namespace zel

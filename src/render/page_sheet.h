@@ -1,0 +1,38 @@
+#pragma once
+
+// The kneeboard sheet of a page set: the assigned pages at twice their size with hard pixels,
+// each captioned with its destination page and file name, on one A4 page.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class QPainter;
+
+namespace zel {
+
+struct SheetPage {
+    QString destination; // "Page 4 Tarvex start glide"
+    QString fileName;    // the page file's name
+    QImage picture;      // the page as the instrument shows it, 240 x 320
+};
+
+// The sheet is laid out for 300 dots per inch: A4 is 2480 x 3508 dots, a display pixel 2 x 2.
+inline constexpr int kSheetDpi = 300;
+inline constexpr int kSheetWidth = 2480;
+inline constexpr int kSheetHeight = 3508;
+inline constexpr int kSheetColumns = 3;
+inline constexpr int kSheetRows = 4;
+inline constexpr int kSheetPages = kSheetColumns * kSheetRows;
+
+// Draws the sheet with `title` on top on a painter whose device has kSheetDpi dots per inch and
+// at least the A4 size; at most kSheetPages pages, in the order given.
+void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPage>& pages);
+
+// The sheet as a picture of kSheetWidth x kSheetHeight at kSheetDpi.
+QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages);
+
+// The sheet as a one-page A4 PDF document.
+QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages);
+
+} // namespace zel
