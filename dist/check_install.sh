@@ -101,7 +101,8 @@ fi
 mkdir -p "$tmp/home/config" "$tmp/devices" "$tmp/work/pages"
 printf '[Application]\nDeviceFolder=%s\n' "$tmp/devices" >"$tmp/home/config/ZelPages.cfg"
 touch "$tmp/devices/ttyUSB0" "$tmp/devices/ttyS0"
-touch "$tmp/work/club.dat" "$tmp/work/club.json" "$tmp/work/club.png" "$tmp/work/notes.txt"
+touch "$tmp/work/club.dat" "$tmp/work/club.json" "$tmp/work/club.png" "$tmp/work/notes.txt" \
+  "$tmp/work/club.zelset" "$tmp/work/club.pdf"
 complete_line() {
   # Prints the completions of the command line $1 (the last word is the one completed),
   # sorted, on one line.
@@ -140,6 +141,10 @@ expect_completion "zelpage build " "club.json pages"
 expect_completion "zelpage build club.json " "club.dat pages"
 expect_completion "zelpage export club.dat " "club.png pages"
 expect_completion "zelpage export club.dat club.png " ""
+expect_completion "zelpage upload club.dat --page 4 " "club.dat club.json pages"
+expect_completion "zelpage upload --set " "club.zelset pages"
+expect_completion "zelpage sheet " "club.zelset pages"
+expect_completion "zelpage sheet club.zelset " "club.pdf club.png pages"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2
