@@ -78,7 +78,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 MainWindow::~MainWindow() {
     // The children die after this body; their last events must not reach a half-gone window.
     mTabs->tabBar()->removeEventFilter(this);
-    for (QLineEdit* edit : mDesignerTab->findChildren<QLineEdit*>())
+    for (QWidget* box : mDesignerTab->findChildren<QAbstractSpinBox*>())
+        box->removeEventFilter(this);
+    for (QWidget* edit : mDesignerTab->findChildren<QLineEdit*>())
         edit->removeEventFilter(this);
 }
 
@@ -201,7 +203,9 @@ void MainWindow::AddUndoKeys(QWidget* tab) {
          QKeySequence(Qt::ControlModifier | Qt::Key_Y)},
         &PageDocument::Redo);
     // The number boxes would take the keys for their own text; the page's history goes first.
-    for (QLineEdit* edit : tab->findChildren<QLineEdit*>())
+    for (QWidget* box : tab->findChildren<QAbstractSpinBox*>())
+        box->installEventFilter(this);
+    for (QWidget* edit : tab->findChildren<QLineEdit*>())
         edit->installEventFilter(this);
 }
 
@@ -285,7 +289,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // Left unanswered, the override lets the window's undo and redo keys act.
-    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+    if (event->type() == QEvent::ShortcutOverride &&
+        (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched)) &&
         IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -224,6 +224,33 @@ TEST_F(PropertyPanelTest, BorderRuleOpensOnlyWhatTheKindAllows) {
     }
 }
 
+// A disabled editor never shows what another element left in it.
+TEST_F(PropertyPanelTest, DisabledEditorsShowTheSelectedElementsOwnValues) {
+    const QString field = Place("img23");
+    Choose(label, "Left");
+    reverse->click();
+    ASSERT_EQ(label->ItemIndex(), kLabelLeft);
+    ASSERT_TRUE(reverse->isChecked());
+
+    Place("img08", 100, 0); // wind: a top legend in its digits, which it may not change
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ(label->ItemIndex(), kLabelTop);
+    EXPECT_FALSE(reverse->isChecked());
+
+    const PlacementResult text =
+        CreateFromPalette(ThePage(), DoubleClickOf("txt000", "Hi"),
+                          [](int, const QByteArray&) { return QSize(12, 15); });
+    ASSERT_TRUE(text.Placed());
+    window->Document().Select(field);
+    window->Document().Select(text.name);
+    EXPECT_FALSE(reverse->isChecked());
+    EXPECT_FALSE(reverse->isEnabled());
+    for (RadioGroup* group : {border, label, size}) {
+        EXPECT_EQ(group->ItemIndex(), -1) << group->objectName().toStdString();
+        EXPECT_FALSE(group->isEnabled());
+    }
+}
+
 TEST_F(PropertyPanelTest, SelectingFillsWithoutRunningHandlersOrMarkingUnsaved) {
     const QString map = Place("gra150", 50, 60);
     const QString field = Place("img23", 10, 20);

@@ -284,6 +284,18 @@ TEST_F(ShellTest, SaveLogOfAnEmptyPaneWritesAnEmptyFileAndCancelWritesNothing) {
     EXPECT_EQ(QFileInfo(name).size(), 0);
 }
 
+TEST_F(ShellTest, SaveLogGivesANameWithoutExtensionTheTextExtension) {
+    MainWindow& main = Open();
+    main.Log()->Clear();
+    main.Log()->Append("line");
+    dialogs->saveChoices = {{main.PagesFolder() + "/mylog", 0}};
+    main.Log()->SaveLog();
+    EXPECT_FALSE(QFile::exists(main.PagesFolder() + "/mylog"));
+    QFile file(main.PagesFolder() + "/mylog.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "line\n");
+}
+
 TEST_F(ShellTest, SaveLogFailureIsAnErrorBoxAndKeepsThePane) {
     MainWindow& main = Open();
     main.Log()->Clear();
