@@ -212,82 +212,74 @@ QString PropertyPanel::Target() const {
     return mFilling || !selected ? QString() : selected->name;
 }
 
-void PropertyPanel::OnXChanged() {
+void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
+                               bool (Page::*set)(const QString&, int), int Element::*shown,
+                               bool refusalCounts) {
     const QString name = Target();
     if (name.isEmpty())
         return;
-    const int left = mXSpin->value();
-    if (!mDocument.Edit(tr("Position X"),
-                        [&](Page& page) { return page.SetLeftWithinPage(name, left); })) {
-        SetQuietly(mXSpin, mDocument.CurrentPage().Find(name)->left);
-        // A refused position still counts as an edit of the page.
+    const int value = box->value();
+    if (mDocument.Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
+        return;
+    // Refused: the box shows the element's value again.
+    SetQuietly(box, mDocument.CurrentPage().Find(name)->*shown);
+    if (refusalCounts)
         mDocument.MarkUnsaved();
-    }
+}
+
+void PropertyPanel::EditOption(const QString& text,
+                               const std::function<bool(Page&, const QString&)>& change) {
+    const QString name = Target();
+    if (!name.isEmpty())
+        mDocument.Edit(text, [&](Page& page) { return change(page, name); });
+}
+
+void PropertyPanel::OnXChanged() {
+    // A refused position still counts as an edit of the page.
+    EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left, true);
 }
 
 void PropertyPanel::OnYChanged() {
-    const QString name = Target();
-    if (name.isEmpty())
-        return;
-    const int top = mYSpin->value();
-    if (!mDocument.Edit(tr("Position Y"),
-                        [&](Page& page) { return page.SetTopWithinPage(name, top); })) {
-        SetQuietly(mYSpin, mDocument.CurrentPage().Find(name)->top);
-        mDocument.MarkUnsaved();
-    }
+    EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top, true);
 }
 
 void PropertyPanel::OnWidthChanged() {
     const QString name = Target();
-    if (name.isEmpty() || !SizeEditable(*mDocument.CurrentPage().Find(name), true))
-        return;
-    const int width = mWidthSpin->value();
-    if (!mDocument.Edit(tr("Width"),
-                        [&](Page& page) { return page.SetWidthWithinPage(name, width); }))
-        SetQuietly(mWidthSpin, mDocument.CurrentPage().Find(name)->width);
+    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), true))
+        EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width, false);
 }
 
 void PropertyPanel::OnHeightChanged() {
     const QString name = Target();
-    if (name.isEmpty() || !SizeEditable(*mDocument.CurrentPage().Find(name), false))
-        return;
-    const int height = mHeightSpin->value();
-    if (!mDocument.Edit(tr("Height"),
-                        [&](Page& page) { return page.SetHeightWithinPage(name, height); }))
-        SetQuietly(mHeightSpin, mDocument.CurrentPage().Find(name)->height);
+    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), false))
+        EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height, false);
 }
 
 void PropertyPanel::OnReverseClicked() {
-    const QString name = Target();
-    if (name.isEmpty())
-        return;
     const bool reverse = mReverseCheck->isChecked();
-    mDocument.Edit(tr("Reverse color"), [&](Page& page) { return page.SetReverse(name, reverse); });
+    EditOption(tr("Reverse color"), [reverse](Page& page, const QString& name) {
+        return page.SetReverse(name, reverse);
+    });
 }
 
 void PropertyPanel::OnBorderChosen() {
-    const QString name = Target();
-    if (name.isEmpty())
-        return;
     const int border = mBorderGroup->ItemIndex();
-    mDocument.Edit(tr("Border"), [&](Page& page) { return page.SetBorder(name, border); });
+    EditOption(tr("Border"),
+               [border](Page& page, const QString& name) { return page.SetBorder(name, border); });
 }
 
 void PropertyPanel::OnLabelChosen() {
-    const QString name = Target();
-    if (name.isEmpty())
-        return;
     const int label = mLabelGroup->ItemIndex();
-    mDocument.Edit(tr("Label"), [&](Page& page) { return page.SetLabelPosition(name, label); });
+    EditOption(tr("Label"), [label](Page& page, const QString& name) {
+        return page.SetLabelPosition(name, label);
+    });
 }
 
 void PropertyPanel::OnSizeChosen() {
-    const QString name = Target();
     const int item = mSizeGroup->ItemIndex();
-    if (name.isEmpty() || item < 0)
-        return;
-    mDocument.Edit(tr("Size"),
-                   [&](Page& page) { return page.SetDigitSize(name, SizeForChoiceItem(item)); });
+    EditOption(tr("Size"), [item](Page& page, const QString& name) {
+        return item >= 0 && page.SetDigitSize(name, SizeForChoiceItem(item));
+    });
 }
 
 } // namespace zel

@@ -7,6 +7,7 @@
 #include "editing/panel_rules.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -15,6 +16,7 @@ class QSpinBox;
 namespace zel {
 
 class Dialogs;
+class Page;
 class PageDocument;
 class RadioGroup;
 
@@ -46,6 +48,12 @@ private:
     void OnBorderChosen();
     void OnLabelChosen();
     void OnSizeChosen();
+
+    // A committed number: one step, or the element's value back in the box when refused.
+    void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
+                    int Element::*shown, bool refusalCounts);
+    // A chosen option of the selected element: one step.
+    void EditOption(const QString& text, const std::function<bool(Page&, const QString&)>& change);
 
     // The selected element's name when an editor may act on it now, else "".
     QString Target() const;
