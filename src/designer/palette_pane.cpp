@@ -115,6 +115,7 @@ void PalettePane::Build() {
             return;
         QScrollBar* bar = mScroll->verticalScrollBar();
         bar->setValue(ScrollForOpenedGroup(bar->value(), mOpenedGroup->y(), mOpenedGroup->height(),
+                                           RollOutGroup::kHeaderHeight,
                                            mScroll->viewport()->height()));
         mOpenedGroup = nullptr;
     });

@@ -13,9 +13,11 @@ bool AcceptsDrop(int kind, QSize itemSize, QPoint corner) {
     return onPage || IsGraphicKind(kind);
 }
 
-int ScrollForOpenedGroup(int scroll, int groupTop, int groupHeight, int viewHeight) {
-    const int showsBottom = groupTop + groupHeight - viewHeight;
-    return std::max(std::min(std::max(scroll, showsBottom), groupTop), 0);
+int ScrollForOpenedGroup(int scroll, int groupTop, int groupHeight, int headerHeight,
+                         int viewHeight) {
+    const int body = std::max(groupHeight - headerHeight, 0);
+    const int shown = groupTop + headerHeight + std::min(body, kOpenedGroupShownHeight);
+    return std::max(std::min(std::max(scroll, shown - viewHeight), groupTop), 0);
 }
 
 } // namespace zel

@@ -13,9 +13,16 @@ namespace zel {
 // graphic fields anywhere (they land on their fixed axes or stay where dropped).
 bool AcceptsDrop(int kind, QSize itemSize, QPoint corner);
 
-// The scroll position after a group was opened: as far down as needed to show the whole group,
-// and no further than its header's top, so the header stays in view and moves as little as it
-// can. All values are pixels of the palette's content; `viewHeight` is the visible height.
-int ScrollForOpenedGroup(int scroll, int groupTop, int groupHeight, int viewHeight);
+// How much of an opened group's body must be in view for the group to count as shown: a caption
+// and a row of pictures.
+constexpr int kOpenedGroupShownHeight = 80;
+
+// The scroll position after a group was opened from its header (`headerHeight` high). The header
+// stays where it is, under the pointer, as long as the group shows below it (the whole body, or
+// at least its first row); otherwise the palette scrolls only as far as that takes, and never past
+// the header's top. A second click at the same place then closes the group again. All values
+// are pixels of the palette's content; `viewHeight` is the visible height.
+int ScrollForOpenedGroup(int scroll, int groupTop, int groupHeight, int headerHeight,
+                         int viewHeight);
 
 } // namespace zel

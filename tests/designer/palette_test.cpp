@@ -4,6 +4,7 @@
 #include "designer/palette_item_widget.h"
 #include "designer/palette_pane.h"
 #include "designer/roll_out_group.h"
+#include "editing/palette_rules.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "render/field_renderer.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zel::test {
 namespace {
@@ -105,6 +108,53 @@ TEST_F(PaletteTest, HeaderClickExpandsAndTheGroupsBeneathMoveDown) {
     QTest::qWait(50);
     EXPECT_EQ(time->height(), 27);
     EXPECT_EQ(ahrs->y(), ahrsTop);
+}
+
+// Opening a group scrolls the palette only as far as it takes to show the group, so its header
+// stays as near the pointer as it can.
+TEST_F(PaletteTest, OpeningAGroupScrollsOnlyAsFarAsNeeded) {
+    auto* scroll = Child<QScrollArea>("paletteScroll");
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const int view = scroll->viewport()->height();
+
+    RollOutGroup* time = window->Palette()->Group(0);
+    QTest::mouseClick(time->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(bar->value(), 0) << "a group that fits below its header scrolls nothing";
+    QTest::mouseClick(time->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+
+    // The last header, low in the view: its group shows below it, so the header stays put and a
+    // second click at the same place closes the group.
+    RollOutGroup* last = window->Palette()->Group(PalettePane::kGroupCount - 1);
+    const QPoint header = last->Header()->mapTo(scroll->viewport(), QPoint(20, 10));
+    const auto clickThere = [&] {
+        QWidget* under = scroll->viewport()->childAt(header);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(scroll->viewport(), header));
+        QTest::qWait(50);
+    };
+    clickThere();
+    ASSERT_TRUE(last->IsExpanded());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_LT(last->y() + RollOutGroup::kHeaderHeight + kOpenedGroupShownHeight, view);
+    clickThere();
+    EXPECT_FALSE(last->IsExpanded());
+
+    // With a tall group above open and the palette scrolled to its end, the last header sits at
+    // the view's bottom: opening it scrolls only until its first row shows.
+    window->Palette()->Group(3)->SetExpanded(true);
+    QTest::qWait(50);
+    bar->setValue(bar->maximum());
+    QTest::qWait(50);
+    const int before = bar->value();
+    QTest::mouseClick(last->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+    ASSERT_TRUE(last->IsExpanded());
+    EXPECT_GT(bar->value(), before);
+    EXPECT_EQ(last->y() - bar->value() + RollOutGroup::kHeaderHeight + kOpenedGroupShownHeight,
+              view)
+        << "scrolled just enough";
 }
 
 TEST_F(PaletteTest, SeventyThreeItemsEachInsideItsExpandedGroup) {

@@ -31,7 +31,7 @@ TEST(PaletteRules, DropAcceptedWhereTheFootprintFitsOrForGraphicFields) {
             << c.kind << " at " << c.corner.x() << "," << c.corner.y();
 }
 
-TEST(PaletteRules, OpenedGroupScrollsOnlyAsFarAsNeeded) {
+TEST(PaletteRules, OpenedGroupKeepsItsHeaderUnderThePointerWhileItShows) {
     struct Case {
         const char* what;
         int scroll, groupTop, groupHeight, viewHeight;
@@ -39,13 +39,15 @@ TEST(PaletteRules, OpenedGroupScrollsOnlyAsFarAsNeeded) {
     };
     const Case cases[] = {
         {"fits below its header: no scroll", 0, 27, 237, 471, 0},
-        {"bottom hidden: just enough to show it", 0, 200, 360, 471, 89},
-        {"taller than the view: the header stops at the top", 0, 300, 495, 471, 300},
+        {"first row in view below the header: no scroll", 0, 270, 460, 471, 0},
+        {"header near the bottom: just enough for the first row", 0, 400, 360, 471, 36},
+        {"a short body near the bottom: just enough for all of it", 0, 400, 80, 471, 9},
+        {"header at the very bottom of a long column", 200, 650, 495, 471, 286},
         {"already scrolled far enough: stays", 100, 150, 120, 471, 100},
         {"header above the view: brought back", 400, 100, 120, 471, 100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScrollForOpenedGroup(c.scroll, c.groupTop, c.groupHeight, c.viewHeight),
+        EXPECT_EQ(ScrollForOpenedGroup(c.scroll, c.groupTop, c.groupHeight, 27, c.viewHeight),
                   c.expected)
             << c.what;
 }
