@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 ZEL_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   libgl-dev libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig

@@ -9,7 +9,7 @@ zel_ensure_packages
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_TESTS=OFF >/dev/null
-cmake --build "$build" --target zelpages
+cmake --build "$build" --target zel_screenshot
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -31,6 +31,6 @@ scene+=";text:txt100@6,292=Have a nice flight"
 scene+=";select:AF05"
 
 shot="$PWD/docs/screenshot.png"
-HOME="$home" XDG_CONFIG_HOME="$home/.config" ZEL_SCREENSHOT="$shot" ZEL_SCREENSHOT_SCENE="$scene" \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$build/src/app/zelpages"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" ZEL_SCREENSHOT_SCENE="$scene" \
+  xvfb-run -a -s "-screen 0 1280x800x24" "$build/tools/zel_screenshot" "$shot"
 echo "Refreshed $shot"

@@ -1,7 +1,6 @@
 // The designer's entry point: the application and its one window.
 
 #include "designer/main_window.h"
-#include "designer/screenshot_scene.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,16 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZelPages"));
     QApplication::setOrganizationName(QStringLiteral("Brevona"));
-    zel::TSMain window;
+    zel::MainWindow window;
     window.show();
-
-    // A scene to photograph (tools/screenshot.sh): fields placed, groups expanded.
-    const QString scene = qEnvironmentVariable("ZEL_SCREENSHOT_SCENE");
-    if (!scene.isEmpty()) {
-        const QString problem = zel::PlayScene(window, scene);
-        if (!problem.isEmpty())
-            qWarning("%s", qPrintable(problem));
-    }
 
     // Without a display ./run shows the window on a virtual one and keeps a picture of it; the
     // picture is taken once the window has been shown and painted.

@@ -3,7 +3,7 @@
 // The application-wide pointer shape that a canvas gesture shows: it overrides the shape of
 // every control while set, so the limits of a move or resize show wherever the pointer goes.
 
-#include "designer/canvas_editing.h"
+#include "editing/gesture_rules.h"
 
 namespace zel {
 

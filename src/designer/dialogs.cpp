@@ -28,8 +28,7 @@ void QtDialogs::Refuse(QWidget* parent, const QString& text) {
 }
 
 void QtDialogs::Warn(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -40,7 +39,8 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
 
 QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    const QString text =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
     return ok ? text : QString();
 }
 
@@ -67,14 +67,13 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
     // A name typed without extension takes the extension of the file type the user chose, so a
     // page bitmap is not saved under a page file's name.
     if (!defaultSuffix.isEmpty()) {
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             static const QRegularExpression pattern(
-                                 QStringLiteral("\\*\\.(\\w+)"));
-                             const QRegularExpressionMatch match = pattern.match(filter);
-                             if (match.hasMatch())
-                                 dialog.setDefaultSuffix(match.captured(1));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+                const QRegularExpressionMatch match = pattern.match(filter);
+                if (match.hasMatch())
+                    dialog.setDefaultSuffix(match.captured(1));
+            });
     }
     if (!proposedName.isEmpty())
         dialog.selectFile(QDir(folder).filePath(proposedName));
@@ -82,7 +81,8 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return choice;
     choice.fileName = dialog.selectedFiles().first();
-    choice.filterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    choice.filterIndex =
+        std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     return choice;
 }
 

@@ -1,35 +1,43 @@
 #include "designer/main_window.h"
 
 #include "designer/app_look.h"
+#include "designer/dialogs.h"
 #include "designer/file_error.h"
+#include "designer/handler_guard.h"
+#include "designer/log_pane.h"
 #include "designer/page_canvas.h"
+#include "designer/page_file_commands.h"
+#include "designer/palette_pane.h"
 #include "designer/pictures.h"
-#include "designer/working_folders.h"
-#include "model/page.h"
-#include "model/whole_file.h"
+#include "designer/property_panel.h"
+#include "designer/uploader_tab.h"
+#include "editing/page_document.h"
+#include "model/program_settings.h"
 #include "update/program_version.h"
+#include "update/versions_check.h"
+#include "update/versions_url.h"
 
-#include <QApplication>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QCloseEvent>
-#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 namespace zel {
 
 namespace {
 
-const QString kVersionLabelStart = QStringLiteral("Ver.:");
+// Regions of the window: the left strip, the middle column (top bar over the tabs) and the
+// palette at the right edge.
+constexpr QRect kLeftStrip{0, 0, 190, 470};
+constexpr QRect kTopBar{190, 0, 446, 48};
+constexpr QRect kTabControl{190, 48, 446, 422};
 
 QString PlatformName() {
 #if defined(Q_OS_MACOS)
@@ -41,198 +49,251 @@ QString PlatformName() {
 #endif
 }
 
-// The class name of an error without its namespaces: "FileError", "bad_alloc".
-QString ClassNameOf(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
-    std::free(demangled);
-    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
-    return scope < 0 ? name : name.mid(scope + 2);
+QLabel* MakeLabel(const QString& text, int left, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+bool IsUndoOrRedo(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key.keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
 } // namespace
 
-QString ErrorBoxText(const std::exception& error) {
-    return ClassNameOf(error) + QStringLiteral(" error raised, with message : ") +
-           QString::fromUtf8(error.what());
-}
-
-TSMain::TSMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), mDialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
-      mPage(std::make_unique<Page>()) {
-    setObjectName(QStringLiteral("SMain"));
-    FormCreate();
-}
-
-TSMain::~TSMain() {
-    // The children die after this body; their last events must not reach a half-gone window.
-    mPageControl1->tabBar()->removeEventFilter(this);
-    mLbabort->removeEventFilter(this);
-}
-
-void TSMain::FormCreate() {
-    // The serial port object is made by the uploader when it first needs one.
+      mSettings(std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat)),
+      mDocument(std::make_unique<PageDocument>()) {
+    setObjectName(QStringLiteral("mainWindow"));
     ApplyLightLook();
     setFont(DefaultWindowFont());
     BuildWindow();
-    mChosenPage.clear();
-    mSettings = std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
-    mChosenPort = mSettings->value(QStringLiteral("Application/ComPort")).toString();
-    if (mChosenPort.isEmpty())
-        mChosenPort = QStringLiteral("Autosearch");
-    CreateUploaderMenus();
-    // Qt shows a drag's image over every widget by itself.
-    mPageBuffer.clear();
-    ConnectHandlers();
-    ConnectPage();
-    RefreshCanvas();
 }
 
-void TSMain::showEvent(QShowEvent* event) {
+MainWindow::~MainWindow() {
+    // The children die after this body; their last events must not reach a half-gone window.
+    mTabs->tabBar()->removeEventFilter(this);
+    for (QWidget* box : mDesignerTab->findChildren<QAbstractSpinBox*>())
+        box->removeEventFilter(this);
+    for (QWidget* edit : mDesignerTab->findChildren<QLineEdit*>())
+        edit->removeEventFilter(this);
+}
+
+LogPane* MainWindow::Log() const {
+    return mUploader->Log();
+}
+
+void MainWindow::BuildWindow() {
+    setWindowTitle(QStringLiteral("Brevona ZelPages"));
+    setWindowIcon(WindowIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kWidth, kHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    auto* leftStrip = new QLabel(this);
+    leftStrip->setObjectName(QStringLiteral("leftStrip"));
+    leftStrip->setGeometry(kLeftStrip);
+    leftStrip->setPixmap(LeftStripPicture());
+    mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), leftStrip);
+    mFirmwareNotice->setObjectName(QStringLiteral("firmwareNotice"));
+    QFont bold = DefaultWindowFont();
+    bold.setBold(true);
+    mFirmwareNotice->setFont(bold);
+    mFirmwareNotice->setStyleSheet(QStringLiteral("color: white;"));
+    mFirmwareNotice->move(19, 10);
+    mFirmwareNotice->adjustSize();
+    mFirmwareNotice->hide();
+
+    auto* topBar = new QWidget(this);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setGeometry(kTopBar);
+    auto* logo = new QLabel(topBar);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setGeometry(4, 3, 200, 43);
+    logo->setPixmap(LogoPicture());
+    mVersionLabel = MakeLabel(QStringLiteral("Ver.:"), 200, 32, topBar);
+    mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
+    mVersionLabel->setFixedWidth(240);
+
+    mTabs = new QTabWidget(this);
+    mTabs->setObjectName(QStringLiteral("tabs"));
+    mTabs->setGeometry(kTabControl);
+    mDesignerTab = new QWidget;
+    mDesignerTab->setObjectName(QStringLiteral("designerTab"));
+    mUploader = new UploaderTab(*mDocument, *mDialogs, *mSettings, nullptr);
+    mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
+    mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
+    mTabs->tabBar()->installEventFilter(this);
+    BuildDesignerTab(mDesignerTab);
+
+    mPalette = new PalettePane(*mDocument, *mDialogs, this);
+    mPalette->setGeometry(kWidth - PalettePane::kWidth, 0, PalettePane::kWidth,
+                          PalettePane::kHeight);
+
+    connect(mUploader, &UploaderTab::ConnectionActiveChanged, this, [this](bool active) {
+        // While the link is open the window may neither close nor change tabs.
+        mClosingAllowed = !active;
+        mTabChangesAllowed = !active;
+    });
+    connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
+    connect(mTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        // Changes that do not come from the tab bar (keyboard shortcuts) are undone the same way.
+        if (index != mCurrentTab && !mTabChangesAllowed) {
+            const QSignalBlocker blocker(mTabs);
+            mTabs->setCurrentIndex(mCurrentTab);
+            return;
+        }
+        mCurrentTab = index;
+    });
+}
+
+void MainWindow::BuildDesignerTab(QWidget* tab) {
+    mCanvas = new PageCanvas(*mDocument, *mDialogs, tab);
+    mCanvas->move(0, 0);
+
+    // The pointer position line, with room for four-character values.
+    auto* caption = new QLabel(QStringLiteral("Cursor position:"), tab);
+    caption->setGeometry(1, 328, 111, 14);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(QStringLiteral("X:"), 120, 328, tab);
+    mPointerX = new QLabel(QStringLiteral("0"), tab);
+    mPointerX->setObjectName(QStringLiteral("pointerXLabel"));
+    mPointerX->setGeometry(136, 328, 32, 14);
+    MakeLabel(QStringLiteral("Y:"), 170, 328, tab);
+    mPointerY = new QLabel(QStringLiteral("0"), tab);
+    mPointerY->setObjectName(QStringLiteral("pointerYLabel"));
+    mPointerY->setGeometry(186, 328, 40, 14);
+    connect(mCanvas, &PageCanvas::PointerPositionChanged, this,
+            [this](const QString& x, const QString& y) {
+                mPointerX->setText(x);
+                mPointerY->setText(y);
+            });
+
+    mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
+    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    AddUndoKeys(tab);
+}
+
+void MainWindow::AddUndoKeys(QWidget* tab) {
+    // Wherever the focus is on the designer tab, the keys undo and redo page edits.
+    const auto add = [this, tab](const char* name, QList<QKeySequence> keys, auto command) {
+        auto* action = new QAction(tab);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, command] {
+            RunGuarded(*mDialogs, this, [this, command] { (mDocument.get()->*command)(); });
+        });
+        tab->addAction(action);
+    };
+    add("undoKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_Z)}, &PageDocument::Undo);
+    add("redoKeys",
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
+         QKeySequence(Qt::ControlModifier | Qt::Key_Y)},
+        &PageDocument::Redo);
+    // The number boxes would take the keys for their own text; the page's history goes first.
+    for (QWidget* box : tab->findChildren<QAbstractSpinBox*>())
+        box->installEventFilter(this);
+    for (QWidget* edit : tab->findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (mShown)
         return;
     mShown = true;
-    RunHandler([this] { FormShow(); });
+    RunGuarded(*mDialogs, this, [this] { OnFirstShown(); });
 }
 
-void TSMain::FormShow() {
-    mVersionLabel->setText(kVersionLabelStart + QLatin1Char(' ') + QLatin1String(ProgramVersion) +
+void MainWindow::OnFirstShown() {
+    mVersionLabel->setText(QStringLiteral("Ver.: ") + QLatin1String(ProgramVersion) +
                            QLatin1Char(' ') + PlatformName());
-    mTabGuard = true;
-    mCloseGuard = true;
-    mPage->SetUnsaved(false);
+    mTabChangesAllowed = true;
+    mClosingAllowed = true;
     mBaseFolder = BaseFolderPath();
     mPagesFolder = PagesFolderPath();
-    mVersionsFilePath = mBaseFolder + QStringLiteral("/brevona.inf");
+    mFileCommands->SetPagesFolder(mPagesFolder);
+    Log()->SetSaveFolder(mPagesFolder);
     const QString failure = CreateWorkingFolders();
-    mMoving = false;
-    mResizing = false;
     // A folder that cannot be made is reported, and start-up goes on.
     if (!failure.isEmpty())
-        ShowException(FileError(failure));
-    CheckVersions();
+        mDialogs->ShowError(this, ErrorBoxText(FileError(failure)));
+    StartVersionsCheck();
 }
 
-void TSMain::closeEvent(QCloseEvent* event) {
+void MainWindow::StartVersionsCheck() {
+    // A child of the window: closing the window ends a check still running, without a report.
+    auto* check = new VersionsCheck(mBaseFolder, VersionsCheck::kDefaultRequestTimeout, this);
+    // Until the check ends, the connection step compares with the copy saved by an earlier run.
+    mUploader->SetFirmwareVersion(check->FirmwareVersion());
+    connect(check, &VersionsCheck::ProgressText, mUploader, &UploaderTab::ShowCheckProgress);
+    connect(check, &VersionsCheck::Finished, this, [this, check](const QStringList& lines) {
+        for (const QString& line : lines)
+            Log()->Append(line);
+        mUploader->SetFirmwareVersion(check->FirmwareVersion());
+        check->deleteLater();
+    });
+    const QString key =
+        QLatin1String(kVersionsUrlSection) + QLatin1Char('/') + QLatin1String(kVersionsUrlKey);
+    check->CheckVersions(VersionsFileUrl(mSettings->value(key).toString()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    RunHandler([&] { mayClose = FormClose(); });
+    RunGuarded(*mDialogs, this, [&] { mayClose = RequestClose(); });
     if (mayClose)
         event->accept();
     else
         event->ignore();
 }
 
-bool TSMain::FormClose() {
-    if (!mCloseGuard)
+bool MainWindow::RequestClose() {
+    if (!mClosingAllowed)
         return false;
-    if (mPage->IsUnsaved() &&
-        !Ask(QStringLiteral("The page was not saved. If you continue with application close you "
-                            "will lose any change. Do you want continue?")))
+    // A value typed and not yet committed is part of the page the question is about.
+    mDocument->CommitPendingEdits();
+    if (mDocument->IsUnsaved() &&
+        !mDialogs->Ask(this, QStringLiteral("The page was not saved. If you continue with "
+                                            "application close you will lose any change. Do you "
+                                            "want continue?")))
         return false;
-    mPage->Clear();
-    mPageBuffer.clear();
+    mDocument->StartNew();
     return true;
 }
 
-bool TSMain::PageControl1Changing() {
-    return mTabGuard;
-}
-
-bool TSMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A refused tab change leaves the current tab in front without a message.
-    if (watched == mPageControl1->tabBar()) {
+    if (watched == mTabs->tabBar()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::KeyPress:
-            if (!PageControl1Changing())
+            if (!mTabChangesAllowed)
                 return true;
             break;
         default:
             break;
         }
     }
-    if (watched == mLbabort && event->type() == QEvent::MouseButtonRelease) {
-        RunHandler([this] { lbabortClick(); });
+    // Left unanswered, the override lets the window's undo and redo keys act.
+    if (event->type() == QEvent::ShortcutOverride &&
+        (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched)) &&
+        IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
-}
-
-void TSMain::MenuItem5Click() {
-    const Dialogs::SaveChoice choice = mDialogs->SaveFileName(
-        this, QStringLiteral("Save ZelPagesConfigurator log file"), mPagesFolder, QString(),
-        {QStringLiteral("Text file (*.txt)")}, QString());
-    if (choice.fileName.isEmpty())
-        return;
-    QString text = mMemo1->toPlainText();
-    if (!text.isEmpty())
-        text += QLatin1Char('\n');
-    const QString problem = WriteWholeFile(choice.fileName, text.toUtf8());
-    if (!problem.isEmpty())
-        throw FileError(problem);
-}
-
-void TSMain::AppendLog(const QString& line) {
-    mMemo1->appendPlainText(line);
-}
-
-void TSMain::ClearLog() {
-    mMemo1->clear();
-}
-
-bool TSMain::Ask(const QString& question) {
-    return mDialogs->Ask(this, question);
-}
-
-void TSMain::Refuse(const QString& text) {
-    mDialogs->Refuse(this, text);
-}
-
-void TSMain::Warn(const QString& text) {
-    mDialogs->Warn(this, text);
-}
-
-void TSMain::ShowException(const std::exception& error) {
-    mDialogs->ShowError(this, ErrorBoxText(error));
-}
-
-QString TSMain::SaveChosenPort(const QString& port) {
-    mChosenPort = port;
-    const QString folder = QFileInfo(mSettings->fileName()).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Unable to create directory \"%1\"").arg(folder);
-    mSettings->setValue(QStringLiteral("Application/ComPort"), port);
-    mSettings->sync();
-    if (mSettings->status() != QSettings::NoError)
-        return QStringLiteral("Unable to write \"%1\"").arg(mSettings->fileName());
-    return QString();
-}
-
-void TSMain::ConnectPage() {
-    connect(mPage.get(), &Page::ElementAdded, this, [this] { RefreshCanvas(); });
-    connect(mPage.get(), &Page::ElementRemoved, this, [this] { RefreshCanvas(); });
-    connect(mPage.get(), &Page::OrderChanged, this, [this] { RefreshCanvas(); });
-    connect(mPage.get(), &Page::Cleared, this, [this] { RefreshCanvas(); });
-    connect(mPage.get(), &Page::ElementChanged, this, [this](const QString& name) {
-        RefreshCanvas();
-        // The panel follows every change of the selected element, wherever it came from.
-        if (name == mPage->Selected())
-            FillPropertyPanel();
-    });
-    connect(mPage.get(), &Page::SelectionChanged, this, [this] {
-        RefreshCanvas();
-        if (!mPage->Selected().isEmpty())
-            FillPropertyPanel();
-    });
-}
-
-void TSMain::RefreshCanvas() {
-    mZelPage->Invalidate();
 }
 
 } // namespace zel

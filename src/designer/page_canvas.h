@@ -1,54 +1,53 @@
 #pragma once
 
+// The page canvas of the designer tab: a 244 x 324 widget that shows the page picture with the
+// page's 240 x 320 pixels at its top left, drawn without smoothing so it stays crisp at any device
+// pixel ratio. It holds no page of its own: it draws the document's page and forwards pointer and
+// key events, in page pixels, to its select/move tool. It takes palette items dropped on it, and
+// carries the element menu.
+
+#include "designer/app_pointer.h"
+#include "editing/canvas_mapping.h"
+#include "editing/select_move_tool.h"
+
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
-class QMimeData;
+class QMenu;
 
 namespace zel {
 
-// The page canvas `ZelPage`: a 244 x 324 widget that shows the page picture 1:1 with the page's
-// 240 x 320 pixels at its top left, so widget pixels are page pixels. It holds no page of its own:
-// the window tells it when the page changed, and it asks for a new picture when it next paints. Pictures stay crisp at any device pixel
-// ratio because they are drawn without smoothing.
-//
-// Mouse, key and context-menu events are passed on as signals (positions in canvas pixels), so
-// canvas editing lives in the window's handlers. Palette drags are passed on through the two
-// hooks, because the answer to a drag-over decides whether a drop may happen.
+class Dialogs;
+class PageDocument;
+struct PaletteDrag;
+
 class PageCanvas : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 244;
     static constexpr int kHeight = 324;
-    // The MIME type of a palette item being dragged; its data is the palette name.
-    static const char* const kPaletteMimeType;
 
-    explicit PageCanvas(QWidget* parent);
+    PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
-    // Where the picture comes from; asked again after Invalidate, at the next paint or Picture().
-    void SetPictureSource(std::function<QImage()> source);
-    void Invalidate();
-    // The picture as shown, drawn first when it is out of date.
+    // The picture as shown, drawn first when the page changed since.
     const QImage& Picture() const;
+    const CanvasMapping& Mapping() const { return mMapping; }
+    SelectMoveTool& Tool() { return mTool; }
 
-    // Called on every drag-over of a palette item with the pointer in canvas pixels; returns
-    // whether the item may be dropped there.
-    std::function<bool(QPoint pos)> dragOverHook;
-    // Called when an accepted palette item is dropped, with the pointer in canvas pixels.
-    std::function<void(QPoint pos)> dropHook;
+    // A palette item dragged over the canvas at `pos` (widget pixels): shows where its corner
+    // would land and returns whether it may be dropped there.
+    bool DragOver(const PaletteDrag& drag, QPoint pos);
+    // A palette item dropped at `pos` (widget pixels) is placed with its corner at pos - grab.
+    void Drop(const PaletteDrag& drag, QPoint pos);
+
+    // The element menu's commands, acting on the selected element.
+    void DeleteSelected();
+    void BringSelectedToFront();
+    void SendSelectedToBack();
 
 signals:
-    void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos,
-                      QPoint globalPos);
-    void MouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos,
-                    QPoint globalPos);
-    void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos,
-                       QPoint globalPos);
-    void MouseLeft();
-    void ContextMenuRequested(QPoint pos, QPoint globalPos);
-    void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The pointer position line under the canvas.
+    void PointerPositionChanged(const QString& x, const QString& y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,7 +62,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    std::function<QImage()> mSource;
+    void Invalidate();
+    void BuildElementMenu();
+    template <typename Handler> void Guarded(Handler&& handler);
+
+    PageDocument& mDocument;
+    Dialogs& mDialogs;
+    CanvasMapping mMapping;
+    SelectMoveTool mTool;
+    AppPointer mAppPointer;
+    QMenu* mElementMenu = nullptr;
     mutable QImage mPicture;
     mutable bool mValid = false;
 };

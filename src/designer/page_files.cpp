@@ -1,6 +1,5 @@
 #include "designer/page_files.h"
 
-
 namespace zel {
 
 QStringList OpenPageFileTypes() {

@@ -6,8 +6,8 @@
 
 namespace zel {
 
-PaletteItemWidget::PaletteItemWidget(const QString& paletteName, int kind, char variant, const QImage& picture,
-                         QWidget* parent)
+PaletteItemWidget::PaletteItemWidget(const QString& paletteName, int kind, char variant,
+                                     const QImage& picture, QWidget* parent)
     : QWidget(parent), mPaletteName(paletteName), mKind(kind), mVariant(variant),
       mPicture(picture) {
     setObjectName(paletteName);

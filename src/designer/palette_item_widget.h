@@ -13,7 +13,7 @@ class PaletteItemWidget : public QWidget {
     Q_OBJECT
 public:
     PaletteItemWidget(const QString& paletteName, int kind, char variant, const QImage& picture,
-                QWidget* parent);
+                      QWidget* parent);
 
     const QString& PaletteName() const { return mPaletteName; }
     int Kind() const { return mKind; }

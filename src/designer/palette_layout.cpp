@@ -6,9 +6,9 @@ namespace zel {
 
 namespace {
 
-constexpr int kTopGap = 4;   // above the first row
-constexpr int kItemGap = 5;  // below each item
-constexpr int kPairGap = 6;  // between the two variants of a pair
+constexpr int kTopGap = 4;  // above the first row
+constexpr int kItemGap = 5; // below each item
+constexpr int kPairGap = 6; // between the two variants of a pair
 constexpr int kColumnWidth = kPaletteColumn2 - kPaletteColumn1;
 
 } // namespace
@@ -31,8 +31,8 @@ PaletteLayout LayOutPaletteGroup(const std::vector<PaletteSlot>& itemSlots, int 
             const PalettePlace& first = layout.places[i - 1];
             place.picture = QPoint(pairRight + kPairGap, first.picture.y());
             pairRight = place.picture.x() + slot.size.width();
-            columnBottom[lastColumn] =
-                std::max(columnBottom[lastColumn], place.picture.y() + slot.size.height() + kItemGap);
+            columnBottom[lastColumn] = std::max(columnBottom[lastColumn],
+                                                place.picture.y() + slot.size.height() + kItemGap);
             continue;
         }
 

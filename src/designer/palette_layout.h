@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
 #include <vector>
 
 namespace zel {
@@ -20,8 +19,8 @@ struct PaletteSlot {
 };
 
 struct PalettePlace {
-    QPoint picture;  // top left of the picture in the body
-    QPoint caption;  // top left of the caption label
+    QPoint picture; // top left of the picture in the body
+    QPoint caption; // top left of the caption label
     bool hasCaption = false;
 };
 

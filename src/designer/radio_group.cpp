@@ -31,10 +31,15 @@ int RadioGroup::ItemIndex() const {
 
 void RadioGroup::SetItemIndex(int index) {
     QAbstractButton* button = mButtons->button(index);
-    if (!button)
-        return;
     mSetting = true;
-    button->setChecked(true);
+    if (button) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = mButtons->checkedButton()) {
+        // No item: an exclusive group lets go of its choice only while it is not exclusive.
+        mButtons->setExclusive(false);
+        checked->setChecked(false);
+        mButtons->setExclusive(true);
+    }
     mSetting = false;
 }
 

@@ -15,7 +15,9 @@ class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
 
+    // The chosen item, -1 for none.
     int ItemIndex() const;
+    // Chooses an item; an index outside the items chooses none.
     void SetItemIndex(int index);
     int Count() const;
 

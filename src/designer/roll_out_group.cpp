@@ -34,7 +34,6 @@ void RollOutGroup::SetExpanded(bool expanded) {
     emit ExpandedChanged(expanded);
 }
 
-
 void RollOutGroup::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     mHeader->setGeometry(0, 0, width(), kHeaderHeight);

@@ -1,5 +1,6 @@
 #include "update/versions_check.h"
 
+#include "model/whole_file.h"
 #include "update/download_progress.h"
 #include "update/ini_text.h"
 #include "update/network_http_client.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace zel {
 
@@ -93,14 +93,7 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
 }
 
 bool VersionsCheck::SaveDownload(const QByteArray& body) const {
-    QSaveFile file(mDownloadPath);
-    // Unbuffered, so that a write the disk takes only in part shows in write()'s count instead of
-    // being committed as a cut copy.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(body) != body.size())
-        return false;
-    return file.commit();
+    return WriteWholeFile(mDownloadPath, body).isEmpty();
 }
 
 void VersionsCheck::DownloadDone(bool downloaded) {

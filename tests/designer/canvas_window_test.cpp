@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Open();
-        canvas = Child<PageCanvas>("ZelPage");
-        lbxpos = Child<QLabel>("lbxpos");
-        lbypos = Child<QLabel>("lbypos");
+        canvas = Child<PageCanvas>("pageCanvas");
+        pointerX = Child<QLabel>("pointerXLabel");
+        pointerY = Child<QLabel>("pointerYLabel");
     }
     void TearDown() override {
         // A test that fails half-way must not leave its pointer shape to the next one.
@@ -38,7 +38,7 @@ protected:
         const PlacementResult result = CreateFromPalette(ThePage(), DoubleClickOf(item), {});
         EXPECT_TRUE(result.Placed()) << item;
         ThePage().MoveTo(result.name, left, top);
-        ThePage().SetUnsaved(false);
+        MarkSaved();
         return result.name;
     }
     QString Label(int left, int top) {
@@ -77,7 +77,7 @@ protected:
     }
     // Chooses an entry of the element context menu, which must be open.
     void Choose(const char* item) {
-        QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isVisible());
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
@@ -87,8 +87,8 @@ protected:
     }
 
     PageCanvas* canvas = nullptr;
-    QLabel* lbxpos = nullptr;
-    QLabel* lbypos = nullptr;
+    QLabel* pointerX = nullptr;
+    QLabel* pointerY = nullptr;
 };
 
 TEST_F(CanvasWindowTest, LeftPressOnAnElementSelectsItOtherPressesDoNot) {
@@ -97,7 +97,7 @@ TEST_F(CanvasWindowTest, LeftPressOnAnElementSelectsItOtherPressesDoNot) {
     Press({15, 15});
     Release({15, 15});
     EXPECT_EQ(ThePage().Selected(), a);
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), a);
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), a);
 
     Press({200, 300}); // free canvas
     Release({200, 300});
@@ -125,7 +125,7 @@ TEST_F(CanvasWindowTest, PlainClickMarksUnsavedOnlyOnMovableElements) {
 
 TEST_F(CanvasWindowTest, DraggingADataFieldPastTheLeftEdgeForbidsThenClampsOnRelease) {
     const QString field = Place("img26", 20, 100);
-    auto* xBox = Child<QSpinBox>("SEXPos");
+    auto* xBox = Child<QSpinBox>("xSpin");
     Press({25, 105});
     MoveTo({35, 110});
     EXPECT_EQ(Where(field), QPoint(30, 105));
@@ -149,7 +149,7 @@ TEST_F(CanvasWindowTest, DraggingPastTheBottomRightClampsBothAxes) {
     const QSize size = Size(field);
     Drag({105, 205}, {300, 400});
     EXPECT_EQ(Where(field), QPoint(240 - size.width(), 320 - size.height()));
-    EXPECT_EQ(Child<QSpinBox>("SEYPos")->value(), 320 - size.height());
+    EXPECT_EQ(Child<QSpinBox>("ySpin")->value(), 320 - size.height());
 }
 
 TEST_F(CanvasWindowTest, WideCompassMovesOnlyVerticallyAndAlwaysForbids) {
@@ -164,7 +164,7 @@ TEST_F(CanvasWindowTest, WideCompassMovesOnlyVerticallyAndAlwaysForbids) {
 
 TEST_F(CanvasWindowTest, FieldFixedOnBothAxesIsSelectedButNeverMoves) {
     const QString altimeter = Place("gra010", 48, 0);
-    lbxpos->setText("7");
+    pointerX->setText("7");
     Press({60, 10});
     MoveTo({120, 90});
     Release({120, 90});
@@ -173,7 +173,7 @@ TEST_F(CanvasWindowTest, FieldFixedOnBothAxesIsSelectedButNeverMoves) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // It takes no pointer moves, so the display is not updated over it.
     MoveTo({70, 20});
-    EXPECT_EQ(lbxpos->text(), "7");
+    EXPECT_EQ(pointerX->text(), "7");
 }
 
 TEST_F(CanvasWindowTest, GraphicFieldPressedWithoutAMoveBeforeDoesNotJump) {
@@ -207,7 +207,7 @@ TEST_F(CanvasWindowTest, ResizingTheMapPastItsMaximumForbidsAndEndsAtThePageEdge
     MoveTo({252, 160}); // 168 + 92 = 260 wide
     EXPECT_EQ(Size(map), QSize(260, 168));
     EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
-    EXPECT_EQ(Child<QSpinBox>("SEwdt")->value(), 240) << "the box keeps to its range";
+    EXPECT_EQ(Child<QSpinBox>("widthSpin")->value(), 240) << "the box keeps to its range";
     EXPECT_TRUE(ThePage().IsUnsaved());
     Release({252, 160});
     EXPECT_EQ(Size(map), QSize(240, 168));
@@ -229,7 +229,7 @@ TEST_F(CanvasWindowTest, ThermalAssistantKeepsSquareWhileDraggingItsCorner) {
     EXPECT_EQ(Size(tas), QSize(104, 104));
     MoveTo({20 + 90, 20 + 130});
     EXPECT_EQ(Size(tas), QSize(94, 94));
-    EXPECT_EQ(Child<QSpinBox>("SEhgt")->value(), 94);
+    EXPECT_EQ(Child<QSpinBox>("heightSpin")->value(), 94);
     MoveTo({20 + 150, 20 + 60}); // 154: past its maximum of 128
     EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
     Release({20 + 150, 20 + 60});
@@ -241,7 +241,7 @@ TEST_F(CanvasWindowTest, ResizeCornerShowsOverTheSelectedMapOnly) {
     ThePage().Select(QString());
     MoveTo({160, 160});
     EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor) << "not selected";
-    window->SelectElement(map);
+    window->Document().Select(map);
     MoveTo({161, 161});
     EXPECT_EQ(canvas->cursor().shape(), Qt::SizeAllCursor);
     MoveTo({150, 160});
@@ -253,50 +253,50 @@ TEST_F(CanvasWindowTest, ResizeCornerShowsOverTheSelectedMapOnly) {
 TEST_F(CanvasWindowTest, PointerPositionShowsCanvasOrElementPixels) {
     const QString label = Label(100, 100);
     MoveTo({50, 60});
-    EXPECT_EQ(lbxpos->text(), "50");
-    EXPECT_EQ(lbypos->text(), "60");
+    EXPECT_EQ(pointerX->text(), "50");
+    EXPECT_EQ(pointerY->text(), "60");
     MoveTo({241, 321});
-    EXPECT_EQ(lbxpos->text(), "0");
-    EXPECT_EQ(lbypos->text(), "0");
+    EXPECT_EQ(pointerX->text(), "0");
+    EXPECT_EQ(pointerY->text(), "0");
     MoveTo({105, 107}); // over the label: its own pixels
-    EXPECT_EQ(lbxpos->text(), "5");
-    EXPECT_EQ(lbypos->text(), "7");
+    EXPECT_EQ(pointerX->text(), "5");
+    EXPECT_EQ(pointerY->text(), "7");
     // While the button is held the label keeps the pointer, even off it, so the display shows
     // its own pixels left of and above it.
     Press({105, 107});
     MoveTo({90, 95});
-    EXPECT_EQ(lbxpos->text(), "-10");
-    EXPECT_EQ(lbypos->text(), "-5");
+    EXPECT_EQ(pointerX->text(), "-10");
+    EXPECT_EQ(pointerY->text(), "-5");
     EXPECT_EQ(Where(label), QPoint(85, 88));
     Release({90, 95});
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(canvas, &leave);
-    EXPECT_EQ(lbxpos->text(), "0");
-    EXPECT_EQ(lbypos->text(), "0");
+    EXPECT_EQ(pointerX->text(), "0");
+    EXPECT_EQ(pointerY->text(), "0");
 }
 
 TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePointer) {
     const QString a = Label(10, 10);
     const QString b = Label(100, 100);
-    window->SelectElement(a);
-    ThePage().SetUnsaved(false);
+    window->Document().Select(a);
+    MarkSaved();
 
     ContextClick({105, 105});
     EXPECT_EQ(ThePage().Selected(), a) << "a context click does not select";
     dialogs->answers = {false};
-    Choose("MenuItem1");
+    Choose("deleteAction");
     EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
     EXPECT_NE(ThePage().Find(a), nullptr);
     EXPECT_FALSE(ThePage().IsUnsaved()) << "a refused deletion changes nothing";
 
     ContextClick({105, 105});
     dialogs->answers = {true};
-    Choose("MenuItem1");
+    Choose("deleteAction");
     EXPECT_EQ(ThePage().Find(a), nullptr);
     EXPECT_NE(ThePage().Find(b), nullptr);
     EXPECT_EQ(ThePage().Selected(), "");
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), "");
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "");
     EXPECT_TRUE(ThePage().IsUnsaved()) << "the page file no longer holds this page";
     // The name is free again.
     EXPECT_EQ(ThePage().NextFreeLabelNumber(), 1);
@@ -306,9 +306,9 @@ TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
     const QString a = Label(10, 10);
     const QString b = Label(20, 20);
     const QString c = Label(30, 30);
-    window->SelectElement(a);
+    window->Document().Select(a);
     ContextClick({35, 35});
-    Choose("MenuItem2");
+    Choose("bringToFrontAction");
     const auto order = [this] {
         QStringList names;
         for (const Element& element : ThePage().Elements())
@@ -316,21 +316,21 @@ TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
         return names;
     };
     EXPECT_EQ(order(), QStringList({b, c, a}));
-    window->SelectElement(c);
+    window->Document().Select(c);
     ContextClick({35, 35});
-    Choose("MenuItem3");
+    Choose("sendToBackAction");
     EXPECT_EQ(order(), QStringList({c, b, a}));
     EXPECT_FALSE(ThePage().IsUnsaved());
 
     // After a delete there is nothing selected to restack.
     dialogs->answers = {true};
     ContextClick({35, 35});
-    Choose("MenuItem1");
+    Choose("deleteAction");
     EXPECT_EQ(order(), QStringList({b, a}));
     ContextClick({15, 15});
-    Choose("MenuItem3");
+    Choose("sendToBackAction");
     ContextClick({15, 15});
-    Choose("MenuItem2");
+    Choose("bringToFrontAction");
     EXPECT_EQ(order(), QStringList({b, a}));
 }
 
@@ -344,7 +344,7 @@ TEST_F(CanvasWindowTest, ContextMenuLeavesNoButtonHeld) {
     const QPoint onAltimeter = canvas->mapTo(window.get(), QPoint(60, 10));
     QTest::mouseMove(handle, onAltimeter);
     QTest::mousePress(handle, Qt::RightButton, {}, onAltimeter);
-    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
     ASSERT_TRUE(menu && menu->isVisible());
     QTest::mouseRelease(handle, Qt::RightButton, {}, onAltimeter);
     menu->hide();
@@ -353,12 +353,12 @@ TEST_F(CanvasWindowTest, ContextMenuLeavesNoButtonHeld) {
     EXPECT_EQ(Where(label), QPoint(160, 255));
     MoveTo({200, 200}); // no button: the label stays where it was put
     EXPECT_EQ(Where(label), QPoint(160, 255));
-    EXPECT_EQ(lbxpos->text(), "200");
+    EXPECT_EQ(pointerX->text(), "200");
 }
 
 TEST_F(CanvasWindowTest, NoContextMenuOverFreeCanvas) {
     ContextClick({200, 300});
-    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
     EXPECT_TRUE(menu == nullptr || !menu->isVisible());
 }
 
@@ -366,11 +366,11 @@ TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
     const QString label = Label(100, 100);
     Press({105, 105});
     Release({105, 105});
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     QTest::keyClick(canvas, Qt::Key_Right);
     QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Where(label), QPoint(101, 110));
-    EXPECT_EQ(Child<QSpinBox>("SEYPos")->value(), 110);
+    EXPECT_EQ(Child<QSpinBox>("ySpin")->value(), 110);
     EXPECT_TRUE(ThePage().IsUnsaved());
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
@@ -395,7 +395,7 @@ TEST_F(CanvasWindowTest, KeysAndContextMenuWaitForTheGestureToEnd) {
     QTest::keyClick(canvas, Qt::Key_Delete);
     QTest::keyClick(canvas, Qt::Key_Left);
     ContextClick({110, 105});
-    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
     EXPECT_TRUE(menu == nullptr || !menu->isVisible());
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_EQ(Where(label), QPoint(105, 100));

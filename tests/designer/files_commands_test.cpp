@@ -2,8 +2,8 @@
 // and questions, the page block written and read back, the refusal of damaged files, and saves
 // that fail without harming an earlier file.
 
-#include "designer/button_panel.h"
 #include "designer/page_files.h"
+#include "designer/panel_button.h"
 #include "designer/pictures.h"
 #include "model/messages.h"
 #include "model/page_image.h"
@@ -46,19 +46,19 @@ protected:
         const QString map = Place("gra150", 60, 70);
         ThePage().Resize(map, 150, 130);
         Place("txt130", 5, 250, "Hi");
-        ThePage().SetUnsaved(true);
+        window->Document().MarkUnsaved();
     }
 
     void Click(const char* button) {
-        QTest::mouseClick(Child<ButtonPanel>(button), Qt::LeftButton);
+        QTest::mouseClick(Child<PanelButton>(button), Qt::LeftButton);
     }
     void SaveAs(const QString& path, int fileType = kPageFileTypeIndex) {
         dialogs->saveChoices = {{path, fileType}};
-        Click("pnsave");
+        Click("saveButton");
     }
     void OpenFile(const QString& path) {
         dialogs->openNames = {path};
-        Click("pnopen");
+        Click("openButton");
     }
 
     static QByteArray Read(const QString& path) {
@@ -143,7 +143,7 @@ TEST_F(FilesTest, SaveOffersBothTypesAndWritesThePageBlock) {
     const QByteArray written = Read(path);
     EXPECT_EQ(written.size(), kBlockSize);
     EXPECT_EQ(written, EncodePage(ThePage()));
-    EXPECT_EQ(window->PageBuffer(), written);
+    EXPECT_EQ(window->FileCommands()->PageBuffer(), written);
     EXPECT_FALSE(ThePage().IsUnsaved());
 }
 
@@ -169,7 +169,7 @@ TEST_F(FilesTest, BitmapTypeWritesAPictureWhateverTheNameAndLeavesTheFlag) {
 
 TEST_F(FilesTest, CancelledSaveWritesNothing) {
     MakePage();
-    Click("pnsave"); // no answer scripted: the dialog is cancelled
+    Click("saveButton"); // no answer scripted: the dialog is cancelled
     EXPECT_TRUE(QDir(pages).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(ThePage().IsUnsaved());
 }
@@ -179,7 +179,7 @@ TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
     const QStringList before = Layout();
     const QString path = pages + QStringLiteral("/round.dat");
     SaveAs(path);
-    Click("pnclear"); // saved: no question
+    Click("clearButton"); // saved: no question
     EXPECT_TRUE(dialogs->Texts("ask").isEmpty());
     EXPECT_TRUE(ThePage().IsEmpty());
 
@@ -194,7 +194,7 @@ TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
     EXPECT_FALSE(ThePage().IsUnsaved());
     // Fields come back in kind order, then the labels: the label is read last.
     EXPECT_EQ(ThePage().Selected(), "AT01");
-    EXPECT_EQ(window->PageBuffer(), Read(path));
+    EXPECT_EQ(window->FileCommands()->PageBuffer(), Read(path));
     // Every graphic field and label read was selected once, so each keeps its outline.
     for (const Element& element : ThePage().Elements())
         EXPECT_TRUE(element.outlined) << element.name.toStdString();
@@ -206,7 +206,7 @@ TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
     const QString selected = ThePage().Selected();
     dialogs->answers = {false};
     dialogs->openNames = {pages + QStringLiteral("/never.dat")};
-    Click("pnopen");
+    Click("openButton");
     EXPECT_EQ(dialogs->Texts("ask"),
               QStringList{"The page was not saved. If you continue with page load you will lose "
                           "any change. Do you want continue?"});
@@ -218,7 +218,7 @@ TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
     // Yes, then a cancelled dialog: still nothing changes.
     dialogs->answers = {true};
     dialogs->openNames.clear();
-    Click("pnopen");
+    Click("openButton");
     EXPECT_EQ(dialogs->Texts("open").size(), 1);
     EXPECT_EQ(Layout(), before);
     EXPECT_TRUE(ThePage().IsUnsaved());
@@ -248,7 +248,7 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
         SCOPED_TRACE(c.what);
         ThePage().Clear();
         MakePage();
-        ThePage().SetUnsaved(false);
+        MarkSaved();
         dialogs->shown.clear();
         const QString path = pages + QStringLiteral("/damaged.dat");
         Write(path, c.bytes);
@@ -258,9 +258,9 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
         EXPECT_TRUE(ThePage().IsEmpty());
         EXPECT_EQ(ThePage().Selected(), "");
         EXPECT_FALSE(ThePage().IsUnsaved());
-        EXPECT_TRUE(window->PageBuffer().isEmpty());
+        EXPECT_TRUE(window->FileCommands()->PageBuffer().isEmpty());
         // Nothing to lose, so Clear asks nothing.
-        Click("pnclear");
+        Click("clearButton");
         EXPECT_TRUE(dialogs->Texts("ask").isEmpty());
     }
 }
@@ -329,7 +329,7 @@ TEST_F(FilesTest, ClearAsksOnlyAboutUnsavedWork) {
     MakePage();
     const QStringList before = Layout();
     dialogs->answers = {false};
-    Click("pnclear");
+    Click("clearButton");
     EXPECT_EQ(dialogs->Texts("ask"),
               QStringList{"The page was not saved. If you continue with page clear you will "
                           "lose any change. Do you want continue?"});
@@ -337,15 +337,15 @@ TEST_F(FilesTest, ClearAsksOnlyAboutUnsavedWork) {
     EXPECT_TRUE(ThePage().IsUnsaved());
 
     dialogs->answers = {true};
-    Click("pnclear");
+    Click("clearButton");
     EXPECT_TRUE(ThePage().IsEmpty());
     EXPECT_EQ(ThePage().Selected(), "");
     EXPECT_FALSE(ThePage().IsUnsaved());
 
     MakePage();
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     dialogs->shown.clear();
-    Click("pnclear");
+    Click("clearButton");
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_TRUE(ThePage().IsEmpty());
 }

@@ -2,15 +2,19 @@
 
 #include "designer/page_canvas.h"
 #include "designer/palette_item_widget.h"
+#include "designer/palette_pane.h"
 #include "designer/roll_out_group.h"
-#include "render/field_renderer.h"
+#include "editing/palette_rules.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
+#include "render/field_renderer.h"
 #include "window_fixture.h"
 
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zel::test {
 namespace {
@@ -23,7 +27,7 @@ protected:
     }
 
     PaletteItemWidget* Item(const char* name) {
-        PaletteItemWidget* item = window->PaletteItemNamed(QString::fromLatin1(name));
+        PaletteItemWidget* item = window->Palette()->Item(QString::fromLatin1(name));
         EXPECT_NE(item, nullptr) << name;
         return item;
     }
@@ -37,13 +41,19 @@ protected:
     // A whole drag from the palette onto the canvas: start, one drag-over, then a drop when the
     // canvas accepted it, and the end of the drag. Returns the drag-over answer.
     bool DragAndDrop(const char* name, QPoint grab, QPoint drop) {
-        window->StartDrag(Item(name), grab);
-        const bool accepted = window->ZelPageDragOver(drop);
+        window->Palette()->StartDrag(Item(name), grab);
+        const bool accepted = DragOver(drop);
         if (accepted)
-            window->ZelPageDragDrop(drop);
-        window->EndDrag();
+            Drop(drop);
+        window->Palette()->EndDrag();
         return accepted;
     }
+
+    // The canvas' answers to the drag under way, with the pointer in canvas pixels.
+    bool DragOver(QPoint pos) {
+        return window->Canvas()->DragOver(*window->Palette()->CurrentDrag(), pos);
+    }
+    void Drop(QPoint pos) { window->Canvas()->Drop(*window->Palette()->CurrentDrag(), pos); }
 
     const Element& Only(const QString& name) {
         const Element* element = ThePage().Find(name);
@@ -58,18 +68,26 @@ protected:
             Element label{LabelName(n), kFreeTextKind, 0, 0, 10, 10, "000010a"};
             ASSERT_TRUE(ThePage().Add(label));
         }
-        ThePage().SetUnsaved(false);
+        MarkSaved();
     }
 };
 
 TEST_F(PaletteTest, ElevenGroupsCollapsedWithCaptionsAndHeights) {
-    const char* captions[] = {"Time",     "AHRS",       "Free text", "Altimeters",
-                              "Distance", "Efficiency", "Variometer", "Speed",
-                              "Navigation", "Graphical navigation", "Status, info and map"};
+    const char* captions[] = {"Time",
+                              "AHRS",
+                              "Free text",
+                              "Altimeters",
+                              "Distance",
+                              "Efficiency",
+                              "Variometer",
+                              "Speed",
+                              "Navigation",
+                              "Graphical navigation",
+                              "Status, info and map"};
     const int heights[] = {360, 237, 120, 495, 292, 283, 241, 246, 232, 469, 460};
-    for (int g = 0; g < TSMain::kPaletteGroupCount; ++g) {
-        RollOutGroup* group = window->RollOut(g);
-        EXPECT_EQ(group->objectName(), QStringLiteral("MyRollOut%1").arg(g + 1));
+    for (int g = 0; g < PalettePane::kGroupCount; ++g) {
+        RollOutGroup* group = window->Palette()->Group(g);
+        EXPECT_EQ(group->objectName(), QStringLiteral("paletteGroup%1").arg(g + 1));
         EXPECT_EQ(group->Header()->text(), captions[g]);
         EXPECT_FALSE(group->IsExpanded());
         EXPECT_EQ(group->height(), 27);
@@ -78,8 +96,8 @@ TEST_F(PaletteTest, ElevenGroupsCollapsedWithCaptionsAndHeights) {
 }
 
 TEST_F(PaletteTest, HeaderClickExpandsAndTheGroupsBeneathMoveDown) {
-    RollOutGroup* time = window->RollOut(0);
-    RollOutGroup* ahrs = window->RollOut(1);
+    RollOutGroup* time = window->Palette()->Group(0);
+    RollOutGroup* ahrs = window->Palette()->Group(1);
     const int ahrsTop = ahrs->y();
     QTest::mouseClick(time->Header(), Qt::LeftButton);
     QTest::qWait(50);
@@ -92,13 +110,61 @@ TEST_F(PaletteTest, HeaderClickExpandsAndTheGroupsBeneathMoveDown) {
     EXPECT_EQ(ahrs->y(), ahrsTop);
 }
 
+// Opening a group scrolls the palette only as far as it takes to show the group, so its header
+// stays as near the pointer as it can.
+TEST_F(PaletteTest, OpeningAGroupScrollsOnlyAsFarAsNeeded) {
+    auto* scroll = Child<QScrollArea>("paletteScroll");
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const int view = scroll->viewport()->height();
+
+    RollOutGroup* time = window->Palette()->Group(0);
+    QTest::mouseClick(time->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(bar->value(), 0) << "a group that fits below its header scrolls nothing";
+    QTest::mouseClick(time->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+
+    // The last header, low in the view: its group shows below it, so the header stays put and a
+    // second click at the same place closes the group.
+    RollOutGroup* last = window->Palette()->Group(PalettePane::kGroupCount - 1);
+    const QPoint header = last->Header()->mapTo(scroll->viewport(), QPoint(20, 10));
+    const auto clickThere = [&] {
+        QWidget* under = scroll->viewport()->childAt(header);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(scroll->viewport(), header));
+        QTest::qWait(50);
+    };
+    clickThere();
+    ASSERT_TRUE(last->IsExpanded());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_LT(last->y() + RollOutGroup::kHeaderHeight + kOpenedGroupShownHeight, view);
+    clickThere();
+    EXPECT_FALSE(last->IsExpanded());
+
+    // With a tall group above open and the palette scrolled to its end, the last header sits at
+    // the view's bottom: opening it scrolls only until its first row shows.
+    window->Palette()->Group(3)->SetExpanded(true);
+    QTest::qWait(50);
+    bar->setValue(bar->maximum());
+    QTest::qWait(50);
+    const int before = bar->value();
+    QTest::mouseClick(last->Header(), Qt::LeftButton);
+    QTest::qWait(50);
+    ASSERT_TRUE(last->IsExpanded());
+    EXPECT_GT(bar->value(), before);
+    EXPECT_EQ(last->y() - bar->value() + RollOutGroup::kHeaderHeight + kOpenedGroupShownHeight,
+              view)
+        << "scrolled just enough";
+}
+
 TEST_F(PaletteTest, SeventyThreeItemsEachInsideItsExpandedGroup) {
     int items = 0;
-    for (int g = 0; g < TSMain::kPaletteGroupCount; ++g) {
-        RollOutGroup* group = window->RollOut(g);
+    for (int g = 0; g < PalettePane::kGroupCount; ++g) {
+        RollOutGroup* group = window->Palette()->Group(g);
         group->SetExpanded(true);
         QApplication::processEvents();
-        const QRect body(0, 0, group->width(), group->ExpandedHeight() - RollOutGroup::kHeaderHeight);
+        const QRect body(0, 0, group->width(),
+                         group->ExpandedHeight() - RollOutGroup::kHeaderHeight);
         for (const PaletteItem& entry : ItemsOf(kPaletteGroups[g])) {
             PaletteItemWidget* item = Item(entry.name);
             ASSERT_NE(item, nullptr);
@@ -112,7 +178,8 @@ TEST_F(PaletteTest, SeventyThreeItemsEachInsideItsExpandedGroup) {
             EXPECT_TRUE(body.contains(caption->geometry())) << caption->text().toStdString();
             for (PaletteItemWidget* item : group->Body()->findChildren<PaletteItemWidget*>())
                 EXPECT_FALSE(caption->geometry().intersects(item->geometry()))
-                    << caption->text().toStdString() << " over " << item->PaletteName().toStdString();
+                    << caption->text().toStdString() << " over "
+                    << item->PaletteName().toStdString();
         }
     }
     EXPECT_EQ(items, 73);
@@ -133,7 +200,7 @@ TEST_F(PaletteTest, DoubleClickPlacesADataFieldAtTheCornerSelectedAndUnsaved) {
     EXPECT_EQ(first.attributes, "74022");
     EXPECT_EQ(ThePage().Selected(), "AF01");
     EXPECT_TRUE(ThePage().IsUnsaved());
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), "AF01");
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "AF01");
 
     // A second one lies on top of the first, and becomes the selected element.
     DoubleClick("img43");
@@ -152,12 +219,12 @@ TEST_F(PaletteTest, GraphicFieldsLandOnTheirFixedPlaces) {
         QSize size;
     };
     const Case cases[] = {
-        {"gra060", {47, 31}, {142, 84}},  // HSI: both axes fixed
-        {"gra030", {0, 0}, {240, 25}},    // wide compass: left fixed, top free
-        {"gra010", {48, 0}, {72, 177}},   // graphic altimeter
-        {"gra050", {0, 209}, {6, 82}},    // G-meter bar
-        {"gra150", {0, 0}, {168, 168}},   // map: placeholder at its default size
-        {"gra600", {0, 0}, {84, 84}},     // thermal assistant likewise
+        {"gra060", {47, 31}, {142, 84}}, // HSI: both axes fixed
+        {"gra030", {0, 0}, {240, 25}},   // wide compass: left fixed, top free
+        {"gra010", {48, 0}, {72, 177}},  // graphic altimeter
+        {"gra050", {0, 209}, {6, 82}},   // G-meter bar
+        {"gra150", {0, 0}, {168, 168}},  // map: placeholder at its default size
+        {"gra600", {0, 0}, {84, 84}},    // thermal assistant likewise
     };
     for (const Case& c : cases) {
         ThePage().Clear();
@@ -174,14 +241,13 @@ TEST_F(PaletteTest, GraphicFieldsLandOnTheirFixedPlaces) {
 
 TEST_F(PaletteTest, OneFieldPerKindInBothPaths) {
     DoubleClick("gra030");
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     DoubleClick("gra031"); // the other variant of the same kind
     EXPECT_TRUE(DragAndDrop("gra031", {1, 1}, {50, 50}));
     DoubleClick("img26");
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     EXPECT_TRUE(DragAndDrop("img26", {1, 1}, {100, 100}));
-    EXPECT_EQ(dialogs->Texts("refuse"),
-              QStringList(3, QString::fromLatin1(kOnePerKindMessage)));
+    EXPECT_EQ(dialogs->Texts("refuse"), QStringList(3, QString::fromLatin1(kOnePerKindMessage)));
     EXPECT_EQ(ThePage().Elements().size(), 2);
     // A refusal changes nothing: not the selection, not the unsaved flag.
     EXPECT_EQ(ThePage().Selected(), "AF02");
@@ -206,8 +272,7 @@ TEST_F(PaletteTest, LimitsRefuseEveryKindOfItemInBothPaths) {
         ASSERT_TRUE(ThePage().Add(Element{FieldName(n), 70 + n, 0, 0, 1, 1, "0"}));
     DoubleClick("txt130");
     EXPECT_TRUE(DragAndDrop("img23", {0, 0}, {10, 10}));
-    EXPECT_EQ(dialogs->Texts("refuse"),
-              QStringList(2, QString::fromLatin1(kMaxComponentsMessage)));
+    EXPECT_EQ(dialogs->Texts("refuse"), QStringList(2, QString::fromLatin1(kMaxComponentsMessage)));
     EXPECT_TRUE(dialogs->Texts("input").isEmpty());
 }
 
@@ -250,8 +315,7 @@ TEST_F(PaletteTest, FreeTextLengthCountsBytes) {
     DoubleClick("txt000");
     DoubleClick("txt000"); // eleven characters, 21 bytes
     EXPECT_EQ(ThePage().Elements().size(), 1);
-    EXPECT_EQ(dialogs->Texts("refuse"),
-              QStringList(2, QString::fromLatin1(kTextLengthMessage)));
+    EXPECT_EQ(dialogs->Texts("refuse"), QStringList(2, QString::fromLatin1(kTextLengthMessage)));
 }
 
 TEST_F(PaletteTest, TooWideTextIsRefusedWithEachPathsMessage) {
@@ -289,10 +353,10 @@ TEST_F(PaletteTest, TextExactlyAsWideAsThePageIsAcceptedByBothPaths) {
     dialogs->inputs = {fits, tooWide, tooWide, fits};
     DoubleClick("txt200");
     DoubleClick("txt200");
-    window->StartDrag(Item("txt230"), {0, 0});
-    window->ZelPageDragDrop({0, 100});
-    window->ZelPageDragDrop({0, 200});
-    window->EndDrag();
+    window->Palette()->StartDrag(Item("txt230"), {0, 0});
+    Drop({0, 100});
+    Drop({0, 200});
+    window->Palette()->EndDrag();
     EXPECT_EQ(dialogs->Texts("refuse"),
               (QStringList{kTextWidthDoubleClickMessage, kTextWidthDropMessage}));
     ASSERT_EQ(ThePage().Elements().size(), 2);
@@ -302,8 +366,8 @@ TEST_F(PaletteTest, TextExactlyAsWideAsThePageIsAcceptedByBothPaths) {
 }
 
 TEST_F(PaletteTest, DragOverShowsTheCornerAndAcceptsByFootprint) {
-    auto* x = Child<QLabel>("lbxpos");
-    auto* y = Child<QLabel>("lbypos");
+    auto* x = Child<QLabel>("pointerXLabel");
+    auto* y = Child<QLabel>("pointerYLabel");
     struct Case {
         const char* item;
         QPoint grab;
@@ -322,14 +386,13 @@ TEST_F(PaletteTest, DragOverShowsTheCornerAndAcceptsByFootprint) {
         {"gra040", {100, 100}, {0, 0}, true},
     };
     for (const Case& c : cases) {
-        window->StartDrag(Item(c.item), c.grab);
-        EXPECT_EQ(window->ZelPageDragOver(c.pointer), c.accepted) << c.item << " at "
-                                                                   << c.pointer.x() << ","
-                                                                   << c.pointer.y();
+        window->Palette()->StartDrag(Item(c.item), c.grab);
+        EXPECT_EQ(DragOver(c.pointer), c.accepted)
+            << c.item << " at " << c.pointer.x() << "," << c.pointer.y();
         EXPECT_EQ(x->text(), QString::number(c.pointer.x() - c.grab.x()));
         EXPECT_EQ(y->text(), QString::number(c.pointer.y() - c.grab.y()));
-        window->EndDrag();
-        EXPECT_FALSE(window->CurrentDragObject().has_value());
+        window->Palette()->EndDrag();
+        EXPECT_FALSE(window->Palette()->CurrentDrag().has_value());
     }
 }
 
@@ -345,18 +408,19 @@ TEST_F(PaletteTest, DropsLandAtThePointerMinusTheGrab) {
 
 TEST_F(PaletteTest, DroppedTextLabelIsPushedBackInsideThePage) {
     dialogs->inputs = {"Hello"};
-    window->StartDrag(Item("txt100"), {0, 0});
-    window->ZelPageDragDrop({235, 315}); // the drop itself, past both edges
-    window->EndDrag();
+    window->Palette()->StartDrag(Item("txt100"), {0, 0});
+    Drop({235, 315}); // the drop itself, past both edges
+    window->Palette()->EndDrag();
     const Element& label = Only("AT01");
     EXPECT_EQ(label.left + label.width, 240);
     EXPECT_EQ(label.top + label.height, 320);
 }
 
 TEST_F(PaletteTest, CanvasTakesOnlyAcceptedPaletteDrags) {
-    auto* canvas = Child<PageCanvas>("ZelPage");
+    auto* canvas = Child<PageCanvas>("pageCanvas");
     QMimeData mime;
-    mime.setData(PageCanvas::kPaletteMimeType, "img23");
+    window->Palette()->StartDrag(Item("img23"), {0, 0});
+    mime.setData(PaletteDrag::kMimeType, window->Palette()->CurrentDrag()->Encode());
     auto dragTo = [&](QPoint pos) {
         QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, {});
         QApplication::sendEvent(canvas, &enter);
@@ -368,11 +432,11 @@ TEST_F(PaletteTest, CanvasTakesOnlyAcceptedPaletteDrags) {
         }
         return move.isAccepted();
     };
-    window->StartDrag(Item("img23"), {0, 0});
+    window->Palette()->StartDrag(Item("img23"), {0, 0});
     EXPECT_FALSE(dragTo({200, 10})); // would cross the right edge: no drop
     EXPECT_TRUE(ThePage().IsEmpty());
     EXPECT_TRUE(dragTo({20, 30}));
-    window->EndDrag();
+    window->Palette()->EndDrag();
     EXPECT_EQ(QPoint(Only("AF01").left, Only("AF01").top), QPoint(20, 30));
 
     // Anything that is not a palette item is refused at the door.

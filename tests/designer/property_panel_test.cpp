@@ -20,18 +20,18 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Open();
-        x = Child<QSpinBox>("SEXPos");
-        y = Child<QSpinBox>("SEYPos");
-        w = Child<QSpinBox>("SEwdt");
-        h = Child<QSpinBox>("SEhgt");
-        xFixed = Child<QLabel>("LBXFixed");
-        yFixed = Child<QLabel>("LBYFixed");
-        wFixed = Child<QLabel>("LBWFixed");
-        hFixed = Child<QLabel>("LBHFixed");
-        reverse = Child<QCheckBox>("chkreverse");
-        border = Child<RadioGroup>("rgborder");
-        label = Child<RadioGroup>("rglabel");
-        size = Child<RadioGroup>("rgsize");
+        x = Child<QSpinBox>("xSpin");
+        y = Child<QSpinBox>("ySpin");
+        w = Child<QSpinBox>("widthSpin");
+        h = Child<QSpinBox>("heightSpin");
+        xFixed = Child<QLabel>("xFixedLabel");
+        yFixed = Child<QLabel>("yFixedLabel");
+        wFixed = Child<QLabel>("widthFixedLabel");
+        hFixed = Child<QLabel>("heightFixedLabel");
+        reverse = Child<QCheckBox>("reverseCheck");
+        border = Child<RadioGroup>("borderGroup");
+        label = Child<RadioGroup>("labelGroup");
+        size = Child<RadioGroup>("sizeGroup");
     }
 
     // Places an item by double-click (through the model, as the palette does) and moves it.
@@ -40,8 +40,8 @@ protected:
         EXPECT_TRUE(result.Placed()) << item;
         if (left || top)
             ThePage().MoveTo(result.name, left, top);
-        window->SelectElement(result.name);
-        ThePage().SetUnsaved(false);
+        window->Document().Select(result.name);
+        MarkSaved();
         return result.name;
     }
 
@@ -74,7 +74,8 @@ protected:
 };
 
 TEST_F(PropertyPanelTest, EverythingDisabledAtStart) {
-    for (QWidget* control : std::initializer_list<QWidget*>{x, y, w, h, reverse, border, label, size})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{x, y, w, h, reverse, border, label, size})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(border->ItemIndex(), 2);
     EXPECT_EQ(label->ItemIndex(), 2);
@@ -82,7 +83,7 @@ TEST_F(PropertyPanelTest, EverythingDisabledAtStart) {
     EXPECT_EQ(w->value(), 120);
     EXPECT_EQ(h->value(), 120);
     EXPECT_FALSE(reverse->isChecked());
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), "");
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "");
 }
 
 TEST_F(PropertyPanelTest, FixedGraphicFieldShowsFixedEverywhere) {
@@ -97,7 +98,7 @@ TEST_F(PropertyPanelTest, FixedGraphicFieldShowsFixedEverywhere) {
     EXPECT_FALSE(border->isEnabled());
     EXPECT_FALSE(label->isEnabled());
     EXPECT_FALSE(reverse->isEnabled());
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), "AF01");
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "AF01");
 }
 
 TEST_F(PropertyPanelTest, WideCompassMovesOnlyVertically) {
@@ -123,7 +124,7 @@ TEST_F(PropertyPanelTest, MapWidthWithinItsRangeAndThePage) {
     EXPECT_EQ(Get(map).width, 140);
     EXPECT_EQ(Get(map).height, 168);
     EXPECT_TRUE(ThePage().IsUnsaved());
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     Type(w, 141); // 100 + 141 passes the right edge
     EXPECT_EQ(Get(map).width, 140);
     EXPECT_EQ(w->value(), 140);
@@ -150,7 +151,7 @@ TEST_F(PropertyPanelTest, PositionEditsStayInsideThePage) {
     EXPECT_EQ(Get(field).left, 171);
     EXPECT_EQ(x->value(), 171);
     EXPECT_TRUE(ThePage().IsUnsaved()); // set even when the edit is refused
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     Type(x, 20);
     EXPECT_EQ(Get(field).left, 20);
     EXPECT_TRUE(ThePage().IsUnsaved());
@@ -212,9 +213,8 @@ TEST_F(PropertyPanelTest, BorderRuleOpensOnlyWhatTheKindAllows) {
         bool reverse;
         bool size;
     };
-    const Case cases[] = {{"img08", false, false, false},
-                          {"img43", true, false, false},
-                          {"img23", true, true, true}};
+    const Case cases[] = {
+        {"img08", false, false, false}, {"img43", true, false, false}, {"img23", true, true, true}};
     for (const Case& c : cases) {
         Place(c.item);
         EXPECT_TRUE(border->isEnabled()) << c.item;
@@ -224,28 +224,56 @@ TEST_F(PropertyPanelTest, BorderRuleOpensOnlyWhatTheKindAllows) {
     }
 }
 
+// A disabled editor never shows what another element left in it.
+TEST_F(PropertyPanelTest, DisabledEditorsShowTheSelectedElementsOwnValues) {
+    const QString field = Place("img23");
+    Choose(label, "Left");
+    reverse->click();
+    ASSERT_EQ(label->ItemIndex(), kLabelLeft);
+    ASSERT_TRUE(reverse->isChecked());
+
+    Place("img08", 100, 0); // wind: a top legend in its digits, which it may not change
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ(label->ItemIndex(), kLabelTop);
+    EXPECT_FALSE(reverse->isChecked());
+
+    const PlacementResult text =
+        CreateFromPalette(ThePage(), DoubleClickOf("txt000", "Hi"),
+                          [](int, const QByteArray&) { return QSize(12, 15); });
+    ASSERT_TRUE(text.Placed());
+    window->Document().Select(field);
+    window->Document().Select(text.name);
+    EXPECT_FALSE(reverse->isChecked());
+    EXPECT_FALSE(reverse->isEnabled());
+    for (RadioGroup* group : {border, label, size}) {
+        EXPECT_EQ(group->ItemIndex(), -1) << group->objectName().toStdString();
+        EXPECT_FALSE(group->isEnabled());
+    }
+}
+
 TEST_F(PropertyPanelTest, SelectingFillsWithoutRunningHandlersOrMarkingUnsaved) {
     const QString map = Place("gra150", 50, 60);
     const QString field = Place("img23", 10, 20);
     const QString text = [&] {
-        const PlacementResult r = CreateFromPalette(ThePage(), DoubleClickOf("txt000", "Hi"),
-                                                 [](int, const QByteArray&) { return QSize(12, 15); });
+        const PlacementResult r =
+            CreateFromPalette(ThePage(), DoubleClickOf("txt000", "Hi"),
+                              [](int, const QByteArray&) { return QSize(12, 15); });
         return r.name;
     }();
-    ThePage().SetUnsaved(false);
+    MarkSaved();
     const Element before = Get(map);
     for (int round = 0; round < 2; ++round)
         for (const QString& name : {map, field, text, field, map}) {
-            window->SelectElement(name);
+            window->Document().Select(name);
             EXPECT_EQ(x->value(), Get(name).left);
             EXPECT_EQ(y->value(), Get(name).top);
-            EXPECT_EQ(Child<QLabel>("lbname")->text(), name);
+            EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), name);
         }
     EXPECT_FALSE(ThePage().IsUnsaved());
     EXPECT_EQ(Get(map).left, before.left);
     EXPECT_EQ(Get(map).width, before.width);
     // A free text label moves on both axes and keeps its size.
-    window->SelectElement(text);
+    window->Document().Select(text);
     EXPECT_TRUE(x->isEnabled());
     EXPECT_TRUE(y->isEnabled());
     EXPECT_FALSE(w->isEnabled());
@@ -254,10 +282,11 @@ TEST_F(PropertyPanelTest, SelectingFillsWithoutRunningHandlersOrMarkingUnsaved) 
 
 TEST_F(PropertyPanelTest, ClearedPanelAndNoSelectionChangeNothing) {
     const QString field = Place("img23", 30, 40);
+    // Deleting the selected element leaves nothing selected, and the panel empties itself.
     ASSERT_TRUE(ThePage().Remove(field));
-    window->ClearPropertyPanel();
-    EXPECT_EQ(Child<QLabel>("lbname")->text(), "");
-    EXPECT_EQ(QList<int>({x->value(), y->value(), w->value(), h->value()}), QList<int>({0, 0, 0, 0}));
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "");
+    EXPECT_EQ(QList<int>({x->value(), y->value(), w->value(), h->value()}),
+              QList<int>({0, 0, 0, 0}));
     for (QLabel* fixed : {xFixed, yFixed, wFixed, hFixed})
         EXPECT_EQ(fixed->text(), "");
     EXPECT_FALSE(x->isEnabled());

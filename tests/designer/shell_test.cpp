@@ -1,6 +1,7 @@
 // The window shell: layout, start-up, settings, folders, guards, the log pane and error boxes.
 
 #include "designer/file_error.h"
+#include "designer/handler_guard.h"
 #include "designer/page_canvas.h"
 #include "model/placement.h"
 #include "window_fixture.h"
@@ -10,11 +11,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSettings>
-#include <QStyle>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-
 #include <set>
 
 namespace zel::test {
@@ -22,19 +22,27 @@ namespace {
 
 using ShellTest = WindowTest;
 
+// Where a control stands on its tab page, or in its parent outside the tabs.
+QRect PlaceOf(const QWidget* control) {
+    for (const QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+        if (p->objectName() == "designerTab" || p->objectName() == "uploaderTab")
+            return {control->mapTo(p, QPoint(0, 0)), control->size()};
+    return control->geometry();
+}
+
 TEST_F(ShellTest, WindowIsFixedWithTitleAndVersionLabelSetWhenFirstShown) {
-    TSMain& main = Open(false);
+    MainWindow& main = Open(false);
     EXPECT_EQ(main.windowTitle(), "Brevona ZelPages");
     EXPECT_EQ(main.minimumSize(), QSize(898, 473));
     EXPECT_EQ(main.maximumSize(), QSize(898, 473));
     EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
-    auto* version = Child<QLabel>("lbversion");
+    auto* version = Child<QLabel>("versionLabel");
     EXPECT_EQ(version->text(), "Ver.:");
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     EXPECT_EQ(version->text(), "Ver.: 1.2.0 Linux");
-    EXPECT_TRUE(main.TabGuard());
-    EXPECT_TRUE(main.CloseGuard());
+    EXPECT_TRUE(main.TabChangesAllowed());
+    EXPECT_TRUE(main.ClosingAllowed());
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
@@ -45,46 +53,58 @@ TEST_F(ShellTest, ControlsStandAtTheirPlaces) {
         QRect rect;
     };
     const Place places[] = {
-        {"Image1", {0, 0, 190, 470}},      {"Image2", {4, 3, 200, 43}},
-        {"ZelPage", {0, 0, 244, 324}},     {"pncom", {8, 8, 72, 21}},
-        {"pnpage", {168, 8, 73, 21}},      {"pnupdate", {328, 8, 72, 21}},
-        {"pnlog", {8, 40, 419, 288}},      {"lbprogress", {8, 344, 419, 15}},
-        {"lbabort", {400, 360, 27, 14}},   {"ProgressBar1", {8, 362, 384, 14}},
-        {"SEXPos", {309, 24, 51, 20}},     {"SEYPos", {309, 48, 51, 20}},
-        {"SEwdt", {309, 72, 51, 20}},      {"SEhgt", {309, 96, 51, 20}},
-        {"chkreverse", {253, 120, 90, 18}}, {"rgborder", {250, 143, 89, 80}},
-        {"rglabel", {346, 143, 72, 78}},   {"rgsize", {251, 223, 178, 40}},
-        {"pnopen", {251, 272, 177, 21}},   {"pnsave", {251, 296, 177, 21}},
-        {"pnclear", {251, 328, 177, 21}},  {"pnpalette", {638, 0, 260, 471}},
+        {"leftStrip", {0, 0, 190, 470}},      {"logo", {4, 3, 200, 43}},
+        {"pageCanvas", {0, 0, 244, 324}},     {"setComButton", {8, 8, 72, 21}},
+        {"setPageButton", {168, 8, 73, 21}},  {"startButton", {328, 8, 72, 21}},
+        {"logFrame", {8, 40, 419, 288}},      {"progressLabel", {8, 344, 419, 15}},
+        {"abortLabel", {400, 360, 27, 14}},   {"progressBar", {8, 362, 384, 14}},
+        {"xSpin", {309, 24, 51, 20}},         {"ySpin", {309, 48, 51, 20}},
+        {"widthSpin", {309, 72, 51, 20}},     {"heightSpin", {309, 96, 51, 20}},
+        {"reverseCheck", {253, 120, 90, 18}}, {"borderGroup", {250, 143, 89, 80}},
+        {"labelGroup", {346, 143, 72, 78}},   {"sizeGroup", {251, 223, 178, 40}},
+        {"openButton", {251, 272, 177, 21}},  {"saveButton", {251, 296, 177, 21}},
+        {"clearButton", {251, 328, 177, 21}}, {"palette", {638, 0, 260, 471}},
     };
     for (const Place& place : places)
-        EXPECT_EQ(Child<QWidget>(place.name)->geometry(), place.rect) << place.name;
+        EXPECT_EQ(PlaceOf(Child<QWidget>(place.name)), place.rect) << place.name;
 
-    auto* tabs = Child<QTabWidget>("PageControl1");
+    auto* tabs = Child<QTabWidget>("tabs");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Page designer");
     EXPECT_EQ(tabs->tabText(1), "Page uploader");
-    EXPECT_EQ(Child<QLabel>("lbxpos")->text(), "0");
-    EXPECT_EQ(Child<QLabel>("lbypos")->text(), "0");
+    auto* pointerX = Child<QLabel>("pointerXLabel");
+    auto* pointerY = Child<QLabel>("pointerYLabel");
+    EXPECT_EQ(pointerX->text(), "0");
+    EXPECT_EQ(pointerY->text(), "0");
+    // Four-character values ("-120" while dragging past an edge) stay clear of the "Y:" caption.
+    QLabel* yCaption = nullptr;
+    for (QLabel* label :
+         pointerY->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == "Y:")
+            yCaption = label;
+    ASSERT_NE(yCaption, nullptr);
+    EXPECT_LE(pointerX->fontMetrics().horizontalAdvance("-120"), pointerX->width());
+    EXPECT_LE(pointerX->geometry().right(), yCaption->geometry().left());
+    EXPECT_LE(yCaption->geometry().right(), pointerY->geometry().left());
 
-    auto* bar = Child<QProgressBar>("ProgressBar1");
+    auto* bar = Child<QProgressBar>("progressBar");
     EXPECT_EQ(bar->maximum(), 9326);
     EXPECT_TRUE(bar->isHidden());
-    auto* abort = Child<QLabel>("lbabort");
+    auto* abort = Child<QLabel>("abortLabel");
     EXPECT_EQ(abort->text(), "Abort");
     EXPECT_EQ(abort->toolTip(), "Click here to abort current operation");
     EXPECT_TRUE(abort->isHidden());
-    auto* firmware = Child<QLabel>("lbnewfirmware");
+    auto* firmware = Child<QLabel>("firmwareNotice");
     EXPECT_EQ(firmware->text(), "New Zel firmware available!");
     EXPECT_EQ(firmware->pos(), QPoint(19, 10));
     EXPECT_TRUE(firmware->isHidden());
-    auto* memo = Child<QPlainTextEdit>("Memo1");
+    auto* memo = Child<QPlainTextEdit>("logText");
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->frameShape(), QFrame::NoFrame);
 }
 
 TEST_F(ShellTest, LightLookAndWindowFont) {
-    TSMain& main = Open();
+    MainWindow& main = Open();
     EXPECT_EQ(main.style()->name().toLower(), "fusion");
     // Light whatever the desktop: dark text on a light window.
     EXPECT_GT(main.palette().color(QPalette::Window).lightness(), 200);
@@ -123,8 +143,9 @@ TEST_F(ShellTest, ComPortComesFromTheSettingsFile) {
         QFile::remove(SettingsPath());
         if (!c.content.isEmpty())
             WriteSettings(c.content);
-        TSMain& main = Open(false);
-        EXPECT_EQ(main.ChosenPort(), c.port) << (c.content.isEmpty() ? "(no file)" : c.content.constData());
+        MainWindow& main = Open(false);
+        EXPECT_EQ(main.Uploader()->ChosenPort(), c.port)
+            << (c.content.isEmpty() ? "(no file)" : c.content.constData());
         window.reset();
     }
 }
@@ -133,13 +154,13 @@ TEST_F(ShellTest, ChosenPortIsSavedAndReadBackByTheNextStart) {
     const QString dev = MakeDevices(home.Path());
     // No configuration folder at all: saving creates it.
     QDir(home.ConfigPath()).removeRecursively();
-    TSMain& first = Open(false);
-    EXPECT_EQ(first.ChosenPort(), "Autosearch");
-    EXPECT_EQ(first.SaveChosenPort(dev + "/ttyUSB0"), "");
+    MainWindow& first = Open(false);
+    EXPECT_EQ(first.Uploader()->ChosenPort(), "Autosearch");
+    EXPECT_EQ(first.Uploader()->SaveChosenPort(dev + "/ttyUSB0"), "");
     first.Settings().setValue("Application/DeviceFolder", dev);
     window.reset();
     EXPECT_TRUE(QFile::exists(SettingsPath()));
-    EXPECT_EQ(Open(false).ChosenPort(), dev + "/ttyUSB0");
+    EXPECT_EQ(Open(false).Uploader()->ChosenPort(), dev + "/ttyUSB0");
 }
 
 TEST_F(ShellTest, SettingsFileFollowsXdgConfigHome) {
@@ -149,15 +170,15 @@ TEST_F(ShellTest, SettingsFileFollowsXdgConfigHome) {
     QDir().mkpath(config);
     QFile file(config + "/ZelPages.cfg");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Application]\nComPort=" + dev.toUtf8() + "/ttyACM0\nDeviceFolder=" +
-               dev.toUtf8() + "\n");
+    file.write("[Application]\nComPort=" + dev.toUtf8() + "/ttyACM0\nDeviceFolder=" + dev.toUtf8() +
+               "\n");
     file.close();
-    EXPECT_EQ(Open(false).ChosenPort(), dev + "/ttyACM0");
+    EXPECT_EQ(Open(false).Uploader()->ChosenPort(), dev + "/ttyACM0");
     qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(ShellTest, FirstShowingCreatesTheWorkingFolders) {
-    TSMain& main = Open();
+    MainWindow& main = Open();
     EXPECT_TRUE(QFileInfo(home.Path() + "/Documents/Brevona/Pages").isDir());
     EXPECT_EQ(main.BaseFolder(), home.Path() + "/Documents/Brevona");
     EXPECT_EQ(main.PagesFolder(), home.Path() + "/Documents/Brevona/Pages");
@@ -169,26 +190,26 @@ TEST_F(ShellTest, FolderThatCannotBeCreatedIsReportedAndStartGoesOn) {
     QFile blocker(home.Path() + "/Documents");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TSMain& main = Open();
+    MainWindow& main = Open();
     ASSERT_EQ(dialogs->Texts("error").size(), 1);
     EXPECT_TRUE(dialogs->Texts("error")[0].startsWith("FileError error raised, with message : "))
         << dialogs->Texts("error")[0].toStdString();
     EXPECT_TRUE(main.isVisible());
-    EXPECT_TRUE(main.CloseGuard());
+    EXPECT_TRUE(main.ClosingAllowed());
 }
 
 TEST_F(ShellTest, CloseGuardRefusesSilently) {
-    TSMain& main = Open();
-    main.SetCloseGuard(false);
+    MainWindow& main = Open();
+    main.AllowClosing(false);
     EXPECT_FALSE(main.close());
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(dialogs->shown.isEmpty());
-    main.SetCloseGuard(true);
+    main.AllowClosing(true);
     EXPECT_TRUE(main.close());
 }
 
 TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
-    TSMain& main = Open();
+    MainWindow& main = Open();
     ASSERT_TRUE(CreateFromPalette(ThePage(), DoubleClickOf("img26"), {}).Placed());
     dialogs->answers = {false, true};
     EXPECT_FALSE(main.close());
@@ -206,40 +227,40 @@ TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
 }
 
 TEST_F(ShellTest, ClosingASavedPageAsksNothing) {
-    TSMain& main = Open();
+    MainWindow& main = Open();
     EXPECT_TRUE(main.close());
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
 TEST_F(ShellTest, TabGuardKeepsTheCurrentTab) {
-    TSMain& main = Open();
-    auto* tabs = Child<QTabWidget>("PageControl1");
+    MainWindow& main = Open();
+    auto* tabs = Child<QTabWidget>("tabs");
     QTabBar* bar = tabs->tabBar();
     auto clickTab = [&](int index) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     };
     clickTab(1);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    main.SetTabGuard(false);
+    main.AllowTabChanges(false);
     clickTab(0);
     EXPECT_EQ(tabs->currentIndex(), 1);
     tabs->setCurrentIndex(0); // not from the bar: undone as well
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_TRUE(dialogs->shown.isEmpty());
-    main.SetTabGuard(true);
+    main.AllowTabChanges(true);
     clickTab(0);
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(ShellTest, SaveLogWritesOneLinePerLogLine) {
-    TSMain& main = Open();
-    main.ClearLog();
-    main.AppendLog("Selected com port: Autosearch");
-    main.AppendLog(" ");
-    main.AppendLog("Page upload finished.");
+    MainWindow& main = Open();
+    main.Log()->Clear();
+    main.Log()->Append("Selected com port: Autosearch");
+    main.Log()->Append(" ");
+    main.Log()->Append("Page upload finished.");
     const QString name = main.PagesFolder() + "/log.txt";
     dialogs->saveChoices = {{name, 0}};
-    main.MenuItem5Click();
+    main.Log()->SaveLog();
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(dialogs->shown[0].title, "Save ZelPagesConfigurator log file");
     EXPECT_EQ(dialogs->shown[0].folder, main.PagesFolder());
@@ -247,26 +268,38 @@ TEST_F(ShellTest, SaveLogWritesOneLinePerLogLine) {
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Selected com port: Autosearch\n \nPage upload finished.\n");
-    EXPECT_EQ(Child<QPlainTextEdit>("Memo1")->toPlainText(),
+    EXPECT_EQ(Child<QPlainTextEdit>("logText")->toPlainText(),
               "Selected com port: Autosearch\n \nPage upload finished.");
 }
 
 TEST_F(ShellTest, SaveLogOfAnEmptyPaneWritesAnEmptyFileAndCancelWritesNothing) {
-    TSMain& main = Open();
-    main.ClearLog();
-    main.MenuItem5Click(); // cancelled
+    MainWindow& main = Open();
+    main.Log()->Clear();
+    main.Log()->SaveLog(); // cancelled
     EXPECT_TRUE(QDir(main.PagesFolder()).entryList(QDir::Files).isEmpty());
     const QString name = main.PagesFolder() + "/empty.txt";
     dialogs->saveChoices = {{name, 0}};
-    main.MenuItem5Click();
+    main.Log()->SaveLog();
     EXPECT_TRUE(QFile::exists(name));
     EXPECT_EQ(QFileInfo(name).size(), 0);
 }
 
+TEST_F(ShellTest, SaveLogGivesANameWithoutExtensionTheTextExtension) {
+    MainWindow& main = Open();
+    main.Log()->Clear();
+    main.Log()->Append("line");
+    dialogs->saveChoices = {{main.PagesFolder() + "/mylog", 0}};
+    main.Log()->SaveLog();
+    EXPECT_FALSE(QFile::exists(main.PagesFolder() + "/mylog"));
+    QFile file(main.PagesFolder() + "/mylog.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "line\n");
+}
+
 TEST_F(ShellTest, SaveLogFailureIsAnErrorBoxAndKeepsThePane) {
-    TSMain& main = Open();
-    main.ClearLog();
-    main.AppendLog("line");
+    MainWindow& main = Open();
+    main.Log()->Clear();
+    main.Log()->Append("line");
     // Tests run as root, so a read-only folder would not stop the write: the parent is a file.
     const QString parentFile = main.PagesFolder() + "/not-a-folder";
     QFile blocker(parentFile);
@@ -274,12 +307,12 @@ TEST_F(ShellTest, SaveLogFailureIsAnErrorBoxAndKeepsThePane) {
     blocker.close();
     dialogs->saveChoices = {{parentFile + "/log.txt", 0}};
     // Through the log pane's menu, as the user runs it: the error is caught and shown.
-    QAction* save = window->findChild<QAction*>("MenuItem5");
+    QAction* save = window->findChild<QAction*>("saveLogAction");
     ASSERT_NE(save, nullptr);
     save->trigger();
     ASSERT_EQ(dialogs->Texts("error").size(), 1);
     EXPECT_TRUE(dialogs->Texts("error")[0].startsWith("FileError error raised, with message : "));
-    EXPECT_EQ(Child<QPlainTextEdit>("Memo1")->toPlainText(), "line");
+    EXPECT_EQ(Child<QPlainTextEdit>("logText")->toPlainText(), "line");
 }
 
 TEST(ErrorBoxText, NamesTheErrorClassWithoutItsNamespace) {
@@ -292,7 +325,7 @@ TEST(ErrorBoxText, NamesTheErrorClassWithoutItsNamespace) {
 TEST_F(ShellTest, CanvasShowsThePagePictureCrispAtAnyScale) {
     Open();
     ASSERT_TRUE(CreateFromPalette(ThePage(), DoubleClickOf("img26"), {}).Placed());
-    auto* canvas = Child<PageCanvas>("ZelPage");
+    auto* canvas = Child<PageCanvas>("pageCanvas");
     const QImage page = canvas->Picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(page.size(), QSize(244, 324));
 

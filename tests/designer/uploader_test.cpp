@@ -1,7 +1,7 @@
 // The "Page uploader" tab bound to the upload session, against an instrument on a
 // pseudo-terminal.
 
-#include "designer/button_panel.h"
+#include "designer/panel_button.h"
 #include "instrument_sim.h"
 #include "link/upload_session.h"
 #include "model/page_image.h"
@@ -22,7 +22,7 @@ class UploaderTest : public WindowTest {
 protected:
     // A device folder holding ttyUSB0, a link to the simulated instrument, named in the settings
     // together with the chosen port.
-    TSMain& OpenWithInstrument(const QString& comPort = {}) {
+    MainWindow& OpenWithInstrument(const QString& comPort = {}) {
         const QString dev = home.Path() + "/dev";
         QDir().mkpath(dev);
         device = dev + "/ttyUSB0";
@@ -30,13 +30,13 @@ protected:
         WriteSettings("[Application]\nVersionsUrl=http://127.0.0.1:9/brevona.inf\nDeviceFolder=" +
                       dev.toUtf8() + "\nComPort=" + (comPort.isNull() ? device : comPort).toUtf8() +
                       '\n');
-        TSMain& main = Open();
+        MainWindow& main = Open();
         Child<UploadSession>("UploadSession")->SetTimings({300, 10});
         main.findChild<QTabWidget*>()->setCurrentIndex(1); // the "Page uploader" tab
         return main;
     }
 
-    QStringList Log() { return Child<QPlainTextEdit>("Memo1")->toPlainText().split('\n'); }
+    QStringList Log() { return Child<QPlainTextEdit>("logText")->toPlainText().split('\n'); }
 
     QAction* Item(const char* menu, const QString& caption) {
         for (QAction* action : Child<QMenu>(menu)->actions())
@@ -59,22 +59,22 @@ protected:
 };
 
 TEST_F(UploaderTest, MenusMarkOneItemAndTheChosenPortIsSaved) {
-    TSMain& main = OpenWithInstrument("Autosearch");
+    MainWindow& main = OpenWithInstrument("Autosearch");
     QStringList pages;
-    for (QAction* action : Child<QMenu>("PopupMenuPage")->actions())
+    for (QAction* action : Child<QMenu>("pageMenu")->actions())
         pages.append(action->text());
     ASSERT_EQ(pages.size(), 12);
     EXPECT_EQ(pages.last(), "Page 12 Map");
-    EXPECT_TRUE(Marked("PopupMenuPage").isEmpty());
-    EXPECT_EQ(Marked("PopupMenuCom"), QStringList{"Autosearch"});
+    EXPECT_TRUE(Marked("pageMenu").isEmpty());
+    EXPECT_EQ(Marked("portMenu"), QStringList{"Autosearch"});
 
-    Item("PopupMenuPage", "Page 12 Map")->trigger();
-    Item("PopupMenuPage", "Page 3 Tarvex start thermal")->trigger();
-    EXPECT_EQ(Marked("PopupMenuPage"), QStringList{"Page 3 Tarvex start thermal"});
+    Item("pageMenu", "Page 12 Map")->trigger();
+    Item("pageMenu", "Page 3 Tarvex start thermal")->trigger();
+    EXPECT_EQ(Marked("pageMenu"), QStringList{"Page 3 Tarvex start thermal"});
 
-    Item("PopupMenuCom", device)->trigger();
-    EXPECT_EQ(Marked("PopupMenuCom"), QStringList{device});
-    EXPECT_EQ(main.ChosenPort(), device);
+    Item("portMenu", device)->trigger();
+    EXPECT_EQ(Marked("portMenu"), QStringList{device});
+    EXPECT_EQ(main.Uploader()->ChosenPort(), device);
     EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Application/ComPort"), device);
     const QStringList log = Log();
     EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"Selected page: Page 12 Map",
@@ -84,7 +84,7 @@ TEST_F(UploaderTest, MenusMarkOneItemAndTheChosenPortIsSaved) {
 
 TEST_F(UploaderTest, StartWithoutAPageWarnsAndOpensNothing) {
     OpenWithInstrument();
-    QTest::mouseClick(Child<ButtonPanel>("pnupdate"), Qt::LeftButton);
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
     EXPECT_EQ(dialogs->Texts("warn"),
               QStringList{"You must select the destination page. Please use set page button to "
                           "select the destination page ID"});
@@ -93,9 +93,9 @@ TEST_F(UploaderTest, StartWithoutAPageWarnsAndOpensNothing) {
 }
 
 TEST_F(UploaderTest, StartWritesThePageWhileTheWindowStaysAlive) {
-    TSMain& main = OpenWithInstrument();
+    MainWindow& main = OpenWithInstrument();
     ASSERT_TRUE(CreateFromPalette(ThePage(), DoubleClickOf("img26"), {}).Placed());
-    Item("PopupMenuPage", "Page 4 Tarvex start glide")->trigger();
+    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
 
     // Looked at from an event handled in the middle of the transfer.
     struct During {
@@ -113,17 +113,17 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheWindowStaysAlive) {
             &main,
             [&] {
                 during.seen = true;
-                during.tabGuard = main.TabGuard();
-                during.closeGuard = main.FormClose();
-                during.startEnabled = Child<ButtonPanel>("pnupdate")->isEnabled();
-                during.abortShown = Child<QLabel>("lbabort")->isVisible();
-                during.barShown = Child<QProgressBar>("ProgressBar1")->isVisible();
-                during.bar = Child<QProgressBar>("ProgressBar1")->value();
-                during.progressText = Child<QLabel>("lbprogress")->text();
+                during.tabGuard = main.TabChangesAllowed();
+                during.closeGuard = main.RequestClose();
+                during.startEnabled = Child<PanelButton>("startButton")->isEnabled();
+                during.abortShown = Child<QLabel>("abortLabel")->isVisible();
+                during.barShown = Child<QProgressBar>("progressBar")->isVisible();
+                during.bar = Child<QProgressBar>("progressBar")->value();
+                during.progressText = Child<QLabel>("progressLabel")->text();
             },
             Qt::QueuedConnection);
     });
-    QTest::mouseClick(Child<ButtonPanel>("pnupdate"), Qt::LeftButton);
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
 
     EXPECT_EQ(sim.Memory(209), EncodePage(ThePage()));
     EXPECT_EQ(Log().last(), "Page upload finished.");
@@ -136,29 +136,29 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheWindowStaysAlive) {
     EXPECT_GE(during.bar, 4000);
     EXPECT_EQ(during.progressText, "Writing...");
     // Idle again.
-    EXPECT_TRUE(main.TabGuard());
-    EXPECT_TRUE(main.CloseGuard());
-    EXPECT_TRUE(Child<ButtonPanel>("pnupdate")->isEnabled());
-    EXPECT_FALSE(Child<QLabel>("lbabort")->isVisible());
-    EXPECT_FALSE(Child<QProgressBar>("ProgressBar1")->isVisible());
-    EXPECT_EQ(Child<QProgressBar>("ProgressBar1")->value(), 0);
+    EXPECT_TRUE(main.TabChangesAllowed());
+    EXPECT_TRUE(main.ClosingAllowed());
+    EXPECT_TRUE(Child<PanelButton>("startButton")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>("abortLabel")->isVisible());
+    EXPECT_FALSE(Child<QProgressBar>("progressBar")->isVisible());
+    EXPECT_EQ(Child<QProgressBar>("progressBar")->value(), 0);
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
-    TSMain& main = OpenWithInstrument();
-    Item("PopupMenuPage", "Page 4 Tarvex start glide")->trigger();
+    MainWindow& main = OpenWithInstrument();
+    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
     auto* session = Child<UploadSession>("UploadSession");
     QObject::connect(session, &UploadSession::ProgressChanged, &main, [&](int value) {
         if (value == 1000)
             QMetaObject::invokeMethod(
-                &main, [&] { QTest::mouseClick(Child<QLabel>("lbabort"), Qt::LeftButton); },
+                &main, [&] { QTest::mouseClick(Child<QLabel>("abortLabel"), Qt::LeftButton); },
                 Qt::QueuedConnection);
     });
-    QTest::mouseClick(Child<ButtonPanel>("pnupdate"), Qt::LeftButton);
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
     EXPECT_EQ(Log().last(), "Operation aborted...");
     EXPECT_LT(sim.MemoryWrites(), 38);
-    EXPECT_TRUE(main.CloseGuard());
+    EXPECT_TRUE(main.ClosingAllowed());
 }
 
 TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {
@@ -169,11 +169,11 @@ TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {
     versions.write("[Brevona]\nZelFirmware=1.06\nZelPages=1.2.0\n");
     versions.close();
     OpenWithInstrument();
-    Item("PopupMenuPage", "Page 1 Tarvex flight thermal")->trigger();
-    QTest::mouseClick(Child<ButtonPanel>("pnupdate"), Qt::LeftButton);
+    Item("pageMenu", "Page 1 Tarvex flight thermal")->trigger();
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
     EXPECT_TRUE(
         Log().contains("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site."));
-    EXPECT_TRUE(Child<QLabel>("lbnewfirmware")->isVisible());
+    EXPECT_TRUE(Child<QLabel>("firmwareNotice")->isVisible());
 }
 
 } // namespace

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "designer/log_pane.h"
 #include "designer/main_window.h"
+#include "designer/page_canvas.h"
+#include "designer/page_file_commands.h"
+#include "designer/palette_pane.h"
+#include "designer/uploader_tab.h"
+#include "editing/page_document.h"
 #include "model/page.h"
 #include "model/placement.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
+#include <gtest/gtest.h>
 #include <memory>
-
 #include <ostream>
 
 // Readable QStrings in failure messages.
@@ -50,16 +53,16 @@ protected:
     }
     void TearDown() override {
         if (window) {
-            window->SetCloseGuard(true);
-            window->ThePage().SetUnsaved(false);
+            window->AllowClosing(true);
+            MarkSaved();
         }
         window.reset();
     }
 
-    TSMain& Open(bool show = true) {
+    MainWindow& Open(bool show = true) {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        window = std::make_unique<TSMain>(std::move(scripted));
+        window = std::make_unique<MainWindow>(std::move(scripted));
         if (show) {
             window->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -67,18 +70,20 @@ protected:
         return *window;
     }
 
-    template <typename T>
-    T* Child(const char* name) {
+    template <typename T> T* Child(const char* name) {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
 
-    Page& ThePage() { return window->ThePage(); }
+    // The page, to build a test's page outside the undo history.
+    Page& ThePage() { return window->Document().PageOutsideHistory(); }
+    // The page as it is counts as saved.
+    void MarkSaved() { window->Document().MarkSaved(QString()); }
 
     TempHome home;
     ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<TSMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace zel::test

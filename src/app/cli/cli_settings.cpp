@@ -1,6 +1,6 @@
 #include "app/cli/cli_settings.h"
 
-#include "link/port_discovery.h"
+#include "model/program_settings.h"
 #include "update/ini_text.h"
 #include "update/versions_url.h"
 
@@ -11,24 +11,16 @@
 namespace zel {
 
 QString CliSettingsFilePath() {
-    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (folder.isEmpty()) {
-        folder = QDir::homePath() + QStringLiteral("/.config");
-    }
-    return QDir::cleanPath(folder + QStringLiteral("/ZelPages.cfg"));
+    return SettingsFilePath();
 }
 
 CliSettings ReadCliSettings() {
     CliSettings settings;
     const QSettings file(CliSettingsFilePath(), QSettings::IniFormat);
-    settings.comPort = file.value(QStringLiteral("Application/ComPort")).toString();
-    settings.deviceFolder = file.value(QStringLiteral("Application/DeviceFolder")).toString();
-    if (settings.deviceFolder.isEmpty()) {
-        settings.deviceFolder = QString::fromLatin1(kDefaultDeviceFolder);
-    }
+    settings.comPort = file.value(QLatin1String(kComPortKey)).toString();
+    settings.deviceFolder = DeviceFolderSetting(file);
 
-    QFile versions(QDir::homePath() + QStringLiteral("/Documents/Brevona/") +
-                   QString::fromLatin1(kVersionsFileName));
+    QFile versions(QDir(BaseFolderPath()).filePath(QLatin1String(kVersionsFileName)));
     if (versions.open(QIODevice::ReadOnly)) {
         settings.firmwareVersion = ReadIniValue(versions.readAll(), QStringLiteral("Brevona"),
                                                 QStringLiteral("ZelFirmware"));

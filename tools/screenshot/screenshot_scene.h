@@ -4,7 +4,7 @@
 
 namespace zel {
 
-class TSMain;
+class MainWindow;
 
 // Sets the window up for a picture of it (the README's screenshot), from a scene text of
 // commands separated by ";":
@@ -14,8 +14,7 @@ class TSMain;
 //   select:NAME          selects element NAME ("AF01")
 //   tab:N                shows tab N (0 designer, 1 uploader)
 //   log:TEXT             appends a line to the log pane
-// Returns an empty text, or what in the scene could not be done. The page is left unsaved as
-// placing makes it; nothing is written to disk.
-QString PlayScene(TSMain& window, const QString& scene);
+// Returns an empty text, or what in the scene could not be done. Nothing is written to disk.
+QString PlayScene(MainWindow& window, const QString& scene);
 
 } // namespace zel

@@ -1,14 +1,16 @@
-#include "designer/working_folders.h"
+#include "model/program_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace zel {
 
 QString SettingsFilePath() {
     QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         folder = QDir::homePath() + QStringLiteral("/.config");
+    }
     return QDir::cleanPath(folder + QStringLiteral("/ZelPages.cfg"));
 }
 
@@ -22,12 +24,19 @@ QString PagesFolderPath() {
 
 QString CreateWorkingFolders() {
     for (const QString& folder : {BaseFolderPath(), PagesFolderPath()}) {
-        if (QFileInfo(folder).isDir())
+        if (QFileInfo(folder).isDir()) {
             continue;
-        if (!QDir().mkpath(folder))
+        }
+        if (!QDir().mkpath(folder)) {
             return QStringLiteral("Unable to create directory \"%1\"").arg(folder);
+        }
     }
     return QString();
+}
+
+QString DeviceFolderSetting(const QSettings& settings) {
+    const QString folder = settings.value(QLatin1String(kDeviceFolderKey)).toString();
+    return folder.isEmpty() ? QString::fromLatin1(kDefaultDeviceFolderPath) : folder;
 }
 
 } // namespace zel

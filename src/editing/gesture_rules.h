@@ -1,10 +1,10 @@
 #pragma once
 
-// The rules of editing the page with the mouse and the keyboard on the canvas: which element is
-// under the pointer, when a press starts a move or a resize, what one step of a gesture does to
-// the element, the pointer shape it shows, and how the gesture ends. The window's canvas handlers
-// only read the event and call these. Coordinates are page pixels unless said otherwise; an
-// element's "own" pixels count from its top-left corner.
+// The rules of editing the page with the mouse and the keyboard: which element is under the
+// pointer, when a press starts a move or a resize, what one step of a gesture does to the element,
+// the pointer shape it shows, and how the gesture ends. The select/move tool only reads the event
+// and calls these. Coordinates are page pixels; an element's "own" pixels count from its top-left
+// corner. None of them touches the unsaved state: the document derives it from its history.
 
 #include "model/element.h"
 
@@ -55,30 +55,28 @@ PointerShape MovingPointer(const Element& element);
 // definition's limits and the field ends strictly inside the page; else the no-entry sign.
 PointerShape ResizingPointer(const Element& element);
 
-// One step of a move gesture: the element moves by `delta` screen pixels along its free axes,
-// without clamping, and the unsaved flag is left alone (the release sets it). Returns the pointer
-// shape to show, Default when there is no such element.
+// One step of a move gesture: the element moves by `delta` page pixels along its free axes,
+// without clamping. Returns the pointer shape to show, Default when there is no such element.
 PointerShape MoveStep(Page& page, const QString& name, QPoint delta);
 
 // One step of a resize gesture: the width grows by delta.x and the height by delta.y, or becomes
-// the width again for a square field, without limits; the page is marked unsaved. Returns the
-// pointer shape to show, Default when the element cannot be resized.
+// the width again for a square field, without limits. Returns the pointer shape to show, Default
+// when the element cannot be resized.
 PointerShape ResizeStep(Page& page, const QString& name, QPoint delta);
 
-// The end of a move gesture: the element is brought back inside the page and the page is marked
-// unsaved, also when nothing moved (a click on a movable element counts as an edit).
+// The end of a move gesture: the element is brought back inside the page.
 void FinishMove(Page& page, const QString& name);
 
 // The end of a resize gesture: the size is brought within the definition's limits and then cut
-// at the right and bottom page edges; the page is marked unsaved.
+// at the right and bottom page edges.
 void FinishResize(Page& page, const QString& name);
 
 // The step of an arrow key in pixels: one, ten with Shift; (0, 0) for other keys.
 QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers);
 
 // Moves a movable element by `delta` along its free axes and keeps it inside the page. Returns
-// whether its position changed, and then marks the page unsaved; an element that cannot move, or
-// that already stands against the edge it is pushed to, stays as it is.
+// whether its position changed; an element that cannot move, or that already stands against the
+// edge it is pushed to, stays as it is.
 bool NudgeElement(Page& page, const QString& name, QPoint delta);
 
 } // namespace zel

@@ -1,7 +1,8 @@
 // The rules of canvas editing without a window: hit-testing, the resize corner, which axes move,
-// the pointer shapes, the clamp at the end of a move and the limits at the end of a resize.
+// the pointer shapes, the clamp at the end of a move and the limits at the end of a resize. When
+// a gesture counts as an edit is the select/move tool's (select_move_tool_test.cpp).
 
-#include "designer/canvas_editing.h"
+#include "editing/gesture_rules.h"
 #include "model/page.h"
 #include "model/placement.h"
 
@@ -11,7 +12,7 @@
 namespace zel::test {
 namespace {
 
-class CanvasRulesTest : public ::testing::Test {
+class GestureRulesTest : public ::testing::Test {
 protected:
     // Places a palette item as a double-click does and puts it at (left, top), unclamped.
     QString Place(const char* item, int left, int top) {
@@ -37,7 +38,7 @@ protected:
     Page page;
 };
 
-TEST_F(CanvasRulesTest, ElementAtFindsTheTopmostBoxOnThePageOnly) {
+TEST_F(GestureRulesTest, ElementAtFindsTheTopmostBoxOnThePageOnly) {
     const QString below = Label(10, 10, 50, 50);
     const QString above = Label(40, 40, 50, 50);
     EXPECT_EQ(ElementAt(page, {45, 45})->name, above);
@@ -55,7 +56,7 @@ TEST_F(CanvasRulesTest, ElementAtFindsTheTopmostBoxOnThePageOnly) {
     EXPECT_EQ(ElementAt(page, {-1, 5}), nullptr);
 }
 
-TEST_F(CanvasRulesTest, PressStartsResizeOnlyInTheCornerOfMapAndThermalAssistant) {
+TEST_F(GestureRulesTest, PressStartsResizeOnlyInTheCornerOfMapAndThermalAssistant) {
     const QString map = Place("gra150", 0, 0); // 168 x 168
     const QString tas = Place("gra600", 0, 0); // 84 x 84
     const QString alt = Place("gra010", 0, 0); // graphic altimeter, both axes fixed
@@ -85,7 +86,7 @@ TEST_F(CanvasRulesTest, PressStartsResizeOnlyInTheCornerOfMapAndThermalAssistant
             << c.name.toStdString() << " at " << c.own.x() << "," << c.own.y();
 }
 
-TEST_F(CanvasRulesTest, MoveStepsFollowOnlyTheFreeAxes) {
+TEST_F(GestureRulesTest, MoveStepsFollowOnlyTheFreeAxes) {
     struct Case {
         const char* item;
         QPoint start;
@@ -103,14 +104,13 @@ TEST_F(CanvasRulesTest, MoveStepsFollowOnlyTheFreeAxes) {
         const QString name = Place(c.item, c.start.x(), c.start.y());
         MoveStep(page, name, {7, 9});
         EXPECT_EQ(QPoint(Get(name).left, Get(name).top), c.expectedAfter) << c.item;
-        EXPECT_FALSE(page.IsUnsaved()) << c.item << ": the release marks, not the step";
     }
     const QString label = Label(10, 10);
     MoveStep(page, label, {-30, 5});
     EXPECT_EQ(QPoint(Get(label).left, Get(label).top), QPoint(-20, 15));
 }
 
-TEST_F(CanvasRulesTest, MovingPointerIsForbiddenAtAndPastEveryEdge) {
+TEST_F(GestureRulesTest, MovingPointerIsForbiddenAtAndPastEveryEdge) {
     const QString label = Label(0, 0, 40, 20);
     struct Case {
         QPoint at;
@@ -132,7 +132,7 @@ TEST_F(CanvasRulesTest, MovingPointerIsForbiddenAtAndPastEveryEdge) {
     EXPECT_EQ(MoveStep(page, compass, {0, 5}), PointerShape::No);
 }
 
-TEST_F(CanvasRulesTest, ReleaseAfterDraggingAcrossEachEdgeBringsTheElementBack) {
+TEST_F(GestureRulesTest, ReleaseAfterDraggingAcrossEachEdgeBringsTheElementBack) {
     const QString data = Place("img26", 100, 100);
     const int w = Get(data).width, h = Get(data).height;
     struct Case {
@@ -150,26 +150,19 @@ TEST_F(CanvasRulesTest, ReleaseAfterDraggingAcrossEachEdgeBringsTheElementBack) 
     };
     for (const Case& c : cases) {
         page.MoveTo(data, 100, 100);
-        page.SetUnsaved(false);
         EXPECT_EQ(MoveStep(page, data, c.delta),
                   QString(c.edge) == "inside" ? PointerShape::SizeAll : PointerShape::No)
             << c.edge;
         FinishMove(page, data);
         EXPECT_EQ(QPoint(Get(data).left, Get(data).top), c.expected) << c.edge;
-        EXPECT_TRUE(page.IsUnsaved()) << c.edge;
     }
-    // A click without movement still counts as an edit.
-    page.SetUnsaved(false);
-    FinishMove(page, data);
-    EXPECT_TRUE(page.IsUnsaved());
 }
 
-TEST_F(CanvasRulesTest, ResizingTheMapIsLimitedOnRelease) {
+TEST_F(GestureRulesTest, ResizingTheMapIsLimitedOnRelease) {
     const QString map = Place("gra150", 0, 0);
     // Past the maximum width while dragging: the size follows, the pointer forbids.
     EXPECT_EQ(ResizeStep(page, map, {92, 0}), PointerShape::No);
     EXPECT_EQ(Box(map), QRect(0, 0, 260, 168));
-    EXPECT_TRUE(page.IsUnsaved());
     FinishResize(page, map);
     EXPECT_EQ(Box(map), QRect(0, 0, 240, 168));
 
@@ -190,7 +183,7 @@ TEST_F(CanvasRulesTest, ResizingTheMapIsLimitedOnRelease) {
     EXPECT_EQ(ResizingPointer(Get(map)), PointerShape::No);
 }
 
-TEST_F(CanvasRulesTest, ThermalAssistantStaysSquareWhileDraggingButNotAtThePageEdge) {
+TEST_F(GestureRulesTest, ThermalAssistantStaysSquareWhileDraggingButNotAtThePageEdge) {
     const QString tas = Place("gra600", 150, 0);
     ResizeStep(page, tas, {10, -30});
     EXPECT_EQ(Box(tas), QRect(150, 0, 94, 94));
@@ -203,7 +196,7 @@ TEST_F(CanvasRulesTest, ThermalAssistantStaysSquareWhileDraggingButNotAtThePageE
     EXPECT_EQ(Box(tas), QRect(150, 0, 90, 128));
 }
 
-TEST_F(CanvasRulesTest, PointerPositionTextShowsZeroBeyondThePage) {
+TEST_F(GestureRulesTest, PointerPositionTextShowsZeroBeyondThePage) {
     EXPECT_EQ(PointerPositionText(5, 240), "5");
     EXPECT_EQ(PointerPositionText(240, 240), "240");
     EXPECT_EQ(PointerPositionText(241, 240), "0");
@@ -212,7 +205,7 @@ TEST_F(CanvasRulesTest, PointerPositionTextShowsZeroBeyondThePage) {
     EXPECT_EQ(PointerPositionText(321, 320), "0");
 }
 
-TEST_F(CanvasRulesTest, ArrowKeysNudgeWithinThePage) {
+TEST_F(GestureRulesTest, ArrowKeysNudgeWithinThePage) {
     EXPECT_EQ(NudgeStep(Qt::Key_Left, {}), QPoint(-1, 0));
     EXPECT_EQ(NudgeStep(Qt::Key_Right, Qt::ShiftModifier), QPoint(10, 0));
     EXPECT_EQ(NudgeStep(Qt::Key_Up, Qt::ShiftModifier), QPoint(0, -10));
@@ -222,11 +215,9 @@ TEST_F(CanvasRulesTest, ArrowKeysNudgeWithinThePage) {
     const QString label = Label(5, 5, 40, 20);
     EXPECT_TRUE(NudgeElement(page, label, {-10, 0}));
     EXPECT_EQ(QPoint(Get(label).left, Get(label).top), QPoint(0, 5));
-    EXPECT_TRUE(page.IsUnsaved());
-    page.SetUnsaved(false);
-    // Already against the left edge: nothing to do, nothing to save.
+    // Already against the left edge: nothing to do.
     EXPECT_FALSE(NudgeElement(page, label, {-1, 0}));
-    EXPECT_FALSE(page.IsUnsaved());
+    EXPECT_EQ(QPoint(Get(label).left, Get(label).top), QPoint(0, 5));
     page.MoveTo(label, 195, 295);
     EXPECT_TRUE(NudgeElement(page, label, {10, 10}));
     EXPECT_EQ(QPoint(Get(label).left, Get(label).top), QPoint(200, 300));
@@ -235,10 +226,8 @@ TEST_F(CanvasRulesTest, ArrowKeysNudgeWithinThePage) {
     EXPECT_TRUE(NudgeElement(page, compass, {-1, 1}));
     EXPECT_EQ(QPoint(Get(compass).left, Get(compass).top), QPoint(0, 51));
     const QString altimeter = Place("gra010", 48, 0);
-    page.SetUnsaved(false);
     EXPECT_FALSE(NudgeElement(page, altimeter, {0, 1}));
     EXPECT_EQ(QPoint(Get(altimeter).left, Get(altimeter).top), QPoint(48, 0));
-    EXPECT_FALSE(page.IsUnsaved());
 }
 
 } // namespace

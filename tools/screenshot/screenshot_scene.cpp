@@ -1,9 +1,11 @@
-#include "designer/screenshot_scene.h"
+#include "screenshot_scene.h"
 
+#include "designer/log_pane.h"
 #include "designer/main_window.h"
+#include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/roll_out_group.h"
-#include "model/page.h"
+#include "editing/page_document.h"
 #include "model/placement.h"
 
 #include <QRegularExpression>
@@ -29,38 +31,40 @@ bool ParsePlacement(const QString& argument, PlacementRequest& request) {
 
 } // namespace
 
-QString PlayScene(TSMain& window, const QString& scene) {
+QString PlayScene(MainWindow& window, const QString& scene) {
     QStringList problems;
+    PageDocument& document = window.Document();
     for (const QString& command : scene.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString verb = command.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString argument = command.section(QLatin1Char(':'), 1);
         bool done = true;
         if (verb == QLatin1String("expand")) {
             const int group = argument.toInt() - 1;
-            done = group >= 0 && group < TSMain::kPaletteGroupCount;
+            done = group >= 0 && group < PalettePane::kGroupCount;
             if (done)
-                window.RollOut(group)->SetExpanded(true);
+                window.Palette()->Group(group)->SetExpanded(true);
         } else if (verb == QLatin1String("place") || verb == QLatin1String("text")) {
             PlacementRequest request;
             done = ParsePlacement(argument, request) &&
-                   CreateFromPalette(window.ThePage(), request, FreeTextMeasure()).Placed();
+                   document.Place(request, FreeTextMeasure()).Placed();
         } else if (verb == QLatin1String("select")) {
-            done = window.ThePage().Find(argument) != nullptr;
-            window.SelectElement(argument);
+            done = document.CurrentPage().Find(argument) != nullptr;
+            document.Select(argument);
         } else if (verb == QLatin1String("tab")) {
-            auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
             done = tabs && argument.toInt() >= 0 && argument.toInt() < tabs->count();
             if (done)
                 tabs->setCurrentIndex(argument.toInt());
         } else if (verb == QLatin1String("log")) {
-            window.AppendLog(argument);
+            window.Log()->Append(argument);
         } else {
             done = false;
         }
         if (!done)
             problems.append(command);
     }
-    return problems.isEmpty() ? QString() : QStringLiteral("Not done: ") + problems.join(QLatin1String("; "));
+    return problems.isEmpty() ? QString()
+                              : QStringLiteral("Not done: ") + problems.join(QLatin1String("; "));
 }
 
 } // namespace zel

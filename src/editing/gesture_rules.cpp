@@ -1,4 +1,4 @@
-#include "designer/canvas_editing.h"
+#include "editing/gesture_rules.h"
 
 #include "model/catalogue.h"
 #include "model/page.h"
@@ -74,20 +74,15 @@ PointerShape ResizeStep(Page& page, const QString& name, QPoint delta) {
     if (!page.ResizeBy(name, delta.x(), delta.y())) {
         return PointerShape::Default;
     }
-    page.SetUnsaved(true);
     return ResizingPointer(*page.Find(name));
 }
 
 void FinishMove(Page& page, const QString& name) {
-    if (page.KeepInside(name)) {
-        page.SetUnsaved(true);
-    }
+    page.KeepInside(name);
 }
 
 void FinishResize(Page& page, const QString& name) {
-    if (page.FinishResize(name)) {
-        page.SetUnsaved(true);
-    }
+    page.FinishResize(name);
 }
 
 QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers) {
@@ -115,11 +110,7 @@ bool NudgeElement(Page& page, const QString& name, QPoint delta) {
     page.MoveBy(name, delta.x(), delta.y());
     page.KeepInside(name);
     element = page.Find(name);
-    if (QPoint(element->left, element->top) == before) {
-        return false;
-    }
-    page.SetUnsaved(true);
-    return true;
+    return QPoint(element->left, element->top) != before;
 }
 
 } // namespace zel

@@ -1,0 +1,29 @@
+#pragma once
+
+// Every window handler runs guarded: an error it raises becomes the error box and the program
+// goes on.
+
+#include "designer/dialogs.h"
+
+#include <QString>
+#include <QWidget>
+#include <exception>
+
+namespace zel {
+
+// The text of the error box for an error raised inside a handler: its class name followed by
+// " error raised, with message : " and its message.
+QString ErrorBoxText(const std::exception& error);
+
+template <typename Handler>
+void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        dialogs.ShowError(parent, ErrorBoxText(error));
+    } catch (...) {
+        dialogs.ShowError(parent, QStringLiteral("Exception error raised, with message : "));
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,71 @@
+#include "designer/log_pane.h"
+
+#include "designer/dialogs.h"
+#include "designer/file_error.h"
+#include "designer/handler_guard.h"
+#include "model/whole_file.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace zel {
+
+LogPane::LogPane(Dialogs& dialogs, QWidget* parent) : QFrame(parent), mDialogs(dialogs) {
+    setObjectName(QStringLiteral("logFrame"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    mText = new QPlainTextEdit(this);
+    mText->setObjectName(QStringLiteral("logText"));
+    mText->setAccessibleName(QStringLiteral("Log"));
+    mText->setReadOnly(true);
+    mText->setFrameStyle(QFrame::NoFrame);
+    mText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mText->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(mText);
+
+    mMenu = new QMenu(this);
+    mMenu->setObjectName(QStringLiteral("logMenu"));
+    QAction* save = mMenu->addAction(QStringLiteral("Save log"));
+    save->setObjectName(QStringLiteral("saveLogAction"));
+    connect(save, &QAction::triggered, this,
+            [this] { RunGuarded(mDialogs, window(), [this] { SaveLog(); }); });
+    connect(mText, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { mMenu->popup(mText->viewport()->mapToGlobal(pos)); });
+}
+
+void LogPane::Append(const QString& line) {
+    mText->appendPlainText(line);
+}
+
+void LogPane::Clear() {
+    mText->clear();
+}
+
+QString LogPane::Text() const {
+    return mText->toPlainText();
+}
+
+void LogPane::SaveLog() {
+    const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
+        window(), QStringLiteral("Save ZelPagesConfigurator log file"), mSaveFolder, QString(),
+        {QStringLiteral("Text file (*.txt)")}, QStringLiteral("txt"));
+    if (choice.fileName.isEmpty())
+        return;
+    QString fileName = choice.fileName;
+    // A name typed without extension is a text file all the same.
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".txt");
+    QString text = mText->toPlainText();
+    if (!text.isEmpty())
+        text += QLatin1Char('\n');
+    const QString problem = WriteWholeFile(fileName, text.toUtf8());
+    if (!problem.isEmpty())
+        throw FileError(problem);
+}
+
+} // namespace zel

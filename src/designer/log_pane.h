@@ -1,0 +1,38 @@
+#pragma once
+
+// The log pane of the uploader tab: a read-only list of log lines, one per event of the link and
+// the versions check, with "Save log" in its context menu.
+
+#include <QFrame>
+
+class QMenu;
+class QPlainTextEdit;
+
+namespace zel {
+
+class Dialogs;
+
+class LogPane : public QFrame {
+    Q_OBJECT
+public:
+    LogPane(Dialogs& dialogs, QWidget* parent);
+
+    void Append(const QString& line);
+    void Clear();
+    QString Text() const;
+
+    // Where the save dialog starts.
+    void SetSaveFolder(const QString& folder) { mSaveFolder = folder; }
+
+    // "Save log": asks for a file name (".txt" is added to a name without extension) and writes
+    // one log line per line, replacing a file of that name. A failure raises FileError.
+    void SaveLog();
+
+private:
+    Dialogs& mDialogs;
+    QPlainTextEdit* mText = nullptr;
+    QMenu* mMenu = nullptr;
+    QString mSaveFolder;
+};
+
+} // namespace zel

@@ -1,0 +1,102 @@
+#include "designer/page_file_commands.h"
+
+#include "designer/dialogs.h"
+#include "designer/file_error.h"
+#include "designer/handler_guard.h"
+#include "designer/page_files.h"
+#include "designer/panel_button.h"
+#include "designer/pictures.h"
+#include "editing/page_document.h"
+#include "model/messages.h"
+#include "model/page_image.h"
+#include "model/whole_file.h"
+#include "render/page_bitmap.h"
+
+#include <QDateTime>
+
+namespace zel {
+
+PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+    setObjectName(QStringLiteral("pageFileCommands"));
+    setGeometry(kOrigin.x(), kOrigin.y(), 177, 77);
+    const auto add = [this](const char* name, const QString& caption, int top,
+                            void (PageFileCommands::*command)()) {
+        auto* button = new PanelButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(0, top - kOrigin.y(), 177, 21);
+        connect(button, &PanelButton::Activated, this,
+                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+    };
+    add("openButton", QStringLiteral("Open"), 272, &PageFileCommands::Open);
+    add("saveButton", QStringLiteral("Save"), 296, &PageFileCommands::Save);
+    add("clearButton", QStringLiteral("Clear"), 328, &PageFileCommands::Clear);
+}
+
+template <typename Handler> void PageFileCommands::Guarded(Handler&& handler) {
+    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
+}
+
+void PageFileCommands::Open() {
+    // A value typed and not yet committed is part of the page the question is about.
+    mDocument.CommitPendingEdits();
+    if (mDocument.IsUnsaved() && !mDialogs.Ask(window(), QString::fromLatin1(kOpenUnsavedQuestion)))
+        return;
+    const QString fileName = mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle),
+                                                   mPagesFolder, OpenPageFileTypes());
+    if (fileName.isEmpty())
+        return;
+
+    mPageBuffer.clear();
+    const QString failure = ReadWholeFile(fileName, mPageBuffer);
+    // A file that cannot be read leaves the page as it was.
+    if (!failure.isEmpty())
+        throw FileError(failure);
+
+    // The page goes first, so a damaged file leaves an empty page rather than a mix.
+    if (!mDocument.Open(mPageBuffer, fileName, FreeTextMeasure(),
+                        [this](const QString& message) { mDialogs.Refuse(window(), message); })) {
+        mDialogs.Refuse(window(), QString::fromLatin1(kCorruptedPageFileMessage));
+        mPageBuffer.clear();
+    }
+}
+
+void PageFileCommands::Save() {
+    mDocument.CommitPendingEdits();
+    const Dialogs::SaveChoice choice =
+        mDialogs.SaveFileName(window(), QString::fromLatin1(kSavePageTitle), mPagesFolder,
+                              ProposedPageFileName(QDateTime::currentDateTime()),
+                              SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
+    if (choice.fileName.isEmpty())
+        return;
+    // The chosen file type decides what is written, whatever the name's extension.
+    if (choice.filterIndex == kPageBitmapTypeIndex) {
+        const BitmapExportResult result =
+            ExportPageBitmap(mDocument.CurrentPage(), choice.fileName);
+        if (!result.ok)
+            throw FileError(result.message);
+        return;
+    }
+    SavePageFile(choice.fileName);
+}
+
+bool PageFileCommands::SavePageFile(const QString& fileName) {
+    mPageBuffer = EncodePage(mDocument.CurrentPage());
+    const QString failure = WriteWholeFile(fileName, mPageBuffer);
+    if (!failure.isEmpty()) {
+        mDialogs.ShowError(window(), ErrorBoxText(FileError(failure)));
+        return false;
+    }
+    mDocument.MarkSaved(fileName);
+    return true;
+}
+
+void PageFileCommands::Clear() {
+    mDocument.CommitPendingEdits();
+    if (mDocument.IsUnsaved() &&
+        !mDialogs.Ask(window(), QString::fromLatin1(kClearUnsavedQuestion)))
+        return;
+    mDocument.Clear();
+}
+
+} // namespace zel

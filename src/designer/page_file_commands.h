@@ -1,0 +1,45 @@
+#pragma once
+
+// "Open", "Save" and "Clear" under the property panel: reading a page file into the document,
+// writing it as a page file or a page bitmap, and emptying the page, with their questions.
+
+#include <QByteArray>
+#include <QWidget>
+
+namespace zel {
+
+class Dialogs;
+class PageDocument;
+class PanelButton;
+
+class PageFileCommands : public QWidget {
+    Q_OBJECT
+public:
+    // Where the three buttons' area starts on the designer tab.
+    static constexpr QPoint kOrigin{251, 272};
+
+    PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+
+    // Where the file dialogs start.
+    void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
+
+    void Open();
+    void Save();
+    void Clear();
+    // Encodes the page and writes it to the file. A failure shows the error box and returns
+    // false; the page counts as saved only on success.
+    bool SavePageFile(const QString& fileName);
+
+    // The last page block encoded or loaded.
+    const QByteArray& PageBuffer() const { return mPageBuffer; }
+
+private:
+    template <typename Handler> void Guarded(Handler&& handler);
+
+    PageDocument& mDocument;
+    Dialogs& mDialogs;
+    QString mPagesFolder;
+    QByteArray mPageBuffer;
+};
+
+} // namespace zel

@@ -1,0 +1,159 @@
+#include "designer/palette_pane.h"
+
+#include "designer/dialogs.h"
+#include "designer/handler_guard.h"
+#include "designer/palette_item_widget.h"
+#include "designer/palette_layout.h"
+#include "designer/pictures.h"
+#include "designer/placing.h"
+#include "designer/roll_out_group.h"
+#include "editing/palette_rules.h"
+#include "model/catalogue.h"
+
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace zel {
+
+namespace {
+
+// Expanded heights of the eleven groups, header included, in palette order.
+constexpr int kExpandedHeights[PalettePane::kGroupCount] = {360, 237, 120, 495, 292, 283,
+                                                            241, 246, 232, 469, 460};
+
+} // namespace
+
+PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+    setObjectName(QStringLiteral("palette"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    Build();
+}
+
+void PalettePane::Build() {
+    const QPalette white = palette();
+    mScroll = new QScrollArea(this);
+    mScroll->setObjectName(QStringLiteral("paletteScroll"));
+    mScroll->setGeometry(0, 0, kWidth, kHeight);
+    mScroll->setFrameStyle(QFrame::NoFrame);
+    mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mScroll->setWidgetResizable(true);
+    mScroll->setPalette(white);
+    mScroll->setBackgroundRole(QPalette::Window);
+
+    auto* content = new QWidget;
+    content->setPalette(white);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+
+    // Items keep their places whether or not the scroll bar shows, so they are laid out for the
+    // narrower body.
+    const int bodyWidth = kWidth - mScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+    for (int g = 0; g < kGroupCount; ++g) {
+        const PaletteGroup& group = kPaletteGroups[g];
+        auto* rollOut =
+            new RollOutGroup(QString::fromLatin1(group.caption), kExpandedHeights[g], content);
+        rollOut->setObjectName(QStringLiteral("paletteGroup%1").arg(g + 1));
+        mGroups[g] = rollOut;
+        stack->addWidget(rollOut);
+        connect(rollOut, &RollOutGroup::ExpandedChanged, this,
+                [this, rollOut](bool expanded) { mOpenedGroup = expanded ? rollOut : nullptr; });
+
+        std::vector<PaletteSlot> itemSlots;
+        std::vector<PaletteItemWidget*> items;
+        QString previousCaption;
+        bool previousGraphic = false;
+        for (const PaletteItem& entry : ItemsOf(group)) {
+            const QString name = QString::fromLatin1(entry.name);
+            auto* item =
+                new PaletteItemWidget(name, entry.kind, static_cast<char>('0' + entry.variant),
+                                      PaletteItemPicture(name), rollOut->Body());
+            const QString caption = QString::fromLatin1(entry.caption);
+            const bool graphic = entry.itemClass == PaletteClass::GraphicField;
+            // The two variants of a graphic field stand together under one caption.
+            const bool pairs =
+                graphic && previousGraphic && !caption.isEmpty() && caption == previousCaption;
+            itemSlots.push_back({item->size(), caption, pairs});
+            items.push_back(item);
+            previousCaption = caption;
+            previousGraphic = graphic;
+
+            connect(item, &PaletteItemWidget::DoubleClicked, this,
+                    [this](PaletteItemWidget* sender) {
+                        RunGuarded(mDialogs, window(), [&] { OnDoubleClicked(sender); });
+                    });
+            connect(item, &PaletteItemWidget::DragStarted, this, &PalettePane::RunDrag);
+            mItems.push_back(item);
+        }
+
+        const PaletteLayout layout = LayOutPaletteGroup(itemSlots, bodyWidth);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const PalettePlace& place = layout.places[i];
+            items[i]->move(place.picture);
+            if (place.hasCaption) {
+                auto* caption = new QLabel(itemSlots[i].caption, rollOut->Body());
+                caption->move(place.caption);
+                caption->adjustSize();
+            }
+        }
+    }
+    stack->addStretch(1);
+    mScroll->setWidget(content);
+    connect(mScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (!mOpenedGroup)
+            return;
+        QScrollBar* bar = mScroll->verticalScrollBar();
+        bar->setValue(ScrollForOpenedGroup(bar->value(), mOpenedGroup->y(), mOpenedGroup->height(),
+                                           RollOutGroup::kHeaderHeight,
+                                           mScroll->viewport()->height()));
+        mOpenedGroup = nullptr;
+    });
+}
+
+PaletteItemWidget* PalettePane::Item(const QString& paletteName) const {
+    for (PaletteItemWidget* item : mItems)
+        if (item->PaletteName() == paletteName)
+            return item;
+    return nullptr;
+}
+
+void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {
+    PlacementRequest request;
+    request.paletteName = item->PaletteName().toLatin1();
+    request.path = PlacementPath::DoubleClick;
+    PlaceFromPalette(mDocument, mDialogs, window(), request);
+}
+
+void PalettePane::StartDrag(PaletteItemWidget* item, QPoint grab) {
+    mDrag = PaletteDrag{item->PaletteName(), item->Kind(), item->Picture().size(), grab};
+}
+
+void PalettePane::EndDrag() {
+    mDrag.reset();
+}
+
+void PalettePane::RunDrag(PaletteItemWidget* item, QPoint grab) {
+    StartDrag(item, grab);
+    // The drag runs its own event loop until the button is released.
+    auto* drag = new QDrag(item);
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(PaletteDrag::kMimeType), mDrag->Encode());
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap::fromImage(item->Picture()));
+    drag->setHotSpot(grab);
+    drag->exec(Qt::CopyAction);
+    EndDrag();
+}
+
+} // namespace zel

@@ -1,0 +1,57 @@
+#pragma once
+
+// The palette at the right edge of the window: eleven roll-out groups of palette items in a
+// vertically scrolling column. A double-click on an item places it at the page's corner; dragging
+// an item carries it to the canvas, which places it where it is dropped.
+
+#include "designer/palette_drag.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+
+namespace zel {
+
+class Dialogs;
+class PageDocument;
+class PaletteItemWidget;
+class RollOutGroup;
+
+class PalettePane : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kGroupCount = 11;
+    static constexpr int kWidth = 260;
+    static constexpr int kHeight = 471;
+
+    PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+
+    // The item with this palette name ("img26"), or null.
+    PaletteItemWidget* Item(const QString& paletteName) const;
+    RollOutGroup* Group(int index) const { return mGroups[index]; }
+
+    // A drag of an item: it starts with the item and the grab point, and ends after the drop or
+    // without one. The drag under way, if any.
+    void StartDrag(PaletteItemWidget* item, QPoint grab);
+    void EndDrag();
+    const std::optional<PaletteDrag>& CurrentDrag() const { return mDrag; }
+
+private:
+    void Build();
+    void OnDoubleClicked(PaletteItemWidget* item);
+    void RunDrag(PaletteItemWidget* item, QPoint grab);
+
+    PageDocument& mDocument;
+    Dialogs& mDialogs;
+    QScrollArea* mScroll = nullptr;
+    std::array<RollOutGroup*, kGroupCount> mGroups{};
+    std::vector<PaletteItemWidget*> mItems;
+    std::optional<PaletteDrag> mDrag;
+    // The group just opened, brought into view once the column has made room for it.
+    RollOutGroup* mOpenedGroup = nullptr;
+};
+
+} // namespace zel

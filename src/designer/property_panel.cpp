@@ -1,0 +1,285 @@
+#include "designer/property_panel.h"
+
+#include "designer/handler_guard.h"
+#include "designer/radio_group.h"
+#include "editing/page_document.h"
+#include "model/page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace zel {
+
+namespace {
+
+const QString kFixed = QStringLiteral("Fixed");
+
+// Sets a box without running its handler.
+void SetQuietly(QSpinBox* box, int value) {
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
+}
+
+void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& state) {
+    const QSignalBlocker blocker(box);
+    box->setRange(state.minimum, state.maximum);
+    box->setValue(state.value);
+    box->setEnabled(state.enabled);
+    fixedLabel->setText(state.fixed ? kFixed : QString());
+}
+
+} // namespace
+
+PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+    setObjectName(QStringLiteral("propertyPanel"));
+    setGeometry(kOrigin.x(), kOrigin.y(), 446 - kOrigin.x() - 4, 268);
+    Build();
+    ConnectEditors();
+
+    const Page& page = mDocument.CurrentPage();
+    connect(&page, &Page::SelectionChanged, this, [this] { ShowSelected(); });
+    connect(&page, &Page::ElementChanged, this, [this, &page](const QString& name) {
+        // The panel follows every change of the selected element, wherever it came from.
+        if (name == page.Selected())
+            ShowSelected();
+    });
+    connect(&mDocument, &PageDocument::PendingEditsRequested, this,
+            &PropertyPanel::CommitTypedValues);
+}
+
+void PropertyPanel::Build() {
+    // Places on the designer tab, as the panel's own coordinates.
+    const auto at = [](int left, int top) { return QPoint(left, top) - kOrigin; };
+    const auto place = [&at](int left, int top, int width, int height) {
+        return QRect(at(left, top), QSize(width, height));
+    };
+    const auto caption = [this, &at](const QString& text, int left, int top) {
+        auto* label = new QLabel(text, this);
+        label->move(at(left, top));
+        label->adjustSize();
+    };
+    const auto valueLabel = [this, &place](const char* name, int left, int top, int width) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(place(left, top, width, 14));
+        return label;
+    };
+    const auto numberBox = [this, &place](const char* name, QRect where, int maximum,
+                                          const QString& accessibleName) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(place(where.x(), where.y(), where.width(), where.height()));
+        box->setRange(0, maximum);
+        box->setAccessibleName(accessibleName);
+        // The handlers run when a value is committed (Enter, arrows, leaving the box), not for
+        // every digit typed on the way to it.
+        box->setKeyboardTracking(false);
+        box->setEnabled(false);
+        return box;
+    };
+
+    caption(QStringLiteral("Field name:"), 250, 0);
+    mNameLabel = valueLabel("elementNameLabel", 320, 0, 100);
+
+    caption(QStringLiteral("Position X"), 251, 29);
+    mXSpin = numberBox("xSpin", {309, 24, 51, 20}, kPageWidth, QStringLiteral("Position X"));
+    mXFixedLabel = valueLabel("xFixedLabel", 368, 29, 40);
+    caption(QStringLiteral("Position Y"), 251, 51);
+    mYSpin = numberBox("ySpin", {309, 48, 51, 20}, kPageHeight, QStringLiteral("Position Y"));
+    mYFixedLabel = valueLabel("yFixedLabel", 368, 51, 40);
+    caption(QStringLiteral("Width"), 272, 77);
+    mWidthSpin = numberBox("widthSpin", {309, 72, 51, 20}, 240, QStringLiteral("Width"));
+    mWidthSpin->setRange(120, 240);
+    mWidthSpin->setValue(120);
+    mWidthFixedLabel = valueLabel("widthFixedLabel", 368, 77, 40);
+    caption(QStringLiteral("Height"), 269, 99);
+    mHeightSpin = numberBox("heightSpin", {309, 96, 51, 20}, 240, QStringLiteral("Height"));
+    mHeightSpin->setRange(120, 240);
+    mHeightSpin->setValue(120);
+    mHeightFixedLabel = valueLabel("heightFixedLabel", 368, 99, 40);
+
+    mReverseCheck = new QCheckBox(QStringLiteral("Reverse color"), this);
+    mReverseCheck->setObjectName(QStringLiteral("reverseCheck"));
+    mReverseCheck->setGeometry(place(253, 120, 90, 18));
+    mReverseCheck->setEnabled(false);
+
+    mBorderGroup = new RadioGroup(
+        QStringLiteral("Border"),
+        {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1, this);
+    mBorderGroup->setObjectName(QStringLiteral("borderGroup"));
+    mBorderGroup->setGeometry(place(250, 143, 89, 80));
+    mBorderGroup->SetItemIndex(kBorderRounded);
+    mBorderGroup->setEnabled(false);
+
+    mLabelGroup = new RadioGroup(
+        QStringLiteral("Label"),
+        {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1, this);
+    mLabelGroup->setObjectName(QStringLiteral("labelGroup"));
+    mLabelGroup->setGeometry(place(346, 143, 72, 78));
+    mLabelGroup->SetItemIndex(kLabelTop);
+    mLabelGroup->setEnabled(false);
+
+    mSizeGroup = new RadioGroup(
+        QStringLiteral("Size"),
+        {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3, this);
+    mSizeGroup->setObjectName(QStringLiteral("sizeGroup"));
+    mSizeGroup->setGeometry(place(251, 223, 178, 40));
+    mSizeGroup->SetItemIndex(0);
+    mSizeGroup->setEnabled(false);
+}
+
+template <typename Handler> void PropertyPanel::Guarded(Handler&& handler) {
+    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
+}
+
+void PropertyPanel::ConnectEditors() {
+    const auto onValue = [this](QSpinBox* box, void (PropertyPanel::*handler)()) {
+        connect(box, &QSpinBox::valueChanged, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onValue(mXSpin, &PropertyPanel::OnXChanged);
+    onValue(mYSpin, &PropertyPanel::OnYChanged);
+    onValue(mWidthSpin, &PropertyPanel::OnWidthChanged);
+    onValue(mHeightSpin, &PropertyPanel::OnHeightChanged);
+    connect(mReverseCheck, &QCheckBox::clicked, this,
+            [this] { Guarded([this] { OnReverseClicked(); }); });
+    connect(mBorderGroup, &RadioGroup::SelectionChanged, this,
+            [this] { Guarded([this] { OnBorderChosen(); }); });
+    connect(mLabelGroup, &RadioGroup::SelectionChanged, this,
+            [this] { Guarded([this] { OnLabelChosen(); }); });
+    connect(mSizeGroup, &RadioGroup::SelectionChanged, this,
+            [this] { Guarded([this] { OnSizeChosen(); }); });
+}
+
+void PropertyPanel::CommitTypedValues() {
+    // A box whose text is no number goes back to its value, in sight.
+    for (QSpinBox* box : {mXSpin, mYSpin, mWidthSpin, mHeightSpin})
+        if (box->isEnabled())
+            box->interpretText();
+}
+
+void PropertyPanel::ShowSelected() {
+    const Element* selected = mDocument.CurrentPage().SelectedElement();
+    if (!selected) {
+        ShowNothing();
+        return;
+    }
+    const Element element = *selected;
+    Show(PanelStateFor(element,
+                       [this](const QString& message) { mDialogs.Refuse(window(), message); }));
+}
+
+void PropertyPanel::Show(const PanelState& state) {
+    mFilling = true;
+    ShowNumber(mXSpin, mXFixedLabel, state.x);
+    ShowNumber(mYSpin, mYFixedLabel, state.y);
+    ShowNumber(mWidthSpin, mWidthFixedLabel, state.width);
+    ShowNumber(mHeightSpin, mHeightFixedLabel, state.height);
+    mReverseCheck->setChecked(state.reverse.checked);
+    mReverseCheck->setEnabled(state.reverse.enabled);
+    mBorderGroup->SetItemIndex(state.border.item);
+    mBorderGroup->setEnabled(state.border.enabled);
+    mLabelGroup->SetItemIndex(state.label.item);
+    mLabelGroup->setEnabled(state.label.enabled);
+    mSizeGroup->SetItemIndex(state.size.item);
+    mSizeGroup->setEnabled(state.size.enabled);
+    mNameLabel->setText(state.name);
+    mFilling = false;
+}
+
+void PropertyPanel::ShowNothing() {
+    mFilling = true;
+    mNameLabel->clear();
+    for (QSpinBox* box : {mXSpin, mYSpin, mWidthSpin, mHeightSpin}) {
+        const QSignalBlocker blocker(box);
+        box->setRange(0, box->maximum());
+        box->setValue(0);
+    }
+    for (QLabel* label : {mXFixedLabel, mYFixedLabel, mWidthFixedLabel, mHeightFixedLabel})
+        label->clear();
+    mReverseCheck->setEnabled(false);
+    mBorderGroup->setEnabled(false);
+    mXSpin->setEnabled(false);
+    mYSpin->setEnabled(false);
+    mFilling = false;
+}
+
+QString PropertyPanel::Target() const {
+    const Element* selected = mDocument.CurrentPage().SelectedElement();
+    return mFilling || !selected ? QString() : selected->name;
+}
+
+void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
+                               bool (Page::*set)(const QString&, int), int Element::*shown,
+                               bool refusalCounts) {
+    const QString name = Target();
+    if (name.isEmpty())
+        return;
+    const int value = box->value();
+    if (mDocument.Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
+        return;
+    // Refused: the box shows the element's value again.
+    SetQuietly(box, mDocument.CurrentPage().Find(name)->*shown);
+    if (refusalCounts)
+        mDocument.MarkUnsaved();
+}
+
+void PropertyPanel::EditOption(const QString& text,
+                               const std::function<bool(Page&, const QString&)>& change) {
+    const QString name = Target();
+    if (!name.isEmpty())
+        mDocument.Edit(text, [&](Page& page) { return change(page, name); });
+}
+
+void PropertyPanel::OnXChanged() {
+    // A refused position still counts as an edit of the page.
+    EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left, true);
+}
+
+void PropertyPanel::OnYChanged() {
+    EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top, true);
+}
+
+void PropertyPanel::OnWidthChanged() {
+    const QString name = Target();
+    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), true))
+        EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width, false);
+}
+
+void PropertyPanel::OnHeightChanged() {
+    const QString name = Target();
+    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), false))
+        EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height, false);
+}
+
+void PropertyPanel::OnReverseClicked() {
+    const bool reverse = mReverseCheck->isChecked();
+    EditOption(tr("Reverse color"), [reverse](Page& page, const QString& name) {
+        return page.SetReverse(name, reverse);
+    });
+}
+
+void PropertyPanel::OnBorderChosen() {
+    const int border = mBorderGroup->ItemIndex();
+    EditOption(tr("Border"),
+               [border](Page& page, const QString& name) { return page.SetBorder(name, border); });
+}
+
+void PropertyPanel::OnLabelChosen() {
+    const int label = mLabelGroup->ItemIndex();
+    EditOption(tr("Label"), [label](Page& page, const QString& name) {
+        return page.SetLabelPosition(name, label);
+    });
+}
+
+void PropertyPanel::OnSizeChosen() {
+    const int item = mSizeGroup->ItemIndex();
+    EditOption(tr("Size"), [item](Page& page, const QString& name) {
+        return item >= 0 && page.SetDigitSize(name, SizeForChoiceItem(item));
+    });
+}
+
+} // namespace zel

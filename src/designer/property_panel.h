@@ -1,0 +1,83 @@
+#pragma once
+
+// The property panel of the designer tab: the selected element's name, position and size, and
+// its options. It shows what the panel rules say for the selected element and turns every
+// committed value into one undo step on the document.
+
+#include "editing/panel_rules.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+
+namespace zel {
+
+class Dialogs;
+class Page;
+class PageDocument;
+class RadioGroup;
+
+class PropertyPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Where the panel's area starts on the designer tab; its editors stand at their places on
+    // the tab, counted from the tab's top-left corner.
+    static constexpr QPoint kOrigin{248, 0};
+
+    PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+
+    // Commits a value typed into a position or size box and not yet committed.
+    void CommitTypedValues();
+
+private:
+    void Build();
+    void ConnectEditors();
+    void ShowSelected();
+    // Empties the panel when nothing is selected.
+    void ShowNothing();
+    void Show(const PanelState& state);
+
+    void OnXChanged();
+    void OnYChanged();
+    void OnWidthChanged();
+    void OnHeightChanged();
+    void OnReverseClicked();
+    void OnBorderChosen();
+    void OnLabelChosen();
+    void OnSizeChosen();
+
+    // A committed number: one step, or the element's value back in the box when refused.
+    void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
+                    int Element::*shown, bool refusalCounts);
+    // A chosen option of the selected element: one step.
+    void EditOption(const QString& text, const std::function<bool(Page&, const QString&)>& change);
+
+    // The selected element's name when an editor may act on it now, else "".
+    QString Target() const;
+    // Runs an editor's handler guarded.
+    template <typename Handler> void Guarded(Handler&& handler);
+
+    PageDocument& mDocument;
+    Dialogs& mDialogs;
+    // Set while the panel is being filled: its handlers then do nothing.
+    bool mFilling = false;
+
+    QLabel* mNameLabel = nullptr;
+    QSpinBox* mXSpin = nullptr;
+    QSpinBox* mYSpin = nullptr;
+    QSpinBox* mWidthSpin = nullptr;
+    QSpinBox* mHeightSpin = nullptr;
+    QLabel* mXFixedLabel = nullptr;
+    QLabel* mYFixedLabel = nullptr;
+    QLabel* mWidthFixedLabel = nullptr;
+    QLabel* mHeightFixedLabel = nullptr;
+    QCheckBox* mReverseCheck = nullptr;
+    RadioGroup* mBorderGroup = nullptr;
+    RadioGroup* mLabelGroup = nullptr;
+    RadioGroup* mSizeGroup = nullptr;
+};
+
+} // namespace zel

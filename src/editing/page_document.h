@@ -1,0 +1,113 @@
+#pragma once
+
+// The page being designed as a document: the page, its undo history and the name of the file it
+// was last read from or saved to. Every edit of the page goes through here and becomes one undo
+// step; the window parts listen to the page's signals and to this document, never to each other.
+// Selection and selection marks are view state: they change the page but are never undo steps.
+
+#include "model/page.h"
+#include "model/placement.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+
+namespace zel {
+
+class PageDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PageDocument(QObject* parent = nullptr);
+
+    const Page& CurrentPage() const { return mPage; }
+    // The page itself, for the page's signals and for building a page outside the history (the
+    // screenshot tool, test set-ups). Edits made here are not undoable; editors use the
+    // operations below.
+    Page& PageOutsideHistory() { return mPage; }
+    QUndoStack& History() { return mHistory; }
+
+    // The file the page was last opened from or saved to; empty for a new or cleared page.
+    const QString& FileName() const { return mFileName; }
+
+    // Not clean: the history has a step since the last save, open or clear that changes what a
+    // page file holds, or a gesture counted as a change by itself (MarkUnsaved).
+    bool IsUnsaved() const { return mPage.IsUnsaved(); }
+
+    // Makes the element the selected one; "" selects none. Never an undo step.
+    void Select(const QString& name);
+
+    // One edit: runs `change` on the page and records what it did as one undo step named `text`
+    // (the step is left out when nothing changed). Returns what `change` returned. Steps with the
+    // same merge id and subject join while they follow each other.
+    bool Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeId = -1,
+              const QString& subject = {});
+
+    // A gesture (a mouse drag) is one undo step however many changes it makes on the way: they
+    // are made on the page between Begin and End, and End records them under `text`.
+    void BeginGesture();
+    Page& GesturePage() { return mPage; }
+    // Returns whether the gesture changed the page (and so became an undo step).
+    bool EndGesture(const QString& text);
+    // The page shows as unsaved from now until the gesture ends (a resize marks the page while
+    // the button is held, a move only when it is released).
+    void MarkUnsavedDuringGesture();
+    bool InGesture() const { return mInGesture; }
+
+    // Places a palette item with every check of the page rules; a placed element is selected and
+    // is one undo step "Place".
+    PlacementResult Place(const PlacementRequest& request, const TextMeasure& measure);
+
+    // "Clear": every element goes, as one undo step; the cleared page counts as saved.
+    void Clear();
+
+    // Replaces the page by the one in `pageBlock` (a page file's bytes) and starts a new history.
+    // The page is emptied first, so a block that fails the digest check leaves an empty page; then
+    // false is returned. `report` shows a definition lookup's message.
+    bool Open(const QByteArray& pageBlock, const QString& fileName, const TextMeasure& measure,
+              const Report& report);
+
+    // An empty page with a new history, as when the window closes.
+    void StartNew();
+
+    // The page was written to `fileName`: the current state becomes the saved one.
+    void MarkSaved(const QString& fileName);
+    // A gesture that changed nothing still counts as a change until the next save (a plain click
+    // on an element that can move).
+    void MarkUnsaved();
+
+    // Undo and redo the last step; a value typed into an editor and not yet committed is
+    // committed first.
+    void Undo();
+    void Redo();
+
+    // Asks every editor to commit a value typed and not yet committed, before a command that acts
+    // on the whole page (open, save, clear, close, undo) runs.
+    void CommitPendingEdits();
+
+    // Puts the elements back as a step recorded them; the selection and the selection marks stay
+    // where they are as far as the elements still exist.
+    void RestoreElements(const QList<Element>& elements);
+
+signals:
+    void PendingEditsRequested();
+    // An element was placed from the palette; the canvas takes the keyboard focus for it.
+    void ElementPlaced(const QString& name);
+
+private:
+    void Record(const QString& text, const QList<Element>& before, int mergeId,
+                const QString& subject);
+    void UpdateUnsaved();
+
+    Page mPage;
+    QUndoStack mHistory;
+    QString mFileName;
+    bool mMarkedUnsaved = false;
+    bool mInGesture = false;
+    bool mUnsavedDuringGesture = false;
+    QList<Element> mGestureStart;
+};
+
+} // namespace zel

@@ -1,0 +1,65 @@
+#pragma once
+
+// The select/move tool of the canvas: it takes the canvas' pointer and key events in page pixels
+// and selects, moves, resizes and nudges elements through the document. A whole drag is one undo
+// step, consecutive arrow-key nudges of one element are one. It keeps the state of the gesture
+// under way and says which pointer shape and position to show; the canvas does the showing.
+
+#include "editing/gesture_rules.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+namespace zel {
+
+class PageDocument;
+
+class SelectMoveTool : public QObject {
+    Q_OBJECT
+public:
+    explicit SelectMoveTool(PageDocument& document, QObject* parent = nullptr);
+
+    // Pointer events, with the position in page pixels.
+    void Press(Qt::MouseButton button, QPoint page);
+    void Move(QPoint page);
+    void Release(Qt::MouseButton button, QPoint page);
+    void Leave();
+
+    // Whether a context click at this point opens the element menu: over an element and while no
+    // gesture runs. The menu takes the pointer, so any button held is let go.
+    bool OpensElementMenu(QPoint page);
+
+    // An arrow key (one pixel, ten with Shift) moves the selected element. Returns whether the
+    // key was one of the tool's.
+    bool NudgeKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // Whether a button is held on the canvas or a gesture runs: editing keys and the element menu
+    // wait until it ends.
+    bool Busy() const { return mPointerHeld || mGesture != Gesture::None; }
+
+    // The application-wide pointer shape of the gesture under way.
+    PointerShape GesturePointer() const { return mGesturePointer; }
+
+signals:
+    // The pointer position line: the point in the pixels of what the pointer is on.
+    void PointerPositionChanged(const QString& x, const QString& y);
+    // The pointer shape over the canvas: the resize corner of the selected field, or the default.
+    void ResizeCornerHovered(bool hovered);
+    // The application-wide pointer shape of a gesture.
+    void GesturePointerChanged(zel::PointerShape shape);
+
+private:
+    void ShowGesturePointer(PointerShape shape);
+
+    PageDocument& mDocument;
+    Gesture mGesture = Gesture::None;
+    QPoint mLastPointer;
+    // While a button is held, the element that took the press keeps the pointer ("" for free
+    // canvas), as a control holds the pointer while its button is down.
+    bool mPointerHeld = false;
+    QString mPointerHolder;
+    PointerShape mGesturePointer = PointerShape::Default;
+};
+
+} // namespace zel

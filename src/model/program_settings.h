@@ -1,0 +1,36 @@
+#pragma once
+
+// Where the program keeps its settings and files, the same for the designer and zelpage. Paths
+// are absolute and end without a separator.
+
+#include <QString>
+
+class QSettings;
+
+namespace zel {
+
+// Keys of the settings file.
+inline constexpr char kComPortKey[] = "Application/ComPort";
+inline constexpr char kDeviceFolderKey[] = "Application/DeviceFolder";
+
+// Where the serial devices are searched when the settings name no folder.
+inline constexpr char kDefaultDeviceFolderPath[] = "/dev";
+
+// The settings file: "ZelPages.cfg" in $XDG_CONFIG_HOME when that is set and not empty, else in
+// ~/.config.
+QString SettingsFilePath();
+
+// ~/Documents/Brevona, where the versions file lives.
+QString BaseFolderPath();
+
+// ~/Documents/Brevona/Pages, where the file dialogs start.
+QString PagesFolderPath();
+
+// Creates the base folder and then the pages folder where missing. Returns an empty text on
+// success, else a message naming the folder that could not be created.
+QString CreateWorkingFolders();
+
+// The device folder named in the settings; "/dev" when the key is missing or empty.
+QString DeviceFolderSetting(const QSettings& settings);
+
+} // namespace zel

@@ -1,0 +1,149 @@
+// The select/move tool driven in page pixels: a gesture is one undo step, a plain click on a
+// movable element counts as an edit, nudges of one element join into one step.
+
+#include "editing/page_document.h"
+#include "editing/select_move_tool.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace zel::test {
+namespace {
+
+class SelectMoveToolTest : public ::testing::Test {
+protected:
+    QString Place(const char* item, int left, int top) {
+        PlacementRequest request;
+        request.paletteName = item;
+        request.path = PlacementPath::Drop;
+        request.left = left;
+        request.top = top;
+        const PlacementResult result =
+            CreateFromPalette(document.PageOutsideHistory(), request, {});
+        EXPECT_TRUE(result.Placed()) << item;
+        document.MarkSaved({});
+        return result.name;
+    }
+    QPoint Where(const QString& name) {
+        const Element* element = document.CurrentPage().Find(name);
+        return {element->left, element->top};
+    }
+    void Click(QPoint at) {
+        tool.Press(Qt::LeftButton, at);
+        tool.Release(Qt::LeftButton, at);
+    }
+
+    PageDocument document;
+    SelectMoveTool tool{document};
+};
+
+TEST_F(SelectMoveToolTest, AWholeDragIsOneStep) {
+    const QString field = Place("img26", 100, 100);
+    tool.Press(Qt::LeftButton, {105, 105});
+    for (int x = 106; x <= 300; x += 7)
+        tool.Move({x, 110});
+    EXPECT_EQ(tool.GesturePointer(), PointerShape::No);
+    EXPECT_EQ(document.History().count(), 0) << "nothing is recorded while the button is held";
+    tool.Release(Qt::LeftButton, {300, 110});
+    const QPoint moved = Where(field);
+    EXPECT_EQ(moved.x() + document.CurrentPage().Find(field)->width, 240);
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_EQ(document.History().undoText(), "Move");
+    EXPECT_TRUE(document.IsUnsaved());
+    EXPECT_EQ(tool.GesturePointer(), PointerShape::Default);
+
+    document.Undo();
+    EXPECT_EQ(Where(field), QPoint(100, 100));
+    EXPECT_FALSE(document.IsUnsaved());
+    document.Redo();
+    EXPECT_EQ(Where(field), moved);
+}
+
+TEST_F(SelectMoveToolTest, ResizeIsOneStepNamedResize) {
+    const QString map = Place("gra150", 0, 0);
+    tool.Press(Qt::LeftButton, {160, 160}); // in the corner of the 168 x 168 map
+    tool.Move({170, 165});
+    tool.Move({200, 180});
+    tool.Release(Qt::LeftButton, {200, 180});
+    EXPECT_EQ(document.CurrentPage().Find(map)->width, 208);
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_EQ(document.History().undoText(), "Resize");
+    document.Undo();
+    EXPECT_EQ(document.CurrentPage().Find(map)->width, 168);
+}
+
+TEST_F(SelectMoveToolTest, PlainClickCountsOnlyOnElementsThatMove) {
+    const QString altimeter = Place("gra010", 48, 0);
+    Click({60, 10});
+    EXPECT_EQ(document.CurrentPage().Selected(), altimeter);
+    EXPECT_FALSE(document.IsUnsaved());
+
+    const QString field = Place("img26", 100, 100);
+    Click({105, 105});
+    EXPECT_EQ(document.CurrentPage().Selected(), field);
+    EXPECT_TRUE(document.IsUnsaved());
+    EXPECT_EQ(document.History().count(), 0) << "a click is no step to undo";
+
+    // Presses of other buttons and on free canvas select nothing.
+    document.Select(altimeter);
+    tool.Press(Qt::RightButton, {105, 105});
+    tool.Release(Qt::RightButton, {105, 105});
+    Click({200, 300});
+    EXPECT_EQ(document.CurrentPage().Selected(), altimeter);
+}
+
+TEST_F(SelectMoveToolTest, NudgesOfOneElementJoinIntoOneStep) {
+    const QString a = Place("img26", 100, 100);
+    const QString b = Place("img20", 10, 200);
+    document.Select(a);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(tool.NudgeKey(Qt::Key_Right, {}));
+    EXPECT_TRUE(tool.NudgeKey(Qt::Key_Down, Qt::ShiftModifier));
+    EXPECT_EQ(Where(a), QPoint(103, 110));
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_TRUE(document.IsUnsaved());
+
+    document.Select(b);
+    tool.NudgeKey(Qt::Key_Up, {});
+    EXPECT_EQ(document.History().count(), 2) << "another element is another step";
+    document.Undo();
+    document.Undo();
+    EXPECT_EQ(Where(a), QPoint(100, 100));
+    EXPECT_EQ(Where(b), QPoint(10, 200));
+    EXPECT_FALSE(document.IsUnsaved());
+
+    // Back where the run started: nothing is left to undo. Against the edge: no step at all.
+    document.Select(a);
+    tool.NudgeKey(Qt::Key_Left, {});
+    tool.NudgeKey(Qt::Key_Right, {});
+    EXPECT_FALSE(document.History().canUndo());
+    EXPECT_FALSE(document.IsUnsaved());
+    document.PageOutsideHistory().MoveTo(a, 0, 100);
+    tool.NudgeKey(Qt::Key_Left, {});
+    EXPECT_FALSE(document.History().canUndo());
+    EXPECT_FALSE(tool.NudgeKey(Qt::Key_A, {}));
+}
+
+TEST_F(SelectMoveToolTest, PointerPositionIsInThePixelsOfWhatThePointerIsOn) {
+    const QString field = Place("img26", 100, 100);
+    QSignalSpy shown(&tool, &SelectMoveTool::PointerPositionChanged);
+    tool.Move({105, 107});
+    tool.Move({241, 10});
+    tool.Leave();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], (QVariantList{"5", "7"}));
+    EXPECT_EQ(shown[1], (QVariantList{"0", "10"}));
+    EXPECT_EQ(shown[2], (QVariantList{"0", "0"}));
+    // While the button is held on the field, positions stay the field's own, even off it.
+    tool.Press(Qt::LeftButton, {105, 107});
+    tool.Move({90, 95});
+    EXPECT_EQ(shown.last(), (QVariantList{"-10", "-5"}));
+    EXPECT_TRUE(tool.Busy());
+    EXPECT_FALSE(tool.OpensElementMenu({90, 95}));
+    tool.Release(Qt::LeftButton, {90, 95});
+    EXPECT_FALSE(tool.Busy());
+    EXPECT_EQ(Where(field), QPoint(85, 88));
+}
+
+} // namespace
+} // namespace zel::test
