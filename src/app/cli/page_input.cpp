@@ -1,9 +1,9 @@
 #include "app/cli/page_input.h"
 
-#include "app/cli/page_json.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_json.h"
 #include "model/whole_file.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/cli/page_json.h"
+#include "model/page_json.h"
 
 #include "model/catalogue.h"
 #include "model/page.h"
