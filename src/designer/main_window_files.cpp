@@ -24,16 +24,16 @@ void TSMain::pnopenClick() {
         return;
 
     mPageBuffer.clear();
-    const QString failure = ReadWholeFile(fileName, mPageBuffer);
+    const PageFileRead read = ReadPageFile(fileName, mPageBuffer);
     // A file that cannot be read leaves the page as it was.
-    if (!failure.isEmpty()) {
-        ShowException(FileError(failure));
+    if (read.outcome == PageFileRead::Outcome::Unreadable) {
+        ShowException(FileError(read.reason));
         return;
     }
 
     // The page goes first, so a damaged file leaves an empty page rather than a mix.
     mPage->Clear();
-    if (!CheckPageFile(mPageBuffer)) {
+    if (read.outcome == PageFileRead::Outcome::Corrupted) {
         Refuse(QString::fromLatin1(kCorruptedPageFileMessage));
         mPageBuffer.clear();
         return;

@@ -1,11 +1,10 @@
 #include "app/cli/cli_settings.h"
 
 #include "link/port_discovery.h"
-#include "update/ini_text.h"
+#include "update/versions_file.h"
 #include "update/versions_url.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 namespace zel {
@@ -27,12 +26,10 @@ CliSettings ReadCliSettings() {
         settings.deviceFolder = QString::fromLatin1(kDefaultDeviceFolder);
     }
 
-    QFile versions(QDir::homePath() + QStringLiteral("/Documents/Brevona/") +
-                   QString::fromLatin1(kVersionsFileName));
-    if (versions.open(QIODevice::ReadOnly)) {
-        settings.firmwareVersion = ReadIniValue(versions.readAll(), QStringLiteral("Brevona"),
-                                                QStringLiteral("ZelFirmware"));
-    }
+    settings.firmwareVersion =
+        ReadVersionsCopy(QDir::homePath() + QStringLiteral("/Documents/Brevona/") +
+                         QString::fromLatin1(kVersionsFileName))
+            .firmware;
     return settings;
 }
 
