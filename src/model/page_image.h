@@ -67,8 +67,9 @@ QByteArray HexText(QByteArrayView bytes);
 QByteArray PageDigest(QByteArrayView image);
 
 // The 4112-byte page block of the page. Elements whose name is no field or label name are left
-// out. A coordinate outside the page (a graphic field dropped across an edge) is brought onto it
-// first, left to 0..239 and top to 0..319, so that no record reads back as empty or off the page;
+// out. A coordinate outside the page (no editor leaves one; placing and moving keep the corner
+// on the page) is brought onto it first, left to 0..239 and top to 0..319, so that no record
+// reads back as empty or off the page;
 // an element that only passes the right or bottom edge keeps its place. The page itself is not
 // changed.
 QByteArray EncodePage(const Page& page);
