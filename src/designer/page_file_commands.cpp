@@ -48,10 +48,11 @@ void PageFileCommands::Open() {
         return;
 
     mPageBuffer.clear();
-    const QString failure = ReadWholeFile(fileName, mPageBuffer);
-    // A file that cannot be read leaves the page as it was.
-    if (!failure.isEmpty())
-        throw FileError(failure);
+    // A file that cannot be read leaves the page as it was; one of the wrong kind or size is
+    // refused as corrupted without being read.
+    const PageFileRead read = ReadPageFile(fileName, mPageBuffer);
+    if (read.outcome == PageFileRead::Outcome::Unreadable)
+        throw FileError(read.reason);
 
     // The page goes first, so a damaged file leaves an empty page rather than a mix.
     if (!mDocument.Open(mPageBuffer, fileName, FreeTextMeasure(),

@@ -46,6 +46,21 @@ int ByteCount(qsizetype hexChars) {
 
 } // namespace
 
+bool DecodeIdentification(const QByteArray& reply, Identification& identification) {
+    if (!ChecksumOk(reply))
+        return false;
+    const QList<QByteArray> fields = SplitFields(reply);
+    // A short reply reads its missing fields as empty.
+    const auto field = [&fields](int i) { return i < fields.size() ? fields[i] : QByteArray(); };
+    if (field(1).isEmpty())
+        return false;
+    identification.model = field(1).mid(kModelSkip, kModelLength).leftJustified(kModelLength, ' ');
+    identification.version = field(2);
+    identification.serialNumber = field(3);
+    identification.extra = field(4);
+    return true;
+}
+
 int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteArray& serialNumber,
                QByteArray& extra, bool& found, int replyTimeoutMs) {
     model.clear();
@@ -62,21 +77,15 @@ int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteAr
     QByteArray reply;
     int result = Exchange(port, reply, replyTimeoutMs);
     if (result == 0) {
+        Identification identification;
         result = NoValidReply;
-        if (ChecksumOk(reply)) {
-            const QList<QByteArray> fields = SplitFields(reply);
-            // A short reply reads its missing fields as empty.
-            const auto field = [&fields](int i) {
-                return i < fields.size() ? fields[i] : QByteArray();
-            };
-            if (!field(1).isEmpty()) {
-                model = field(1).mid(kModelSkip, kModelLength).leftJustified(kModelLength, ' ');
-                version = field(2);
-                serialNumber = field(3);
-                extra = field(4);
-                found = true;
-                result = ResultOk;
-            }
+        if (DecodeIdentification(reply, identification)) {
+            model = identification.model;
+            version = identification.version;
+            serialNumber = identification.serialNumber;
+            extra = identification.extra;
+            found = true;
+            result = ResultOk;
         }
     }
     port.Drain();

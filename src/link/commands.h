@@ -18,6 +18,18 @@ inline constexpr int ResultAborted = -100;
 inline constexpr int ReplyTimeout = 3000; // milliseconds of silence before a reply is given up
 inline constexpr int ChunkBytes = 110;    // page bytes per memory-write sentence
 
+// What a valid identification reply says about the instrument.
+struct Identification {
+    QByteArray model; // characters 9 to 21 of field 1, blank-filled to 13 characters
+    QByteArray version;
+    QByteArray serialNumber;
+    QByteArray extra;
+};
+
+// Reads an identification reply line (without CR LF). False when the line fails the checksum
+// test or its field 1 is empty; fields the reply lacks read as empty.
+bool DecodeIdentification(const QByteArray& reply, Identification& identification);
+
 // Identification request. Sends $PBRVVID*4D one character per send call and reads one reply.
 // On entry model, version, serialNumber and extra are emptied; they are filled, and found set to
 // true, only when the result is ResultOk. model holds characters 9 to 21 of the reply's field 1,

@@ -2,6 +2,7 @@
 
 #include "model/field_geometry.h"
 #include "model/page.h"
+#include "model/whole_file.h"
 
 #include <QCryptographicHash>
 #include <algorithm>
@@ -48,6 +49,12 @@ void PutWord(QByteArray& image, int offset, int value) {
 // right or bottom edge keeps its place, so that it reads back where it was on the screen.
 int OnPage(int position, int pageSize) {
     return std::clamp(position, 0, pageSize - 1);
+}
+
+// The top of the record at `record`: a top below the page's last row (which the encoder never
+// writes) is read as that row, so that the element shows where saving would put it.
+int StoredTop(QByteArrayView image, int record) {
+    return std::min(Word(image, record + kRecordTop), kPageHeight - 1);
 }
 
 int DigitValue(char c) {
@@ -124,6 +131,7 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
     element.kind = kind;
     int fixedLeft = kFreePosition;
     int fixedTop = kFreePosition;
+    bool resizedOutsideLimits = false;
     if (IsGraphicKind(kind)) {
         // Looked up as stored, so that a variant no definition has is reported as it is.
         element.attributes = QByteArray::number(b[1]);
@@ -138,6 +146,9 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         } else {
             element.width = b[3];
             element.height = b[2];
+            resizedOutsideLimits =
+                element.width < definition.minWidth || element.width > definition.maxWidth ||
+                element.height < definition.minHeight || element.height > definition.maxHeight;
         }
         fixedLeft = definition.fixedLeft;
         fixedTop = definition.fixedTop;
@@ -155,20 +166,36 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         fixedTop = kInstruments[*index].fixedTop;
     }
     element.left = fixedLeft != kFreePosition ? fixedLeft : Byte(image, record + kRecordLeft);
-    element.top = fixedTop != kFreePosition ? fixedTop : Word(image, record + kRecordTop);
+    element.top = fixedTop != kFreePosition ? fixedTop : StoredTop(image, record);
     page.Add(element);
+    if (resizedOutsideLimits) {
+        // A size no map or thermal assistant can have (0 x 0 would be an invisible field that
+        // still takes its kind's place) ends as a resize on the canvas ends. Any other size stays,
+        // also past the right or bottom edge, where a drop may have left the field.
+        page.FinishResize(element.name);
+    }
     page.Select(element.name);
 }
 
 // A label record at `offset` whose left is below 240. Adds nothing when it is no label: its text
-// would be longer than 20 bytes or run past the image, or the page holds 20 labels already.
-void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure& measure) {
+// would be longer than 20 bytes or run past the image, or the page holds 20 labels already. A
+// label without text, which nobody could see or click, is reported and left out.
+void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure& measure,
+                 const Report& report) {
     if (offset + kLabelText > image.size()) {
         return;
     }
     const int storedLength = Byte(image, offset + kLabelTextLength);
     const int length = storedLength == 0xFF ? 0 : storedLength;
     if (length > kMaxTextLength || offset + kLabelText + length > image.size()) {
+        return;
+    }
+    if (length == 0) {
+        if (report) {
+            report(QStringLiteral("A free text label without text, at byte %1 of the page, was "
+                                  "left out.")
+                       .arg(offset));
+        }
         return;
     }
     const int number = page.NextFreeLabelNumber();
@@ -189,7 +216,7 @@ void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure
     element.width = size.width();
     element.height = size.height();
     element.left = Byte(image, offset + kRecordLeft);
-    element.top = Word(image, offset + kRecordTop);
+    element.top = StoredTop(image, offset);
     page.Add(element);
     page.Select(element.name);
 }
@@ -230,6 +257,31 @@ bool CheckPageFile(QByteArrayView bytes) {
            PageDigest(bytes.first(kImageSize)) == bytes.sliced(kDigestOffset, kDigestSize);
 }
 
+PageFileRead ReadPageFile(const QString& path, QByteArray& block) {
+    using Outcome = PageFileRead::Outcome;
+    const FileRead read = ReadFileWithin(path, kBlockSize, block);
+    switch (read.failure) {
+    case FileReadFailure::None:
+        break;
+    case FileReadFailure::Unreadable:
+        return {Outcome::Unreadable, read.message};
+    case FileReadFailure::NotAFile:
+    case FileReadFailure::TooLarge:
+        return {Outcome::Corrupted, read.reason};
+    }
+    if (block.size() != kBlockSize) {
+        const QString reason =
+            QStringLiteral("it holds %1 bytes, not %2").arg(block.size()).arg(kBlockSize);
+        block.clear();
+        return {Outcome::Corrupted, reason};
+    }
+    if (!CheckPageFile(block)) {
+        block.clear();
+        return {Outcome::Corrupted, QStringLiteral("its digest does not match its content")};
+    }
+    return {};
+}
+
 void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
                 const Report& report) {
     image = image.first(std::min<qsizetype>(image.size(), kImageSize));
@@ -247,7 +299,7 @@ void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
     int offset = kLabelAreaOffset;
     while (offset < image.size()) {
         if (Byte(image, offset) < kEmptyLeft) {
-            DecodeLabel(image, offset, page, measure);
+            DecodeLabel(image, offset, page, measure, report);
             offset += kRecordSize;
         } else {
             ++offset;

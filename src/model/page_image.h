@@ -67,8 +67,9 @@ QByteArray HexText(QByteArrayView bytes);
 QByteArray PageDigest(QByteArrayView image);
 
 // The 4112-byte page block of the page. Elements whose name is no field or label name are left
-// out. A coordinate outside the page (a graphic field dropped across an edge) is brought onto it
-// first, left to 0..239 and top to 0..319, so that no record reads back as empty or off the page;
+// out. A coordinate outside the page (no editor leaves one; placing and moving keep the corner
+// on the page) is brought onto it first, left to 0..239 and top to 0..319, so that no record
+// reads back as empty or off the page;
 // an element that only passes the right or bottom edge keeps its place. The page itself is not
 // changed.
 QByteArray EncodePage(const Page& page);
@@ -77,13 +78,36 @@ QByteArray EncodePage(const Page& page);
 // of the 4096 before them. Anything else (a changed byte, a byte more or less) is refused.
 bool CheckPageFile(QByteArrayView bytes);
 
+// A page file read from disk by ReadPageFile.
+struct PageFileRead {
+    enum class Outcome {
+        Sound,      // the block holds the file's 4112 bytes, digest checked
+        Unreadable, // missing or not permitted: nothing was read
+        Corrupted,  // not a page file: no regular file, another size, or a wrong digest
+    };
+    Outcome outcome = Outcome::Sound;
+    // Unreadable: the message naming the file. Corrupted: why, without the file's name ("it
+    // holds 100 bytes, not 4112").
+    QString reason;
+};
+
+// Reads the page file at `path` into `block`, which stays empty unless the file is sound. A
+// folder, a device or a named pipe, and a file of another size than 4112 bytes, are refused
+// before anything is read from them; at most 4113 bytes are ever read.
+PageFileRead ReadPageFile(const QString& path, QByteArray& block);
+
 // Adds the elements of a page image to `page`, which the caller has cleared: fields named AF01,
 // AF02, ... in kind order, then labels AT01, AT02, ... in record order, each selected in turn.
 // Reads at most the first 4096 bytes of `image` and never past its end. A record whose kind or
 // variant has no definition adds nothing: the lookup reports its message through `report` and
 // the rest is read. A label record whose text would be longer than 20 bytes or run past the
-// image is no label and is passed over as a whole; labels beyond the twentieth are dropped.
-// `measure` sizes the labels. Does not touch the unsaved flag.
+// image is no label and is passed over as a whole; labels beyond the twentieth are dropped. A
+// label of length 0 is left out and reported. A map or thermal assistant stored with a size
+// outside its definition's limits is brought within them, then cut at the right and bottom page
+// edges, as a resize on the canvas ends; a size within the limits stays, as every size the
+// designer makes does. A top below the last row (319) reads as 319, where the
+// encoder would put it. `measure` sizes the labels. Does not touch the unsaved
+// flag.
 void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
                 const Report& report = {});
 

@@ -1,5 +1,6 @@
 #include "model/page_set.h"
 
+#include "model/page_json.h"
 #include "model/whole_file.h"
 
 #include <QDir>
@@ -121,10 +122,11 @@ QList<int> PageSet::AssignedPages() const {
 }
 
 QString ReadPageSet(const QString& path, PageSet& set) {
+    // A set names twelve files at most: a page in JSON's limit is far more than it needs.
     QByteArray text;
-    const QString problem = ReadWholeFile(path, text);
-    if (!problem.isEmpty())
-        return problem;
+    const FileRead read = ReadFileWithin(path, kMaxPageJsonSize, text);
+    if (!read.Ok())
+        return read.message;
     auto refuse = [&path](const QString& why) {
         return QStringLiteral("%1: not a page set: %2").arg(path, why);
     };

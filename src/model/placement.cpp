@@ -5,6 +5,8 @@
 #include "model/messages.h"
 #include "model/page.h"
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -43,6 +45,13 @@ NameSort SortOf(const QByteArray& name) {
         return NameSort::FreeText;
     }
     return NameSort::None;
+}
+
+// Where a drop puts an element's corner on one axis: on the page, as the page file holds it (a
+// left of 0 to 239, a top of 0 to 319). An element dropped across the top or left edge is
+// brought inside on that axis, so the canvas shows what a save writes.
+int CornerOnPage(int position, int pageSize) {
+    return std::clamp(position, 0, pageSize - 1);
 }
 
 int Digit(const QByteArray& name, int index) {
@@ -95,12 +104,13 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         const bool resizable = definition.defaultWidth != 0 && definition.defaultHeight != 0;
         element.width = resizable ? definition.defaultWidth : definition.pictureWidth;
         element.height = resizable ? definition.defaultHeight : definition.pictureHeight;
-        // A graphic field may be dropped across an edge; it stays there until next moved.
+        // A graphic field may be dropped across the right or bottom edge; it stays there until
+        // next moved.
         element.left = definition.fixedLeft != kFreePosition ? definition.fixedLeft
-                       : drop                                ? request.left
-                                                             : 0;
+                       : drop ? CornerOnPage(request.left, kPageWidth)
+                              : 0;
         element.top = definition.fixedTop != kFreePosition ? definition.fixedTop
-                      : drop                               ? request.top
+                      : drop                               ? CornerOnPage(request.top, kPageHeight)
                                                            : 0;
         return Place(page, element);
     }
@@ -126,8 +136,8 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
             kind, definition.sizeCode, definition.digitCount, definition.border, definition.label);
         element.width = geometry.width;
         element.height = geometry.height;
-        element.left = drop ? request.left : 0;
-        element.top = drop ? request.top : 0;
+        element.left = drop ? CornerOnPage(request.left, kPageWidth) : 0;
+        element.top = drop ? CornerOnPage(request.top, kPageHeight) : 0;
         return Place(page, element);
     }
     case NameSort::FreeText: {
@@ -152,12 +162,12 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         element.width = size.width();
         element.height = size.height();
         if (drop) {
-            // Pushed back from the right and bottom edges only; dragging over the canvas
-            // already keeps a text sample's corner on the page.
-            element.left = request.left + element.width > kPageWidth ? kPageWidth - element.width
-                                                                     : request.left;
-            element.top = request.top + element.height > kPageHeight ? kPageHeight - element.height
-                                                                     : request.top;
+            // Pushed back from the right and bottom edges, then onto the page at the top and
+            // left.
+            element.left =
+                CornerOnPage(std::min(request.left, kPageWidth - element.width), kPageWidth);
+            element.top =
+                CornerOnPage(std::min(request.top, kPageHeight - element.height), kPageHeight);
         }
         return Place(page, element);
     }

@@ -21,7 +21,8 @@ struct PlacementRequest {
     QByteArray paletteName; // "img26", "gra031", "txt130"
     PlacementPath path = PlacementPath::DoubleClick;
     // Drop only: where the item's top-left corner lands (drop point minus grab offset), page
-    // pixels, not clamped.
+    // pixels. A corner off the page is brought onto it (left 0 to 239, top 0 to 319); a graphic
+    // field may still reach past the right or bottom edge.
     int left = 0;
     int top = 0;
     // Free text samples only: the text typed by the user, UTF-8.

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zel {
 
@@ -16,14 +20,54 @@ QString Failure(const char* what, const QString& path, const QString& reason) {
 
 } // namespace
 
-QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes) {
     bytes.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure("open", path, file.errorString());
-    QByteArray content = file.readAll();
+    const QByteArray native = QFile::encodeName(path);
+    auto refuse = [&path](FileReadFailure failure, const char* what, const QString& reason) {
+        return FileRead{failure, reason, Failure(what, path, reason)};
+    };
+    auto notAFile = [&refuse](mode_t mode) {
+        return refuse(FileReadFailure::NotAFile, "read",
+                      S_ISDIR(mode) ? QStringLiteral("it is a folder, not a file")
+                                    : QStringLiteral("it is a device, pipe or socket, not a file"));
+    };
+    // `size` is 0 when the file grew past the limit while it was read.
+    auto tooLarge = [&refuse, limit](qint64 size) {
+        QString reason = QStringLiteral("it is larger than %1 bytes").arg(limit);
+        if (size > 0)
+            reason += QStringLiteral(" (%1 bytes)").arg(size);
+        return refuse(FileReadFailure::TooLarge, "read", reason);
+    };
+
+    // Looked at before opening: opening a device can act on it (a serial line raises its
+    // control lines), and opening a named pipe waits for a writer.
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return refuse(FileReadFailure::Unreadable, "open", qt_error_string(errno));
+    if (!S_ISREG(info.st_mode))
+        return notAFile(info.st_mode);
+    if (info.st_size > limit)
+        return tooLarge(info.st_size);
+
+    // Not blocking, and checked again once open, in case the path was replaced in between.
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refuse(FileReadFailure::Unreadable, "open", qt_error_string(errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return refuse(FileReadFailure::Unreadable, "open", file.errorString());
+    }
+    if (::fstat(descriptor, &info) != 0)
+        return refuse(FileReadFailure::Unreadable, "read", qt_error_string(errno));
+    if (!S_ISREG(info.st_mode))
+        return notAFile(info.st_mode);
+
+    QByteArray content = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        return Failure("read", path, file.errorString());
+        return refuse(FileReadFailure::Unreadable, "read", file.errorString());
+    if (content.size() > limit)
+        return tooLarge(0);
     bytes = std::move(content);
     return {};
 }

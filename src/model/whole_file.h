@@ -10,9 +10,27 @@
 
 namespace zel {
 
-// Reads the whole file into `bytes`. Returns an empty text, or why the file could not be read
-// (then `bytes` is left empty).
-QString ReadWholeFile(const QString& path, QByteArray& bytes);
+// Why ReadFileWithin read nothing.
+enum class FileReadFailure {
+    None,
+    Unreadable, // missing, not permitted, or the read failed
+    NotAFile,   // a folder, a device, a named pipe or a socket
+    TooLarge,   // holds more than the limit
+};
+
+struct FileRead {
+    FileReadFailure failure = FileReadFailure::None;
+    QString reason;  // why, without the file's name ("it is a folder, not a file")
+    QString message; // the whole message, naming the file; empty when read
+    bool Ok() const { return failure == FileReadFailure::None; }
+};
+
+// Reads the regular file at `path` into `bytes` when it holds at most `limit` bytes; otherwise
+// `bytes` is left empty. What the path names is looked at before anything is opened or read, so
+// a folder, a device (an endless one such as /dev/zero too) or a named pipe without a writer is
+// refused at once, and a file found larger than the limit is refused unread. A file that grows
+// meanwhile is read at most to one byte past the limit, and then refused.
+FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes);
 
 // Writes `bytes` as the whole content of the file. Returns an empty text, or why the file could
 // not be written.

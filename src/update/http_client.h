@@ -25,6 +25,7 @@ struct HttpResponse {
     bool complete = false;         // ended without any error: for a status of 400 and above
                                    // the client reports an error, so this is false then too
     QString errorString;           // why it failed, empty when complete
+    bool bodyTooLarge = false;     // failed because the body passed the client's size limit
 };
 
 // A client that sends one HTTP request at a time. Redirects are not followed: a 3xx response is

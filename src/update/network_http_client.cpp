@@ -92,6 +92,7 @@ void NetworkHttpClient::Finish() {
         response.headerLines.append(header.first + ": " + header.second);
     response.body = mBody;
     response.complete = mCancelReason.isEmpty() && reply->error() == QNetworkReply::NoError;
+    response.bodyTooLarge = mCancelReason == BodyTooLarge(mBodyLimit);
     if (!response.complete)
         response.errorString = mCancelReason.isEmpty() ? reply->errorString() : mCancelReason;
 

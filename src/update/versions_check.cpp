@@ -2,14 +2,13 @@
 
 #include "model/whole_file.h"
 #include "update/download_progress.h"
-#include "update/ini_text.h"
 #include "update/network_http_client.h"
 #include "update/program_version.h"
 #include "update/version_compare.h"
+#include "update/versions_file.h"
 #include "update/versions_url.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace zel {
 
@@ -18,6 +17,7 @@ namespace {
 std::unique_ptr<HttpClient> MakeNetworkClient(std::chrono::milliseconds timeout) {
     auto client = std::make_unique<NetworkHttpClient>();
     client->SetTimeout(timeout);
+    client->SetBodyLimit(kMaxVersionsFileSize);
     return client;
 }
 
@@ -71,7 +71,7 @@ void VersionsCheck::DownloadStatus(HttpStatusReason reason, const QString& value
 void VersionsCheck::OnResponse(const HttpResponse& response) {
     if (mStage == Stage::Head) {
         if (!response.received) {
-            DownloadDone(false);
+            DownloadDone(false, {});
             return;
         }
         mContentLength = ContentLengthFromHeaders(response.headerLines);
@@ -89,19 +89,27 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
     const bool saved = accepted && SaveDownload(response.body);
     if (saved)
         emit ProgressText(QString());
-    DownloadDone(saved);
+    // The progress line may stand at 100% by then: say why the file was not taken.
+    const QString why = response.bodyTooLarge
+                            ? QStringLiteral("The versions file is larger than %1 bytes and was "
+                                             "refused.")
+                                  .arg(kMaxVersionsFileSize)
+                            : QString();
+    DownloadDone(saved, why);
 }
 
 bool VersionsCheck::SaveDownload(const QByteArray& body) const {
     return WriteWholeFile(mDownloadPath, body).isEmpty();
 }
 
-void VersionsCheck::DownloadDone(bool downloaded) {
+void VersionsCheck::DownloadDone(bool downloaded, const QString& why) {
     mStage = Stage::Idle;
     QStringList lines;
     lines << (downloaded ? QStringLiteral("Versions file successfully update.")
                          : QStringLiteral("Problem to update versions info file. To update this "
                                           "file you must be connected to internet."));
+    if (!why.isEmpty())
+        lines << why;
     ReadLocalCopy();
     lines << (IsNewerVersion(mNewestProgramVersion, QString::fromLatin1(ProgramVersion))
                   ? QStringLiteral("New ZelPages version available. Please download it form "
@@ -111,11 +119,9 @@ void VersionsCheck::DownloadDone(bool downloaded) {
 }
 
 void VersionsCheck::ReadLocalCopy() {
-    QFile file(mLocalCopyPath);
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    mFirmwareVersion = ReadIniValue(text, QStringLiteral("Brevona"), QStringLiteral("ZelFirmware"));
-    mNewestProgramVersion =
-        ReadIniValue(text, QStringLiteral("Brevona"), QStringLiteral("ZelPages"));
+    const VersionsFileValues values = ReadVersionsCopy(mLocalCopyPath);
+    mFirmwareVersion = values.firmware;
+    mNewestProgramVersion = values.program;
 }
 
 } // namespace zel

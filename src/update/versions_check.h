@@ -55,7 +55,8 @@ signals:
     // text stays: nothing is sent.
     void ProgressText(const QString& text);
     // The check has ended; logLines are the lines for the log pane, in order: the outcome of the
-    // download, then whether a newer program release exists.
+    // download, why it was refused where that is known (a file over the size limit), then whether
+    // a newer program release exists.
     void Finished(const QStringList& logLines);
 
 private:
@@ -65,7 +66,8 @@ private:
     void DownloadStatus(HttpStatusReason reason, const QString& value);
     void OnResponse(const HttpResponse& response);
     bool SaveDownload(const QByteArray& body) const; // atomically; false when not saved
-    void DownloadDone(bool downloaded);
+    // why: a line saying why the download was refused, "" when there is nothing to add.
+    void DownloadDone(bool downloaded, const QString& why);
     void ReadLocalCopy();
 
     std::unique_ptr<HttpClient> mClient;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 #include <utility>
 
 namespace zel {
@@ -260,30 +261,67 @@ TEST_F(ZelPageFiles, CheckTellsSoundFromDamagedFiles) {
         << missing.err.toStdString();
 }
 
-TEST_F(ZelPageFiles, DumpRefusesPagesItCannotWriteFaithfully) {
-    QByteArray unknownKind(kImageSize, char(0xFF));
-    unknownKind.replace(KindRecordOffset(16), 8, QByteArray::fromHex("0A0A000000000000"));
-    QByteArray oddSize(kImageSize, char(0xFF));
+// Dump shows every page the designer opens, as it opens it; only a file that is no sound page
+// file is refused.
+TEST_F(ZelPageFiles, DumpShowsEveryPageTheDesignerOpensWithWarnings) {
+    const ZelPageRun damaged =
+        RunZelPage({"dump", Write("page.dat", Sealed(QByteArray(kImageSize, char(0xFF))) + 'x')});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.OneErrorLineWith({kCorrupted})) << damaged.err.toStdString();
+
+    QByteArray image(kImageSize, char(0xFF));
+    image.replace(KindRecordOffset(16), 8, QByteArray::fromHex("0A0A000000000000"));
     // Altimeter 1 with size code 6, which is not its normal size and has no word.
-    oddSize.replace(KindRecordOffset(26), 8, QByteArray::fromHex("0A0A000604000202"));
-    const struct {
-        const char* what;
-        QByteArray block;
-        QStringList parts;
-    } cases[] = {
-        {"damaged", Sealed(QByteArray(kImageSize, char(0xFF))).chopped(1), {kCorrupted}},
-        {"kind without definition",
-         Sealed(unknownKind),
-         {"Definition: 16 not found in definition unit."}},
-        {"size code without word", Sealed(oddSize), {"AF01", "size code 6"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ZelPageRun run = RunZelPage({"dump", Write("page.dat", c.block)});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.OneErrorLineWith(c.parts)) << run.err.toStdString();
+    image.replace(KindRecordOffset(26), 8, QByteArray::fromHex("0A0A000604000202"));
+    // A legend on a field without border.
+    image.replace(KindRecordOffset(23), 8, QByteArray::fromHex("0A64000604000001"));
+    const ZelPageRun run = RunZelPage({"dump", Write("page.dat", Sealed(image))});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray elements = QJsonDocument::fromJson(run.out).object()["elements"].toArray();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements[0]["border"].toString(), "none");
+    EXPECT_EQ(elements[0]["label"].toString(), "left");
+    EXPECT_EQ(elements[1]["size"].toInt(), 6);
+    const QStringList warnings = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(warnings.size(), 3) << run.err.toStdString();
+    for (const QString& warning : warnings) {
+        EXPECT_TRUE(warning.startsWith("zelpage: warning: " + Path("page.dat") + ": "))
+            << warning.toStdString();
     }
+    EXPECT_TRUE(warnings[0].contains("Definition: 16 not found in definition unit."));
+    EXPECT_TRUE(warnings[1].contains("element 1 (AF01): build makes it with"));
+    EXPECT_TRUE(warnings[2].contains("element 2 (AF02): build refuses it: \"size\""));
+}
+
+// Nothing but a regular file within its size is read: the answer comes at once, without the
+// memory a huge file would take, and a pipe without a writer does not hold it up.
+TEST_F(ZelPageFiles, FilesThatAreNoPageAreRefusedUnread) {
+    QFile big(Path("big.dat"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(2) << 30)); // sparse
+    big.close();
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(mDir.path()).mkdir("folder.dat"));
+    const struct {
+        QString path;
+        const char* why;
+    } cases[] = {{Path("big.dat"), "2147483648 bytes"},
+                 {"/dev/zero", "not a file"},
+                 {Path("pipe.dat"), "not a file"},
+                 {Path("folder.dat"), "a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ZelPageRun run = RunZelPage({"check", c.path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.OneErrorLineWith({c.path, kCorrupted, c.why})) << run.err.toStdString();
+    }
+
+    // A page in JSON may be large, but not without end.
+    const QString json = Write("page.json", QByteArray(1024 * 1024 + 1, ' '));
+    const ZelPageRun build = RunZelPage({"build", json, Path("out.dat")});
+    EXPECT_EQ(build.exitCode, 1);
+    EXPECT_TRUE(build.OneErrorLineWith({json, "larger than 1048576 bytes"}))
+        << build.err.toStdString();
 }
 
 TEST_F(ZelPageFiles, HelpForTheToolAndEachCommand) {

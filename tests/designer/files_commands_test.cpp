@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace zel::test {
 namespace {
@@ -233,16 +234,30 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
     lastByteChanged[kBlockSize - 1] = char(lastByteChanged[kBlockSize - 1] ^ 0x01);
     QByteArray imageByteChanged = block;
     imageByteChanged[3] = char(imageByteChanged[3] ^ 0x40);
+    const QString damaged = pages + QStringLiteral("/damaged.dat");
+    const QString big = pages + QStringLiteral("/big.dat");
+    QFile bigFile(big);
+    ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly) && bigFile.resize(qint64(2) << 30)); // sparse
+    bigFile.close();
+    const QString pipe = pages + QStringLiteral("/pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         const char* what;
-        QByteArray bytes;
+        QByteArray bytes; // written to the file opened, unless `path` names another
+        QString path;
     };
     const Case cases[] = {
-        {"last byte changed", lastByteChanged},
-        {"image byte changed", imageByteChanged},
-        {"one byte short", block.left(kBlockSize - 1)},
-        {"one byte more", block + '\0'},
-        {"empty file", QByteArray()},
+        {"last byte changed", lastByteChanged, damaged},
+        {"image byte changed", imageByteChanged, damaged},
+        {"one byte short", block.left(kBlockSize - 1), damaged},
+        {"one byte more", block + '\0', damaged},
+        {"empty file", QByteArray(), damaged},
+        // Refused before anything is read: these would take 2 GB of memory, never end, or wait
+        // for a writer.
+        {"2 GB", {}, big},
+        {"an endless device", {}, QStringLiteral("/dev/zero")},
+        {"a named pipe", {}, pipe},
+        {"a folder", {}, pages},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,9 +265,9 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
         MakePage();
         MarkSaved();
         dialogs->shown.clear();
-        const QString path = pages + QStringLiteral("/damaged.dat");
-        Write(path, c.bytes);
-        OpenFile(path);
+        if (c.path == damaged)
+            Write(damaged, c.bytes);
+        OpenFile(c.path);
         EXPECT_EQ(dialogs->Texts("refuse"),
                   QStringList{"Error on page file load. Page file corrupted"});
         EXPECT_TRUE(ThePage().IsEmpty());
@@ -268,17 +283,13 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
 TEST_F(FilesTest, UnreadableFileLeavesThePageAsItWas) {
     MakePage();
     const QStringList before = Layout();
-    for (const QString& path : {pages + QStringLiteral("/missing.dat"), pages}) {
-        SCOPED_TRACE(path.toStdString());
-        dialogs->shown.clear();
-        dialogs->answers = {true};
-        OpenFile(path);
-        const QStringList errors = dialogs->Texts("error");
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
-        EXPECT_EQ(Layout(), before);
-        EXPECT_TRUE(ThePage().IsUnsaved());
-    }
+    dialogs->answers = {true};
+    OpenFile(pages + QStringLiteral("/missing.dat"));
+    const QStringList errors = dialogs->Texts("error");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
+    EXPECT_EQ(Layout(), before);
+    EXPECT_TRUE(ThePage().IsUnsaved());
 }
 
 TEST_F(FilesTest, SaveIntoAFolderThatCannotExistShowsTheErrorAndKeepsTheFlag) {

@@ -5,12 +5,21 @@
 #include <QByteArrayView>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 #include <string>
 
 // Lets GoogleTest print texts (and lists of them) readably when a comparison fails.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : texts) {
+        *os << "\n  ";
+        PrintTo(text, os);
+    }
+    *os << " }";
 }
 
 namespace zel::test {

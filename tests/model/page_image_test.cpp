@@ -259,8 +259,60 @@ TEST(PageDecoderTest, EmptyMarksAndUnwrittenDigits) {
     Page page;
     DecodePage(image, page, kFakeMeasure);
     EXPECT_EQ(Describe(page), QStringList({"AF01 kind 6 at 47,31 size 142x84 attrs 0",
-                                           "AF02 kind 22 at 239,320 size 62x24 attrs 04001",
+                                           "AF02 kind 22 at 239,319 size 62x24 attrs 04001",
                                            "AF03 kind 24 at 0,0 size 59x30 attrs 60020"}));
+}
+
+TEST(PageDecoderTest, StoredSizesAreBroughtWithinTheLimitsThenThePage) {
+    struct Case {
+        const char* what;
+        int kind, left, top, height, width; // as stored: height before width
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Sizes the designer makes stay as they are.
+        {"designer's map", 15, 40, 100, 120, 168, "AF01 kind 15 at 40,100 size 168x120 attrs 0"},
+        {"designer's thermal", 60, 0, 0, 40, 40, "AF01 kind 60 at 0,0 size 40x40 attrs 0"},
+        {"map cut at the edge", 15, 200, 300, 20, 40, "AF01 kind 15 at 200,300 size 40x20 attrs 0"},
+        // A 0 x 0 map could never be seen or clicked, yet would block placing a map.
+        {"0 x 0 map", 15, 40, 100, 0, 0, "AF01 kind 15 at 40,100 size 120x120 attrs 0"},
+        {"thermal past its maximum", 60, 0, 0, 250, 250,
+         "AF01 kind 60 at 0,0 size 128x128 attrs 0"},
+        {"map dropped across the edge", 15, 200, 250, 168, 168,
+         "AF01 kind 15 at 200,250 size 168x168 attrs 0"},
+        {"thermal past its maximum and the page", 60, 200, 300, 250, 250,
+         "AF01 kind 60 at 200,300 size 40x20 attrs 0"},
+        {"top below the page", 60, 10, 400, 84, 84, "AF01 kind 60 at 10,319 size 84x84 attrs 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray image = EmptyImage();
+        PutRecord(image, KindRecordOffset(c.kind),
+                  {c.left, c.top & 0xFF, c.top >> 8, 0, c.height, c.width, 0, 0, 0, 0});
+        Page page;
+        DecodePage(image, page, kFakeMeasure);
+        EXPECT_EQ(Describe(page), QStringList(c.expected));
+        // What the canvas shows is what a save writes.
+        Page again;
+        RoundTrip(page, again);
+        EXPECT_EQ(Describe(again), Describe(page));
+    }
+}
+
+TEST(PageDecoderTest, LabelWithoutTextIsLeftOutAndReported) {
+    QByteArray image = EmptyImage();
+    PutRecord(image, LabelRecordOffset(1), {5, 6, 0, 0, 0, 0xFF, 0, 0xFF});
+    PutRecord(image, LabelRecordOffset(2), {5, 30, 0, 0, 0, 0xFF, 0xFF, 0xFF}); // 0xFF reads as 0
+    PutRecord(image, LabelRecordOffset(3), {7, 8, 0, 0, 0, 0xFF, 2, 0xFF, 'o', 'k'});
+    Page page;
+    QStringList messages;
+    DecodePage(image, page, kFakeMeasure, [&messages](const QString& m) { messages << m; });
+    EXPECT_EQ(Describe(page), QStringList({"AT01 kind -1 at 7,8 size 14x15 attrs 000020ok"}));
+    EXPECT_EQ(
+        messages,
+        QStringList({"A free text label without text, at byte 2800 of the page, was left out.",
+                     "A free text label without text, at byte 2828 of the page, was left "
+                     "out."}));
 }
 
 TEST(PageDecoderTest, LabelScanSkipsEmptyBytesAndDamagedRecords) {

@@ -1,5 +1,6 @@
 #include "model/messages.h"
 #include "model/page.h"
+#include "model/page_image.h"
 #include "model/placement.h"
 #include "model_test_support.h"
 
@@ -69,9 +70,8 @@ TEST(PlacementTest, GraphicFieldTakesFixedAxesPictureSizeAndVariant) {
         {"gra030", PlacementPath::Drop, 50, 120, 0, 120, 240, 25, "0"},
         {"gra031", PlacementPath::Drop, 0, 70, 42, 70, 160, 25, "1"},
         {"gra101", PlacementPath::Drop, 5, 6, 5, 6, 10, 38, "1"},
-        // Resizable fields start as placeholders of their default size; a drop across the
-        // edge keeps its position.
-        {"gra150", PlacementPath::Drop, 150, -20, 150, -20, 168, 168, "0"},
+        // Resizable fields start as placeholders of their default size.
+        {"gra150", PlacementPath::Drop, 10, 20, 10, 20, 168, 168, "0"},
         {"gra600", PlacementPath::DoubleClick, 0, 0, 0, 0, 84, 84, "0"},
     };
     for (const Case& c : cases) {
@@ -199,6 +199,38 @@ TEST(PlacementTest, FreeTextLengthAndWidthLimits) {
         kTextWidthDoubleClickMessage);
     ExpectRefused(CreateFromPalette(page, {"txt200", PlacementPath::Drop, 0, 0, "w"}, measure),
                   kTextWidthDropMessage);
+}
+
+// An element dropped across the top or left edge is brought inside on that axis, so the canvas,
+// the page file and the instrument agree; a graphic field may stay across the right or bottom
+// edge.
+TEST(PlacementTest, DropAcrossAnEdgeKeepsTheCornerOnThePage) {
+    struct Case {
+        const char* name;
+        int dropLeft, dropTop;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"gra150", 150, -20, 150, 0}, // the map, across the top and the right edge
+        {"gra150", -30, 200, 0, 200}, // across the left and the bottom edge
+        {"gra101", -5, -6, 0, 0},       {"gra030", 50, -25, 0, 0}, // fixed left 0, free top
+        {"gra150", 243, 323, 239, 319},                            // the corner past the page
+        {"img26", -1, -1, 0, 0},        {"txt000", -7, -9, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at " << c.dropLeft << "," << c.dropTop);
+        Page page;
+        ASSERT_TRUE(Drop(page, c.name, c.dropLeft, c.dropTop, "Hi").Placed());
+        const Element placed = page.Elements().first();
+        EXPECT_EQ(placed.left, c.left);
+        EXPECT_EQ(placed.top, c.top);
+
+        Page read;
+        DecodePage(EncodePage(page), read, kFakeMeasure);
+        ASSERT_EQ(read.Elements().size(), 1);
+        EXPECT_EQ(read.Elements().first().left, placed.left);
+        EXPECT_EQ(read.Elements().first().top, placed.top);
+    }
 }
 
 TEST(PlacementTest, DroppedLabelIsPushedBackFromRightAndBottomEdges) {

@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zel {
 namespace {
@@ -132,6 +134,7 @@ TEST_F(VersionsCheckTest, RefusedAnswersKeepTheEarlierCopy) {
     struct Case {
         const char* name;
         ScriptedReply reply;
+        QString why; // the line after the problem line, "" for none
     };
     ScriptedReply notFound = OkReply("<html>gone</html>");
     notFound.statusLine = "HTTP/1.1 404 Not Found";
@@ -144,11 +147,13 @@ TEST_F(VersionsCheckTest, RefusedAnswersKeepTheEarlierCopy) {
     cutOff.stopAfter = kNewFile.size() / 2;
     cutOff.closeAtStop = true;
     ScriptedReply tooLarge = OkReply(VersionsFileOfSize(64 * 1024 + 1));
-    const Case cases[] = {{"404", notFound},
-                          {"302", moved},
-                          {"500", serverError},
-                          {"cut off", cutOff},
-                          {"64 KiB + 1", tooLarge}};
+    const Case cases[] = {
+        {"404", notFound, ""},
+        {"302", moved, ""},
+        {"500", serverError, ""},
+        {"cut off", cutOff, ""},
+        // The progress line stands at 100% here, so the log says why.
+        {"64 KiB + 1", tooLarge, "The versions file is larger than 65536 bytes and was refused."}};
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +163,10 @@ TEST_F(VersionsCheckTest, RefusedAnswersKeepTheEarlierCopy) {
         VersionsCheck check(mBaseFolder);
         Run(check, server.Url());
 
-        EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+        QStringList expected = {kProblemLine, kUpdatedLine};
+        if (!c.why.isEmpty())
+            expected.insert(1, c.why);
+        EXPECT_EQ(mLines, expected);
         EXPECT_EQ(ReadCopy(), kOldFile);
         EXPECT_EQ(check.FirmwareVersion(), "1.05");
         EXPECT_FALSE(mProgress.contains("")) << "the progress line is not emptied on failure";
@@ -175,6 +183,29 @@ TEST_F(VersionsCheckTest, BodyOfExactlyTheLimitIsAccepted) {
 
     EXPECT_EQ(mLines.value(0), kSuccessLine);
     EXPECT_EQ(ReadCopy(), body);
+}
+
+TEST_F(VersionsCheckTest, SavedCopyIsReadOnlyWhenItIsAFileWithinTheLimit) {
+    const struct {
+        const char* what;
+        std::function<void()> make; // puts something at the copy's path
+        QString firmware;
+    } cases[] = {
+        {"the largest copy", [this] { WriteCopy(VersionsFileOfSize(64 * 1024)); }, "1.06"},
+        {"one byte more", [this] { WriteCopy(VersionsFileOfSize(64 * 1024 + 1)); }, ""},
+        // Would wait for a writer forever if it were opened for reading.
+        {"a named pipe",
+         [this] { ASSERT_EQ(mkfifo(QFile::encodeName(CopyPath()).constData(), 0600), 0); }, ""},
+        {"a folder", [this] { QDir().mkpath(CopyPath()); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(CopyPath());
+        QDir().rmdir(CopyPath());
+        c.make();
+        const VersionsCheck check(mBaseFolder);
+        EXPECT_EQ(check.FirmwareVersion(), c.firmware);
+    }
 }
 
 TEST_F(VersionsCheckTest, SilentServerTimesOutWhileTheEventLoopRuns) {

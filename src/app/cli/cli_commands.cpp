@@ -4,12 +4,12 @@
 #include "app/cli/console.h"
 #include "app/cli/help_texts.h"
 #include "app/cli/page_input.h"
-#include "app/cli/page_json.h"
 #include "app/cli/upload_command.h"
 #include "link/destination_pages.h"
 #include "link/port_discovery.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_json.h"
 #include "model/page_set.h"
 #include "model/whole_file.h"
 #include "render/field_renderer.h"
@@ -59,7 +59,7 @@ bool ExpectArguments(const QStringList& positionals, int count, Console& console
 
 int Check(const QStringList& files, Console& console) {
     QByteArray block;
-    const QString problem = ReadPageFile(files[0], block);
+    const QString problem = ReadCheckedPageFile(files[0], block);
     if (!problem.isEmpty()) {
         console.Error(problem);
         return kExitFailure;
@@ -68,33 +68,25 @@ int Check(const QStringList& files, Console& console) {
     return kExitOk;
 }
 
+// Shows every page the designer opens, as it opens it; what the designer reports while reading
+// it and what build would not give back are warnings.
 int Dump(const QStringList& files, Console& console) {
     const QString& path = files[0];
-    Page page;
     QByteArray block;
-    QString problem = ReadPageFile(path, block);
-    if (problem.isEmpty()) {
-        // A record the catalogue does not know would be missing from the JSON, and from the
-        // page built from it.
-        DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText,
-                   [&problem, &path](const QString& message) {
-                       if (problem.isEmpty()) {
-                           problem = path + QStringLiteral(": ") + message;
-                       }
-                   });
-    }
-    QByteArray json;
-    if (problem.isEmpty()) {
-        const QString refusal = PageToJson(page, json);
-        if (!refusal.isEmpty()) {
-            problem = path + QStringLiteral(": ") + refusal;
-        }
-    }
+    const QString problem = ReadCheckedPageFile(path, block);
     if (!problem.isEmpty()) {
         console.Error(problem);
         return kExitFailure;
     }
-    console.Write(json);
+    QStringList warnings;
+    Page page;
+    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText,
+               [&warnings](const QString& message) { warnings << message; });
+    warnings << RebuildDifferences(page, MeasureFreeText);
+    console.Write(PageToJson(page));
+    for (const QString& warning : warnings) {
+        console.Error(QStringLiteral("warning: %1: %2").arg(path, warning));
+    }
     return kExitOk;
 }
 
@@ -102,7 +94,8 @@ int Build(const QStringList& files, Console& console) {
     const QString& input = files[0];
     const QString& output = files[1];
     QByteArray json;
-    QString problem = ReadWholeFile(input, json);
+    const FileRead read = ReadFileWithin(input, kMaxPageJsonSize, json);
+    QString problem = read.message;
     Page page;
     if (problem.isEmpty()) {
         const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);

@@ -1,11 +1,10 @@
 #include "app/cli/cli_settings.h"
 
 #include "model/program_settings.h"
-#include "update/ini_text.h"
+#include "update/versions_file.h"
 #include "update/versions_url.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 namespace zel {
@@ -20,11 +19,9 @@ CliSettings ReadCliSettings() {
     settings.comPort = file.value(QLatin1String(kComPortKey)).toString();
     settings.deviceFolder = DeviceFolderSetting(file);
 
-    QFile versions(QDir(BaseFolderPath()).filePath(QLatin1String(kVersionsFileName)));
-    if (versions.open(QIODevice::ReadOnly)) {
-        settings.firmwareVersion = ReadIniValue(versions.readAll(), QStringLiteral("Brevona"),
-                                                QStringLiteral("ZelFirmware"));
-    }
+    settings.firmwareVersion =
+        ReadVersionsCopy(QDir(BaseFolderPath()).filePath(QLatin1String(kVersionsFileName)))
+            .firmware;
     return settings;
 }
 

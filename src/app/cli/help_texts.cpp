@@ -36,17 +36,24 @@ constexpr char kCheckHelp[] = R"(Usage: zelpage check FILE.dat
 
 Checks that FILE.dat is a sound page file: 4112 bytes, the 4096-byte page image
 followed by its 16-byte digest. Prints "OK" and exits 0; otherwise reports
-"Error on page file load. Page file corrupted" and exits 1.
+"Error on page file load. Page file corrupted" and why, and exits 1. Anything but a
+regular file of 4112 bytes (a folder, a device, a named pipe, a larger file) is
+refused without being read.
 )";
 
 constexpr char kDumpHelp[] = R"(Usage: zelpage dump FILE.dat
 
-Checks FILE.dat, decodes it and prints the page as JSON on standard output,
-{"elements": [ELEMENT, ...]}: the fields in kind order, then the free text labels.
-Every element has all its options spelled out (see "zelpage build --help"), and
-also "name", "caption", "width", "height" and "attributes", which build ignores
-(except the size of the map and the thermal assistant).
-"zelpage build" turns the output back into the same page file.
+Checks FILE.dat, decodes it as the designer opens it and prints the page as JSON on
+standard output, {"elements": [ELEMENT, ...]}: the fields in kind order, then the
+free text labels. Every element has all its options spelled out (see "zelpage build
+--help"), and also "name", "caption", "width", "height" and "attributes", which build
+ignores (except the size of the map and the thermal assistant).
+"zelpage build" turns the output of every page the designer makes back into the same
+page file. A page from a damaged or foreign file is still shown as it is (an option
+without a word shows as its number), with a warning on standard error for every
+element that build would refuse or make differently, and for what the designer
+reports while opening it (a record without definition, a label without text).
+Exits 1 only when FILE.dat is no sound page file.
 )";
 
 constexpr char kBuildHelp[] = R"(Usage: zelpage build FILE.json OUT.dat
@@ -61,17 +68,24 @@ named AF01, AF02, ... and free text labels AT01, AT02, ... in this order.
                    "border": "none" | "squared" | "rounded",
                    "label": "none" | "left" | "top".
                    An option left out takes the kind's default; border "none"
-                   turns the label and reverse off.
+                   turns the label and reverse off. An option the designer does
+                   not offer for the kind may only be given at the kind's own
+                   value (or "none" and false for label and reverse).
   graphic field    "kind", optionally "variant": 0 | 1, "left", "top"; "width" and
                    "height" for the map (15) and the thermal assistant (60, square).
-                   A fixed position of the field wins over a given one.
-  free text label  "text" (at most 20 bytes), optionally "textSize": 0 | 1 | 2 and
-                   "colour": "black" | "grey", "left", "top".
+                   A fixed position of the field wins over a given one. A graphic
+                   field may reach past the right or bottom edge, as a drop leaves
+                   it; a map or thermal assistant ending exactly at the right or
+                   bottom edge may be cut there below its minimum or out of square.
+  free text label  "text" (at most 20 bytes, no control characters), optionally
+                   "textSize": 0 | 1 | 2 and "colour": "black" | "grey", "left", "top".
 Positions are pixels of the 240 x 320 page, from its top left corner.
 
 Refused with exit status 1, naming the element: too many fields or labels, a second
-field of one kind, an unknown kind or variant, a text too long or too wide, a size
-out of bounds, an element not wholly on the page.
+field of one kind, an unknown kind or variant, an option the kind does not allow, a
+text too long or too wide or with control characters, a size out of bounds, a data
+field or label not wholly on the page, a graphic field whose corner is off the page.
+FILE.json may hold at most 1 MiB.
 
 Example:
   {"elements": [{"kind": 26, "left": 10, "top": 10, "size": "48px"},

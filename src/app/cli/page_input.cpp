@@ -1,12 +1,11 @@
 #include "app/cli/page_input.h"
 
-#include "app/cli/page_json.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_json.h"
 #include "model/whole_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zel {
@@ -22,20 +21,25 @@ PageInputKind InputKindOf(const QString& path) {
     return PageInputKind::Unknown;
 }
 
-QString ReadPageFile(const QString& path, QByteArray& block) {
-    QString problem = ReadWholeFile(path, block);
-    if (problem.isEmpty() && !CheckPageFile(block)) {
-        block.clear();
-        problem = path + QStringLiteral(": ") + QString::fromUtf8(kCorruptedPageFileMessage);
+QString ReadCheckedPageFile(const QString& path, QByteArray& block) {
+    const PageFileRead read = ReadPageFile(path, block);
+    switch (read.outcome) {
+    case PageFileRead::Outcome::Sound:
+        return {};
+    case PageFileRead::Outcome::Unreadable:
+        return read.reason;
+    case PageFileRead::Outcome::Corrupted:
+        break;
     }
-    return problem;
+    return QStringLiteral("%1: %2: %3")
+        .arg(path, QString::fromUtf8(kCorruptedPageFileMessage), read.reason);
 }
 
 QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
     switch (InputKindOf(path)) {
     case PageInputKind::PageFile: {
         QByteArray block;
-        QString problem = ReadPageFile(path, block);
+        QString problem = ReadCheckedPageFile(path, block);
         if (!problem.isEmpty()) {
             return problem;
         }
@@ -51,9 +55,9 @@ QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
     }
     case PageInputKind::Json: {
         QByteArray json;
-        const QString problem = ReadWholeFile(path, json);
-        if (!problem.isEmpty()) {
-            return problem;
+        const FileRead read = ReadFileWithin(path, kMaxPageJsonSize, json);
+        if (!read.Ok()) {
+            return read.message;
         }
         const QString refusal = BuildPageFromJson(json, page, measure);
         return refusal.isEmpty() ? QString() : path + QStringLiteral(": ") + refusal;
@@ -67,7 +71,7 @@ QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
 
 QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure& measure) {
     if (InputKindOf(path) == PageInputKind::PageFile) {
-        return ReadPageFile(path, block);
+        return ReadCheckedPageFile(path, block);
     }
     Page page;
     const QString problem = LoadPage(path, page, measure);

@@ -18,8 +18,9 @@ enum class PageInputKind { PageFile, Json, Unknown };
 PageInputKind InputKindOf(const QString& path);
 
 // Reads a page file into `block` and checks its digest; a file that is not a sound 4112-byte
-// page block gives a message containing "Error on page file load. Page file corrupted".
-QString ReadPageFile(const QString& path, QByteArray& block);
+// page block gives a message containing "Error on page file load. Page file corrupted" and why.
+// Nothing but a regular file of that size is read.
+QString ReadCheckedPageFile(const QString& path, QByteArray& block);
 
 // Fills `page` (empty on entry) from a page file or a page in JSON, by extension. A page file
 // record whose kind or variant the catalogue lacks is refused with the lookup's message rather

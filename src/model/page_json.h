@@ -16,11 +16,16 @@
 #include "model/element.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace zel {
 
 class Page;
+
+// The largest page JSON read: far above any real page (a full page is some 30 KiB).
+inline constexpr qint64 kMaxPageJsonSize = 1024 * 1024;
 
 // Element keys of the page JSON.
 namespace json_key {
@@ -43,17 +48,27 @@ inline constexpr char kTextSize[] = "textSize";
 inline constexpr char kColour[] = "colour";
 } // namespace json_key
 
-// Writes every element of `page` with all its options spelled out into `json` (indented UTF-8
-// text, ending in a newline). Returns "" on success. Returns a message naming the element, and
-// leaves `json` empty, when an element holds a value the JSON has no word for (a size code that
-// is neither the kind's normal one nor 48 or 72 px, a digit count other than the kind's, a text
-// that is no UTF-8, and the like), since building the JSON would then give a different page.
-QString PageToJson(const Page& page, QByteArray& json);
+// One element as PageToJson writes it.
+QJsonObject ElementToJson(const Element& element);
+
+// Every element of `page` with all its options spelled out, as indented UTF-8 text ending in a
+// newline. Never fails: a value the JSON has no word for (a size code that is neither the kind's
+// normal one nor 48 or 72 px, a border or label position above 2, a text colour other than black
+// and grey) is written as its number, so the JSON shows the page as it is; building refuses it.
+QByteArray PageToJson(const Page& page);
+
+// What BuildPageFromJson would not give back from PageToJson(page): one line for each element
+// that building refuses or makes differently ("element 3 (AF03): build refuses it: ..."). Empty
+// for every page the designer can make.
+QStringList RebuildDifferences(const Page& page, const TextMeasure& measure);
 
 // Builds the page described by `json` into `page`, which must be empty, element by element
 // through the same placement and option operations as the designer, so every page rule holds:
 // limits, one field per kind, known kinds and variants, text length and drawn width (measured by
-// `measure`), sizes of the resizable fields, and every element wholly on the page. Fields are
+// `measure`), no control characters in a text, sizes of the resizable fields, options only where
+// the kind's definition lets the property panel change them, and every element where the
+// designer can put it (a data field or label wholly on the page; a graphic field with its corner
+// on the page, perhaps across the right or bottom edge; a fixed position always). Fields are
 // named AF01, AF02, ... and labels AT01, AT02, ... in the order of the JSON. Returns "" on
 // success; otherwise a one-line message that names the element ("element 3 (AF03): ...") and
 // contains the designer's own message where it has one. After a refusal the page holds the

@@ -1,4 +1,4 @@
-#include "app/cli/page_json.h"
+#include "model/page_json.h"
 
 #include "model/catalogue.h"
 #include "model/page.h"
@@ -28,7 +28,6 @@ constexpr std::array<const char*, 3> kLabelWords{"none", "left", "top"};
 constexpr std::array<const char*, 2> kColourWords{"black", "grey"};
 constexpr int kGreyTextColour = 3;
 constexpr int kLargestTextSize = 2;
-constexpr int kDataAttributeLength = 5;
 
 // Written by PageToJson for every element and not read back (except the size of the two
 // resizable fields).
@@ -165,14 +164,21 @@ private:
 };
 
 // Puts the element where the JSON says (an axis its definition fixes keeps its value) and makes
-// sure it lies wholly on the page.
+// sure it lies where the designer can put it: a data field or label wholly on the page; a
+// graphic field with its corner on the page, since a drop may leave it across the right or
+// bottom edge. A fixed position is the catalogue's and always accepted.
 QString MoveOntoPage(Page& page, const QString& name, std::optional<int> left,
                      std::optional<int> top) {
     const Element* element = page.Find(name);
     page.MoveTo(name, left.value_or(element->left), top.value_or(element->top));
     element = page.Find(name);
-    if (element->left < 0 || element->top < 0 || element->left + element->width > kPageWidth ||
-        element->top + element->height > kPageHeight) {
+    const FixedAxes fixed = FixedAxesOf(*element);
+    const bool graphic = ClassOf(*element) == ElementClass::GraphicField;
+    auto onPage = [graphic](int position, int size, int pageSize) {
+        return position >= 0 && (graphic ? position < pageSize : position + size <= pageSize);
+    };
+    if ((fixed.left == kFreePosition && !onPage(element->left, element->width, kPageWidth)) ||
+        (fixed.top == kFreePosition && !onPage(element->top, element->height, kPageHeight))) {
         return QStringLiteral("lies outside the %1 x %2 page: left %3, top %4, width %5, "
                               "height %6")
             .arg(kPageWidth)
@@ -205,6 +211,46 @@ QString NextLabelName(const Page& page) {
     return number == 0 ? QString() : LabelName(number);
 }
 
+const TInstruments* FindInstrument(int kind) {
+    for (const TInstruments& definition : kInstruments) {
+        if (definition.kind == kind) {
+            return &definition;
+        }
+    }
+    return nullptr;
+}
+
+// An option the kind's definition does not let the property panel change. Such an option may
+// only be given with the value the field has without it: the kind's own, or for the legend and
+// the reversed colours "off" (where a border "none" once turned them off).
+QString DisallowedOption(const TInstruments& definition, std::optional<int> size,
+                         std::optional<bool> reverse, std::optional<int> border,
+                         std::optional<int> label) {
+    const QByteArray paletteName = "img" + TwoDigits(definition.kind);
+    const PaletteItem* item = FindPaletteItem(paletteName);
+    const QString kindName = QStringLiteral("kind %1 (%2)")
+                                 .arg(definition.kind)
+                                 .arg(QString::fromUtf8(item ? item->caption : ""));
+    auto refuse = [&kindName](const char* option, const QString& allowed) {
+        return QStringLiteral("%1 cannot change \"%2\": it takes only %3")
+            .arg(kindName, QLatin1String(option), allowed);
+    };
+    if (!definition.sizeAllowed && size && *size != 0) {
+        return refuse(key::kSize, Quoted(kSizeWords[0]));
+    }
+    if (!definition.reverseAllowed && reverse && *reverse && definition.reverse == 0) {
+        return refuse(key::kReverse, QStringLiteral("false"));
+    }
+    if (!definition.borderAllowed && border && *border != definition.border) {
+        return refuse(key::kBorder, Quoted(kBorderWords[definition.border]));
+    }
+    if (!definition.labelAllowed && label && *label != definition.label && *label != kLabelNone) {
+        return refuse(key::kLabel, Quoted(kLabelWords[definition.label]) + QStringLiteral(" or ") +
+                                       Quoted(kLabelWords[kLabelNone]));
+    }
+    return {};
+}
+
 QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
                        const TextMeasure& measure) {
     const QString reference = Reference(index, NextFieldName(page));
@@ -224,6 +270,12 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
         // No palette name can carry such a kind; the catalogue lookup says why it is refused.
         return reference + QStringLiteral(": ") +
                LookupMessage([kind](const Report& report) { FindDataDefinition(kind, report); });
+    }
+    if (const TInstruments* definition = FindInstrument(kind)) {
+        const QString refusal = DisallowedOption(*definition, size, reverse, border, label);
+        if (!refusal.isEmpty()) {
+            return reference + QStringLiteral(": ") + refusal;
+        }
     }
 
     const PlacementResult placed = PlaceItem(page, "img" + TwoDigits(kind), measure);
@@ -249,37 +301,48 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
 }
 
 // The size of a map or thermal assistant: each side within the definition's bounds, and both
-// sides equal for a square one. A square field given one side takes it for both.
+// sides equal for a square one. A square field given one side takes it for both. The end of a
+// resize also cuts a field at the right or bottom page edge, below its minimum or out of square:
+// a side that ends exactly at that edge from `left` (`top`) may be that small.
 QString ResizableSize(const TInstrugraph& definition, std::optional<int> width,
-                      std::optional<int> height, int& sizeWidth, int& sizeHeight) {
+                      std::optional<int> height, std::optional<int> left, std::optional<int> top,
+                      int& sizeWidth, int& sizeHeight) {
     if (definition.square) {
-        if (width && height && *width != *height) {
-            return QStringLiteral("the %1 is square: width %2 and height %3 differ")
-                .arg(QLatin1String(definition.caption))
-                .arg(*width)
-                .arg(*height);
-        }
         sizeWidth = width.value_or(height.value_or(definition.defaultWidth));
-        sizeHeight = sizeWidth;
+        sizeHeight = height.value_or(sizeWidth);
     } else {
         sizeWidth = width.value_or(definition.defaultWidth);
         sizeHeight = height.value_or(definition.defaultHeight);
     }
+    const bool widthCut =
+        left && sizeWidth > 0 && *left + sizeWidth == kPageWidth && sizeWidth < definition.maxWidth;
+    const bool heightCut = top && sizeHeight > 0 && *top + sizeHeight == kPageHeight &&
+                           sizeHeight < definition.maxHeight;
     const struct {
         const char* side;
         int value;
         int least;
         int most;
-    } sides[] = {{key::kWidth, sizeWidth, definition.minWidth, definition.maxWidth},
-                 {key::kHeight, sizeHeight, definition.minHeight, definition.maxHeight}};
+        bool cut;
+    } sides[] = {{key::kWidth, sizeWidth, definition.minWidth, definition.maxWidth, widthCut},
+                 {key::kHeight, sizeHeight, definition.minHeight, definition.maxHeight, heightCut}};
     for (const auto& side : sides) {
-        if (side.value < side.least || side.value > side.most) {
+        if ((side.value < side.least && !side.cut) || side.value > side.most) {
             return QStringLiteral("the %1 of the %2 must be %3 to %4 pixels, not %5")
                 .arg(QLatin1String(side.side), QLatin1String(definition.caption))
                 .arg(side.least)
                 .arg(side.most)
                 .arg(side.value);
         }
+    }
+    // A square field cut at an edge keeps its other side; the cut side is the shorter one.
+    const bool square = sizeWidth == sizeHeight || (widthCut && sizeWidth < sizeHeight) ||
+                        (heightCut && sizeHeight < sizeWidth);
+    if (definition.square && !square) {
+        return QStringLiteral("the %1 is square: width %2 and height %3 differ")
+            .arg(QLatin1String(definition.caption))
+            .arg(sizeWidth)
+            .arg(sizeHeight);
     }
     return {};
 }
@@ -315,7 +378,8 @@ QString BuildGraphicField(Page& page, ElementReader& reader, int kind, int index
             const std::optional<int> givenWidth = reader.Number(key::kWidth);
             const std::optional<int> givenHeight = reader.Number(key::kHeight);
             if (reader.Problem().isEmpty()) {
-                reader.Fail(ResizableSize(*definition, givenWidth, givenHeight, width, height));
+                reader.Fail(
+                    ResizableSize(*definition, givenWidth, givenHeight, left, top, width, height));
             }
         }
     }
@@ -363,6 +427,15 @@ QString BuildLabel(Page& page, ElementReader& reader, int index, const TextMeasu
         return reference + QStringLiteral(": ") + reader.Problem();
     }
 
+    for (const QChar c : *text) {
+        if (c.category() == QChar::Other_Control) {
+            const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
+            return reference + QStringLiteral(": the text holds the control character U+%1; a "
+                                              "free text label takes printable characters only")
+                                   .arg(code);
+        }
+    }
+
     const QByteArray paletteName = "txt" + QByteArray::number(textSize) +
                                    QByteArray::number(colour == 0 ? 0 : kGreyTextColour) + "0";
     const PlacementResult placed = PlaceItem(page, paletteName, measure, text->toUtf8());
@@ -396,108 +469,131 @@ QString BuildElement(Page& page, const QJsonObject& object, int index, const Tex
                                 : BuildDataField(page, reader, *kind, index, measure);
 }
 
-// The options of a data field in words; "" when every digit has its word.
-QString DataFieldToJson(const Element& element, QJsonObject& object) {
-    const TInstruments* definition = DataDefinitionOf(element);
-    const DataFieldDigits digits = DataDigitsOf(element);
-    if (!definition || element.attributes.size() != kDataAttributeLength ||
-        DataFieldAttributes(digits.sizeCode, digits.digitCount, digits.reverse, digits.border,
-                            digits.label) != element.attributes) {
-        return QStringLiteral("the attribute string \"%1\" is no data field's")
-            .arg(QString::fromLatin1(element.attributes));
+// A word of `words` for `value`, or the number itself where the page JSON has no word for it:
+// only a damaged or foreign file holds such a value, and building refuses it.
+QJsonValue WordOrNumber(std::span<const char* const> words, int value) {
+    if (value >= 0 && value < int(words.size())) {
+        return QLatin1String(words[value]);
     }
-    int size = 0;
-    if (digits.sizeCode == kSizeCode48) {
-        size = 1;
-    } else if (digits.sizeCode == kSizeCode72) {
-        size = 2;
-    } else if (digits.sizeCode != definition->sizeCode) {
-        return QStringLiteral("the size code %1 has no word in the page JSON (normal is %2 for "
-                              "this kind)")
-            .arg(digits.sizeCode)
-            .arg(definition->sizeCode);
-    }
-    if (digits.digitCount != definition->digitCount) {
-        return QStringLiteral("the digit count %1 differs from the kind's %2")
-            .arg(digits.digitCount)
-            .arg(definition->digitCount);
-    }
-    if (digits.reverse > 1 || digits.border > kBorderRounded || digits.label > kLabelTop) {
-        return QStringLiteral("the attribute string \"%1\" holds a value the page JSON has no "
-                              "word for")
-            .arg(QString::fromLatin1(element.attributes));
-    }
-    if (digits.border == kBorderNone && (digits.reverse != 0 || digits.label != kLabelNone)) {
-        // Building would turn them off, as the property panel does.
-        return QStringLiteral("a field without border cannot have a legend or reversed colours");
-    }
-    object[key::kKind] = element.kind;
-    object[key::kSize] = kSizeWords[size];
-    object[key::kReverse] = digits.reverse == 1;
-    object[key::kBorder] = kBorderWords[digits.border];
-    object[key::kLabel] = kLabelWords[digits.label];
-    return {};
+    return value;
 }
 
-QString LabelToJson(const Element& element, QJsonObject& object) {
-    const QByteArray text = TextOf(element);
-    const int textSize = TextSizeOf(element);
+void DataFieldToJson(const Element& element, QJsonObject& object) {
+    const TInstruments* definition = DataDefinitionOf(element);
+    const DataFieldDigits digits = DataDigitsOf(element);
+    QJsonValue size = digits.sizeCode;
+    if (digits.sizeCode == kSizeCode48) {
+        size = QLatin1String(kSizeWords[1]);
+    } else if (digits.sizeCode == kSizeCode72) {
+        size = QLatin1String(kSizeWords[2]);
+    } else if (definition && digits.sizeCode == definition->sizeCode) {
+        size = QLatin1String(kSizeWords[0]);
+    }
+    object[key::kKind] = element.kind;
+    object[key::kSize] = size;
+    object[key::kReverse] = digits.reverse == 0   ? QJsonValue(false)
+                            : digits.reverse == 1 ? QJsonValue(true)
+                                                  : QJsonValue(digits.reverse);
+    object[key::kBorder] = WordOrNumber(kBorderWords, digits.border);
+    object[key::kLabel] = WordOrNumber(kLabelWords, digits.label);
+}
+
+void LabelToJson(const Element& element, QJsonObject& object) {
     const int colour = TextColourOf(element);
-    if (textSize < 0 || textSize > kLargestTextSize || (colour != 0 && colour != kGreyTextColour) ||
-        FreeTextAttributes(textSize, colour, text) != element.attributes) {
-        return QStringLiteral("the attribute string of the label holds a value the page JSON has "
-                              "no word for");
+    object[key::kText] = QString::fromUtf8(TextOf(element));
+    object[key::kTextSize] = TextSizeOf(element);
+    object[key::kColour] = colour == 0                 ? QJsonValue(QLatin1String(kColourWords[0]))
+                           : colour == kGreyTextColour ? QJsonValue(QLatin1String(kColourWords[1]))
+                                                       : QJsonValue(colour);
+}
+
+// What differs between an element and the one built from its JSON; "" when nothing does.
+QString Differences(const Element& element, const Element& built) {
+    QStringList differences;
+    const struct {
+        const char* what;
+        int value;
+        int builtValue;
+    } numbers[] = {{key::kLeft, element.left, built.left},
+                   {key::kTop, element.top, built.top},
+                   {key::kWidth, element.width, built.width},
+                   {key::kHeight, element.height, built.height}};
+    for (const auto& number : numbers) {
+        if (number.value != number.builtValue) {
+            differences << QStringLiteral("%1 %2 instead of %3")
+                               .arg(QLatin1String(number.what))
+                               .arg(number.builtValue)
+                               .arg(number.value);
+        }
     }
-    const QString decoded = QString::fromUtf8(text);
-    if (decoded.toUtf8() != text) {
-        return QStringLiteral("the text is no UTF-8 text");
+    if (element.attributes != built.attributes) {
+        differences << QStringLiteral("attributes \"%1\" instead of \"%2\"")
+                           .arg(QString::fromUtf8(built.attributes),
+                                QString::fromUtf8(element.attributes));
     }
-    object[key::kText] = decoded;
-    object[key::kTextSize] = textSize;
-    object[key::kColour] = kColourWords[colour == 0 ? 0 : 1];
-    return {};
+    return differences.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-QString PageToJson(const Page& page, QByteArray& json) {
-    json.clear();
+QJsonObject ElementToJson(const Element& element) {
+    QJsonObject object;
+    QByteArray paletteName;
+    switch (ClassOf(element)) {
+    case ElementClass::DataField:
+        DataFieldToJson(element, object);
+        paletteName = "img" + TwoDigits(element.kind);
+        break;
+    case ElementClass::GraphicField:
+        object[key::kKind] = element.kind;
+        object[key::kVariant] = AttributeDigit(element, 1);
+        paletteName = "gra" + TwoDigits(element.kind) + element.attributes;
+        break;
+    case ElementClass::FreeText:
+        LabelToJson(element, object);
+        break;
+    }
+    const PaletteItem* item = paletteName.isEmpty() ? nullptr : FindPaletteItem(paletteName);
+    object[key::kName] = element.name;
+    object[key::kCaption] = item ? QString::fromUtf8(item->caption) : QString();
+    object[key::kLeft] = element.left;
+    object[key::kTop] = element.top;
+    object[key::kWidth] = element.width;
+    object[key::kHeight] = element.height;
+    object[key::kAttributes] = QString::fromUtf8(element.attributes);
+    return object;
+}
+
+QByteArray PageToJson(const Page& page) {
     QJsonArray elements;
     for (const Element& element : page.Elements()) {
-        QJsonObject object;
-        QString problem;
-        QByteArray paletteName;
-        switch (ClassOf(element)) {
-        case ElementClass::DataField:
-            problem = DataFieldToJson(element, object);
-            paletteName = "img" + TwoDigits(element.kind);
-            break;
-        case ElementClass::GraphicField:
-            object[key::kKind] = element.kind;
-            object[key::kVariant] = AttributeDigit(element, 1);
-            paletteName = "gra" + TwoDigits(element.kind) + element.attributes;
-            break;
-        case ElementClass::FreeText:
-            problem = LabelToJson(element, object);
-            break;
-        }
-        if (!problem.isEmpty()) {
-            return element.name + QStringLiteral(": ") + problem;
-        }
-        const PaletteItem* item = paletteName.isEmpty() ? nullptr : FindPaletteItem(paletteName);
-        object[key::kName] = element.name;
-        object[key::kCaption] = item ? QString::fromUtf8(item->caption) : QString();
-        object[key::kLeft] = element.left;
-        object[key::kTop] = element.top;
-        object[key::kWidth] = element.width;
-        object[key::kHeight] = element.height;
-        object[key::kAttributes] = QString::fromUtf8(element.attributes);
-        elements.append(object);
+        elements.append(ElementToJson(element));
     }
     QJsonObject root;
     root[key::kElements] = elements;
-    json = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    return {};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QStringList RebuildDifferences(const Page& page, const TextMeasure& measure) {
+    QStringList problems;
+    int index = 0;
+    for (const Element& element : page.Elements()) {
+        ++index;
+        const QString reference = Reference(index, element.name);
+        Page alone;
+        const QString refusal = BuildElement(alone, ElementToJson(element), index, measure);
+        if (!refusal.isEmpty()) {
+            // The refusal names the element as the first of an empty page would be named.
+            problems << reference + QStringLiteral(": build refuses it: ") +
+                            refusal.mid(refusal.indexOf(QLatin1String(": ")) + 2);
+            continue;
+        }
+        const QString differences = Differences(element, alone.Elements().constFirst());
+        if (!differences.isEmpty()) {
+            problems << reference + QStringLiteral(": build makes it with ") + differences;
+        }
+    }
+    return problems;
 }
 
 QString BuildPageFromJson(const QByteArray& json, Page& page, const TextMeasure& measure) {
