@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZelPages"));
     QApplication::setOrganizationName(QStringLiteral("Brevona"));
+    // Lets a Wayland desktop match the window to its menu entry and icon (X11 uses the class).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
     zel::MainWindow window;
     window.show();
 
