@@ -122,6 +122,8 @@ void PageSetDialog::Build() {
     add("starterSetButton", QStringLiteral("Starter set"), &PageSetDialog::StartFromStarterSet);
     mPrintButton =
         add("printSheetButton", QStringLiteral("Print sheet…"), &PageSetDialog::PrintSheet);
+    mSaveSheetButton =
+        add("saveSheetButton", QStringLiteral("Save sheet…"), &PageSetDialog::SaveSheet);
     bottom->addStretch();
     mUploadButton = add("uploadSetButton", QStringLiteral("Upload set"), &PageSetDialog::UploadSet);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -175,6 +177,7 @@ void PageSetDialog::RefreshAll() {
     mSetName->setText(mSetFile.isEmpty() ? QStringLiteral("Set: (not saved)")
                                          : QStringLiteral("Set: ") + mSetFile);
     mPrintButton->setEnabled(!mSet.IsEmpty());
+    mSaveSheetButton->setEnabled(!mSet.IsEmpty());
 }
 
 QString PageSetDialog::StartFolder() const {
@@ -248,18 +251,27 @@ void PageSetDialog::StartFromStarterSet() {
     }
 }
 
-void PageSetDialog::PrintSheet() {
-    QList<SheetPage> pages;
+bool PageSetDialog::SheetPages(QList<SheetPage>& pages) {
     for (int number : mSet.AssignedPages()) {
         const Shown& shown = mShown[number - 1];
         const QString path = mSet.PageFile(number);
         if (shown.picture.isNull()) {
             mDialogs.Refuse(this, QStringLiteral("%1: %2").arg(path, shown.problem));
-            return;
+            return false;
         }
         pages.append({Caption(number), QFileInfo(path).fileName(), shown.picture});
     }
-    if (pages.isEmpty())
+    return !pages.isEmpty();
+}
+
+QString PageSetDialog::SheetTitle() const {
+    return mSetFile.isEmpty() ? QStringLiteral("Page set")
+                              : QStringLiteral("Page set ") + QFileInfo(mSetFile).fileName();
+}
+
+void PageSetDialog::PrintSheet() {
+    QList<SheetPage> pages;
+    if (!SheetPages(pages))
         return;
 
     QPrinter printer(QPrinter::HighResolution);
@@ -278,11 +290,29 @@ void PageSetDialog::PrintSheet() {
     // pixel stays a hard square.
     const double scale = printer.resolution() / double(kSheetDpi);
     painter.scale(scale, scale);
-    const QString title = mSetFile.isEmpty()
-                              ? QStringLiteral("Page set")
-                              : QStringLiteral("Page set ") + QFileInfo(mSetFile).fileName();
-    DrawPageSheet(painter, title, pages);
+    DrawPageSheet(painter, SheetTitle(), pages);
     painter.end();
+}
+
+void PageSetDialog::SaveSheet() {
+    QList<SheetPage> pages;
+    if (!SheetPages(pages))
+        return;
+    const QStringList types{QStringLiteral("PDF document (*.pdf)"),
+                            QStringLiteral("PNG picture (*.png)")};
+    const QString proposed =
+        (mSetFile.isEmpty() ? QStringLiteral("pages") : QFileInfo(mSetFile).completeBaseName()) +
+        QStringLiteral("-sheet.pdf");
+    const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
+        this, QStringLiteral("Save sheet"), StartFolder(), proposed, types, QStringLiteral("pdf"));
+    if (choice.fileName.isEmpty())
+        return;
+    const bool asPicture = QFileInfo(choice.fileName).suffix().toLower() == QLatin1String("png");
+    const QString problem =
+        asPicture ? WriteWholeImage(choice.fileName, RenderPageSheet(SheetTitle(), pages), "PNG")
+                  : WriteWholeFile(choice.fileName, PageSheetPdf(SheetTitle(), pages));
+    if (!problem.isEmpty())
+        mDialogs.Refuse(this, problem);
 }
 
 void PageSetDialog::UploadSet() {

@@ -3,10 +3,11 @@
 // The "Page set" dialog of the uploader tab: the instrument's twelve destination pages, each with
 // its page file and a thumbnail of the page. Page files are assigned and cleared here, sets are
 // opened and saved as .zelset files or started from the starter set, the assigned pages are
-// printed on one sheet for the kneeboard, and "Upload set" hands them to the uploader.
+// printed or saved on one sheet for the kneeboard, and "Upload set" hands them to the uploader.
 
 #include "link/upload_session.h"
 #include "model/page_set.h"
+#include "render/page_sheet.h"
 
 #include <QDialog>
 #include <QImage>
@@ -41,6 +42,7 @@ public:
     void SaveSet();              // "Save set…"
     void StartFromStarterSet();  // "Starter set"
     void PrintSheet();           // "Print sheet…"
+    void SaveSheet();            // "Save sheet…": the sheet as a PDF document or a PNG picture
     void UploadSet();            // "Upload set": reads the page files, UploadRequested
 
     // Replaces the set with the one in `path`; returns "" or the refusal (also shown).
@@ -62,6 +64,9 @@ private:
     void Refresh(int number);
     void RefreshAll();
     QString StartFolder() const;
+    // The assigned pages for the sheet; false (after a refusal box) when one cannot be shown.
+    bool SheetPages(QList<SheetPage>& pages);
+    QString SheetTitle() const;
     template <typename Handler> void Guarded(Handler&& handler);
 
     Dialogs& mDialogs;
@@ -75,6 +80,7 @@ private:
     QLabel* mSetName = nullptr;
     QPushButton* mUploadButton = nullptr;
     QPushButton* mPrintButton = nullptr;
+    QPushButton* mSaveSheetButton = nullptr;
 };
 
 } // namespace zel

@@ -372,6 +372,11 @@ TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
     QFile sheet(pdf);
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
+    // Or saved as a picture.
+    const QString png = home.Path() + "/sheet.png";
+    dialogs->saveChoices.push_back({png, 1});
+    dialog->SaveSheet();
+    EXPECT_EQ(QImage(png).size(), QSize(2480, 3508));
     EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
 }
 
