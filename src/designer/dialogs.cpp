@@ -1,9 +1,13 @@
 #include "designer/dialogs.h"
 
+#include "model/data_folder.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace zel {
@@ -13,6 +17,15 @@ namespace {
 const QString kAppTitle = QStringLiteral("Brevona ZelPages");
 
 } // namespace
+
+QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
+    if (!starterFolder.isEmpty()) {
+        const QUrl starter = QUrl::fromLocalFile(starterFolder);
+        if (!places.contains(starter))
+            places.append(starter);
+    }
+    return places;
+}
 
 bool QtDialogs::Ask(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
@@ -50,6 +63,7 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QSt
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
+    dialog.setSidebarUrls(OpenDialogPlaces(dialog.sidebarUrls(), StarterFolder()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
@@ -84,6 +98,11 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
     choice.filterIndex =
         std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     return choice;
+}
+
+bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace zel

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace zel {
@@ -40,9 +42,17 @@ public:
     virtual SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                                     const QString& proposedName, const QStringList& filters,
                                     const QString& defaultSuffix) = 0;
+    // The print dialog for printer (a printer, or a PDF file when the user picks one). True when
+    // the user chose to print.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
-// The real dialogs: QMessageBox, QInputDialog and QFileDialog.
+// The places in the side bar of the open dialog: the usual ones and the folder of the starter
+// pages, when there is one.
+QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder);
+
+// The real dialogs: QMessageBox, QInputDialog, QFileDialog (with the starter pages in the open
+// dialog's side bar) and QPrintDialog.
 class QtDialogs final : public Dialogs {
 public:
     bool Ask(QWidget* parent, const QString& question) override;
@@ -55,6 +65,7 @@ public:
     SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                             const QString& proposedName, const QStringList& filters,
                             const QString& defaultSuffix) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 } // namespace zel

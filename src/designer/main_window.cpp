@@ -145,6 +145,12 @@ void MainWindow::BuildWindow() {
         // While the link is open the window may neither close nor change tabs.
         mClosingAllowed = !active;
         mTabChangesAllowed = !active;
+        // Lines of the versions check that came during the connection follow its log.
+        if (!active) {
+            for (const QString& line : std::as_const(mHeldLogLines))
+                Log()->Append(line);
+            mHeldLogLines.clear();
+        }
     });
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
     connect(mTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -226,6 +232,7 @@ void MainWindow::OnFirstShown() {
     mPagesFolder = PagesFolderPath();
     mFileCommands->SetPagesFolder(mPagesFolder);
     Log()->SetSaveFolder(mPagesFolder);
+    mUploader->SetPagesFolder(mPagesFolder);
     const QString failure = CreateWorkingFolders();
     // A folder that cannot be made is reported, and start-up goes on.
     if (!failure.isEmpty())
@@ -240,8 +247,12 @@ void MainWindow::StartVersionsCheck() {
     mUploader->SetFirmwareVersion(check->FirmwareVersion());
     connect(check, &VersionsCheck::ProgressText, mUploader, &UploaderTab::ShowCheckProgress);
     connect(check, &VersionsCheck::Finished, this, [this, check](const QStringList& lines) {
-        for (const QString& line : lines)
-            Log()->Append(line);
+        for (const QString& line : lines) {
+            if (mUploader->ConnectionActive())
+                mHeldLogLines.append(line);
+            else
+                Log()->Append(line);
+        }
         mUploader->SetFirmwareVersion(check->FirmwareVersion());
         check->deleteLater();
     });

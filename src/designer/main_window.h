@@ -8,6 +8,7 @@
 #include "designer/dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -79,6 +80,7 @@ private:
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;
+    QStringList mHeldLogLines; // of the versions check, until the connection ends
 
     QLabel* mFirmwareNotice = nullptr;
     QLabel* mVersionLabel = nullptr;

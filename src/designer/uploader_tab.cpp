@@ -3,19 +3,17 @@
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/log_pane.h"
+#include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
 #include "editing/page_document.h"
 #include "link/destination_pages.h"
 #include "link/port_discovery.h"
-#include "link/upload_session.h"
 #include "model/page_image.h"
 #include "model/program_settings.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +47,8 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
     if (mChosenPort.isEmpty())
         mChosenPort = QString::fromLatin1(kAutosearch);
     Build();
-    BindSession();
+    BindWorker();
+    ListPorts();
 }
 
 UploaderTab::~UploaderTab() {
@@ -64,6 +63,7 @@ template <typename Handler> void UploaderTab::Guarded(Handler&& handler) {
 void UploaderTab::Build() {
     mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {8, 8, 72, 21}, this);
     mPageButton = MakeButton("setPageButton", QStringLiteral("Set page"), {168, 8, 73, 21}, this);
+    mSetButton = MakeButton("pageSetButton", QStringLiteral("Page set"), {248, 8, 72, 21}, this);
     mStartButton = MakeButton("startButton", QStringLiteral("Start"), {328, 8, 72, 21}, this);
 
     mLog = new LogPane(mDialogs, this);
@@ -104,51 +104,26 @@ void UploaderTab::Build() {
             [this](QPoint at) { mPortMenu->popup(at); });
     connect(mPageButton, &PanelButton::Activated, this,
             [this](QPoint at) { mPageMenu->popup(at); });
+    connect(mSetButton, &PanelButton::Activated, this,
+            [this] { Guarded([this] { ShowPageSets(); }); });
     connect(mStartButton, &PanelButton::Activated, this, [this] { Guarded([this] { Start(); }); });
 }
 
-void UploaderTab::BindSession() {
-    mSession = new UploadSession(nullptr, this);
-    mSession->setObjectName(QStringLiteral("UploadSession"));
-    // Until the tab moves onto the link worker, the upload runs on this thread and keeps the
-    // window painted and "Abort" clickable while the port waits.
-    mSession->SetEventPump([](bool userInput) {
-        QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents
-                                                  : QEventLoop::ExcludeUserInputEvents);
-    });
-    mSession->SetDeviceFolder(DeviceFolderSetting(mSettings));
+void UploaderTab::BindWorker() {
+    mWorker = new LinkWorker({}, this);
+    mWorker->setObjectName(QStringLiteral("linkWorker"));
 
-    connect(mSession, &UploadSession::LogAppended, mLog, &LogPane::Append);
-    connect(mSession, &UploadSession::LogCleared, mLog, &LogPane::Clear);
-    connect(mSession, &UploadSession::ProgressChanged, mProgressBar, &QProgressBar::setValue);
-    connect(mSession, &UploadSession::ProgressTextChanged, mProgressLabel, &QLabel::setText);
-    connect(mSession, &UploadSession::AbortShown, mAbortLabel, &QWidget::setVisible);
-    connect(mSession, &UploadSession::FirmwareNoticeShown, this, &UploaderTab::NewerFirmwareFound);
-    connect(mSession, &UploadSession::ConnectionActiveChanged, this, [this](bool active) {
-        mConnectionActive = active;
-        // While the link is open nothing may start a second operation.
-        mPortButton->setEnabled(!active);
-        mPageButton->setEnabled(!active);
-        mStartButton->setEnabled(!active);
-        mProgressBar->setVisible(active);
-        emit ConnectionActiveChanged(active);
-    });
-    connect(mSession, &UploadSession::PortListChanged, this,
-            [this](const QStringList& devices, const QString& chosen) {
-                mPortMenu->clear();
-                QStringList captions{QString::fromLatin1(kAutosearch)};
-                captions += devices;
-                for (const QString& caption : captions) {
-                    QAction* item = mPortMenu->addAction(caption);
-                    item->setData(caption); // the text of an item may gain shortcut marks
-                    item->setCheckable(true);
-                    item->setChecked(caption == chosen);
-                    connect(item, &QAction::triggered, this,
-                            [this, item] { Guarded([this, item] { OnPortChosen(item); }); });
-                }
-                mChosenPort = chosen;
-            });
-    connect(mSession, &UploadSession::PortChosen, this, [this](const QString& port) {
+    connect(mWorker, &LinkWorker::LogAppended, mLog, &LogPane::Append);
+    connect(mWorker, &LinkWorker::LogCleared, mLog, &LogPane::Clear);
+    connect(mWorker, &LinkWorker::ProgressChanged, mProgressBar, &QProgressBar::setValue);
+    connect(mWorker, &LinkWorker::ProgressRangeChanged, mProgressBar,
+            [this](int maximum) { mProgressBar->setRange(0, maximum); });
+    connect(mWorker, &LinkWorker::ProgressTextChanged, mProgressLabel, &QLabel::setText);
+    connect(mWorker, &LinkWorker::AbortShown, mAbortLabel, &QWidget::setVisible);
+    connect(mWorker, &LinkWorker::FirmwareNoticeShown, this, &UploaderTab::NewerFirmwareFound);
+    connect(mWorker, &LinkWorker::ConnectionActiveChanged, this, &UploaderTab::OnConnectionActive);
+    connect(mWorker, &LinkWorker::PortListChanged, this, &UploaderTab::RebuildPortMenu);
+    connect(mWorker, &LinkWorker::PortChosen, this, [this](const QString& port) {
         for (QAction* item : mPortMenu->actions())
             item->setChecked(item->data().toString() == port);
         // A settings file that cannot be written must not stop a search or an upload.
@@ -156,9 +131,47 @@ void UploaderTab::BindSession() {
         if (!failure.isEmpty())
             mLog->Append(failure);
     });
+    connect(mWorker, &LinkWorker::Finished, this, [this](const UploadReport& report) {
+        if (report.outcome == UploadOutcome::NoPageChosen)
+            Guarded([this] {
+                mDialogs.Warn(window(),
+                              QStringLiteral("You must select the destination page. Please use "
+                                             "set page button to select the destination page ID"));
+            });
+        emit UploadFinished(report);
+    });
+}
 
-    mSession->SetChosenPort(mChosenPort);
-    mSession->ListSerialPorts();
+void UploaderTab::OnConnectionActive(bool active) {
+    mConnectionActive = active;
+    // While the link is open nothing may change what is being sent or start a second operation.
+    mPortButton->setEnabled(!active);
+    mPageButton->setEnabled(!active);
+    mStartButton->setEnabled(!active);
+    mProgressBar->setVisible(active);
+    emit ConnectionActiveChanged(active);
+}
+
+void UploaderTab::ListPorts() {
+    const QStringList devices = FindSerialDevices(DeviceFolderSetting(mSettings));
+    // A chosen port that is gone, or none, becomes "Autosearch"; nothing is saved.
+    RebuildPortMenu(devices,
+                    devices.contains(mChosenPort) ? mChosenPort : QString::fromLatin1(kAutosearch));
+}
+
+void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& chosen) {
+    mPortMenu->clear();
+    QStringList captions{QString::fromLatin1(kAutosearch)};
+    captions += devices;
+    for (const QString& caption : captions) {
+        QAction* item = mPortMenu->addAction(caption);
+        item->setData(caption); // the text of an item may gain shortcut marks
+        item->setCheckable(true);
+        item->setChecked(caption == chosen);
+        connect(item, &QAction::triggered, this,
+                [this, item] { Guarded([this, item] { OnPortChosen(item); }); });
+    }
+    mChosenPort = chosen;
 }
 
 QString UploaderTab::SaveChosenPort(const QString& port) {
@@ -180,26 +193,61 @@ void UploaderTab::ShowCheckProgress(const QString& text) {
 
 void UploaderTab::OnPortChosen(QAction* item) {
     MarkOnly(mPortMenu, item);
-    mSession->SelectPort(item->data().toString());
+    const QString port = item->data().toString();
+    const QString failure = SaveChosenPort(port);
+    mLog->Append(QStringLiteral("Selected com port: ") + port);
+    if (!failure.isEmpty())
+        mLog->Append(failure);
 }
 
 void UploaderTab::OnPageChosen(QAction* item) {
     MarkOnly(mPageMenu, item);
-    mSession->SelectPage(static_cast<int>(mPageMenu->actions().indexOf(item)));
+    mChosenPage = static_cast<int>(mPageMenu->actions().indexOf(item));
+    mLog->Append(QStringLiteral("Selected page: ") +
+                 QString::fromLatin1(DestinationPages[mChosenPage].caption));
+}
+
+LinkJob UploaderTab::NewJob() const {
+    LinkJob job;
+    job.chosenPort = mChosenPort;
+    job.deviceFolder = DeviceFolderSetting(mSettings);
+    job.newestFirmware = mFirmwareVersion;
+    job.timings = mTimings;
+    return job;
 }
 
 void UploaderTab::Start() {
-    const QByteArray pageBlock = EncodePage(mDocument.CurrentPage());
-    mSession->SetChosenPort(mChosenPort);
-    mSession->SetFirmwareVersion(mFirmwareVersion);
-    if (mSession->Upload(pageBlock) == UploadOutcome::NoPageChosen)
-        mDialogs.Warn(window(),
-                      QStringLiteral("You must select the destination page. Please use set page "
-                                     "button to select the destination page ID"));
+    LinkJob job = NewJob();
+    if (mChosenPage >= 0)
+        job.pages = {{mChosenPage + 1, QString(), EncodePage(mDocument.CurrentPage())}};
+    mWorker->Start(job);
+}
+
+bool UploaderTab::StartSet(const QList<PageWrite>& pages) {
+    LinkJob job = NewJob();
+    job.asSet = true;
+    job.pages = pages;
+    return mWorker->Start(job);
 }
 
 void UploaderTab::RequestAbort() {
-    mSession->RequestAbort();
+    mWorker->RequestAbort();
+}
+
+PageSetDialog* UploaderTab::ShowPageSets() {
+    if (!mSetDialog) {
+        mSetDialog = new PageSetDialog(mDialogs, this);
+        mSetDialog->SetFolder(mPagesFolder);
+        mSetDialog->SetUploadAllowed(!mConnectionActive);
+        connect(this, &UploaderTab::ConnectionActiveChanged, mSetDialog,
+                [this](bool active) { mSetDialog->SetUploadAllowed(!active); });
+        connect(mSetDialog, &PageSetDialog::UploadRequested, this,
+                [this](const QList<PageWrite>& pages) { StartSet(pages); });
+    }
+    mSetDialog->show();
+    mSetDialog->raise();
+    mSetDialog->activateWindow();
+    return mSetDialog;
 }
 
 bool UploaderTab::eventFilter(QObject* watched, QEvent* event) {

@@ -1,12 +1,17 @@
 #pragma once
 
-// The "Page uploader" tab: "Set COM" and "Set page" with their menus, "Start" and "Abort", the log
-// pane, the progress line and bar. Finding, identifying and writing to the instrument is the
-// upload session's; the tab binds its controls and the chosen port setting to it, and uploads the
-// document's page.
+// The "Page uploader" tab: "Set COM" and "Set page" with their menus, "Page set", "Start" and
+// "Abort", the log pane, the progress line and bar. Finding, identifying and writing to the
+// instrument runs on the link worker's thread; the tab hands it each upload, shows what it
+// reports, binds the chosen port setting, and guards what would change the upload while a
+// connection runs.
+
+#include "link/link_worker.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -20,8 +25,8 @@ namespace zel {
 class Dialogs;
 class LogPane;
 class PageDocument;
+class PageSetDialog;
 class PanelButton;
-class UploadSession;
 
 class UploaderTab : public QWidget {
     Q_OBJECT
@@ -30,6 +35,7 @@ public:
     ~UploaderTab() override;
 
     LogPane* Log() const { return mLog; }
+    LinkWorker* Worker() const { return mWorker; }
     const QString& ChosenPort() const { return mChosenPort; }
     // The newest firmware named by the versions file, compared when the instrument is found.
     void SetFirmwareVersion(const QString& version) { mFirmwareVersion = version; }
@@ -37,6 +43,10 @@ public:
     // while a connection runs.
     void ShowCheckProgress(const QString& text);
     bool ConnectionActive() const { return mConnectionActive; }
+    // Waits of the connections to come (tests shorten them).
+    void SetLinkTimings(const LinkTimings& timings) { mTimings = timings; }
+    // Where "Open set" and "Save set" start.
+    void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
 
     // The chosen serial port, written to the settings file at once. Returns an empty text, or
     // why the settings file could not be written.
@@ -44,8 +54,12 @@ public:
 
     // "Start": encodes the page and uploads it to the chosen destination page.
     void Start();
+    // "Upload set": writes the pages in one connection. False when a connection still runs.
+    bool StartSet(const QList<PageWrite>& pages);
     // "Abort": asks the running connection to stop before its next chunk.
     void RequestAbort();
+    // "Page set": shows the page set dialog (made at first use).
+    PageSetDialog* ShowPageSets();
 
 signals:
     // A connection starts (true) or ends (false): the window may neither close nor change tabs
@@ -53,26 +67,36 @@ signals:
     void ConnectionActiveChanged(bool active);
     // The instrument's firmware is older than the newest release.
     void NewerFirmwareFound();
+    // An upload has ended and its port is closed.
+    void UploadFinished(const zel::UploadReport& report);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
-    void BindSession();
+    void BindWorker();
+    void ListPorts();
+    void RebuildPortMenu(const QStringList& devices, const QString& chosen);
     void OnPortChosen(QAction* item);
     void OnPageChosen(QAction* item);
+    void OnConnectionActive(bool active);
+    LinkJob NewJob() const;
     template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
+    int mChosenPage = -1; // row of the destination page table, -1 = none
     QString mFirmwareVersion;
+    QString mPagesFolder;
+    LinkTimings mTimings;
     bool mConnectionActive = false;
 
     PanelButton* mPortButton = nullptr;
     PanelButton* mPageButton = nullptr;
+    PanelButton* mSetButton = nullptr;
     PanelButton* mStartButton = nullptr;
     LogPane* mLog = nullptr;
     QLabel* mProgressLabel = nullptr;
@@ -80,7 +104,8 @@ private:
     QProgressBar* mProgressBar = nullptr;
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
-    UploadSession* mSession = nullptr;
+    LinkWorker* mWorker = nullptr;
+    PageSetDialog* mSetDialog = nullptr;
 };
 
 } // namespace zel

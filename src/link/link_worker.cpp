@@ -91,6 +91,11 @@ void LinkWorker::Relay() {
         flush();
         emit PortChosen(port);
     });
+    connect(session, &UploadSession::PortListChanged, session,
+            [this, flush](const QStringList& devices, const QString& chosen) {
+                flush();
+                emit PortListChanged(devices, chosen);
+            });
 }
 
 void LinkWorker::Run(const LinkJob& job) {

@@ -2,6 +2,7 @@
 
 #include "link/upload_session.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -61,6 +62,8 @@ signals:
     void AbortShown(bool shown);
     void FirmwareNoticeShown();
     void PortChosen(const QString& port); // a search found the instrument here: save it
+    // A search listed the devices afresh; chosen is the port to mark.
+    void PortListChanged(const QStringList& devices, const QString& chosen);
     // The connection has ended and its port is closed. For a single page, report.written holds
     // the page when it was written.
     void Finished(const zel::UploadReport& report);

@@ -10,16 +10,12 @@
 #include "model/page_image.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
 
 namespace zel {
 
 namespace {
-
-constexpr int kPauseSliceMs = 10;
-constexpr int kEventIntervalMs = 2;
 
 QString Text(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
@@ -75,35 +71,9 @@ QString UploadSession::ChosenPageCaption() const {
 }
 
 void UploadSession::SerialStatus(PortStatus reason) {
-    // A pass of the event loop costs far more than a character on the line; a few hundred passes
-    // a second keep the window painted and the "Abort" click (read before each chunk) prompt.
-    if (mEventPump && (!mEventClock.isValid() || mEventClock.hasExpired(kEventIntervalMs))) {
-        ProcessEvents();
-        mEventClock.start();
-    }
     if (reason == PortStatus::Written) {
         ++mWriteCount;
         emit ProgressChanged(mWriteCount);
-    }
-}
-
-void UploadSession::ProcessEvents() {
-    if (mEventPump)
-        mEventPump(true);
-}
-
-void UploadSession::RepaintNow() {
-    // Paints only: a click taken here would reach controls that are not disabled yet.
-    if (mEventPump)
-        mEventPump(false);
-}
-
-void UploadSession::Pause(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
-        ProcessEvents();
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kPauseSliceMs)));
     }
 }
 
@@ -161,11 +131,9 @@ int UploadSession::DeviceDiscovery() {
     Log("Device discovery...");
     ListSerialPorts();
     emit AbortShown(true);
-    RepaintNow();
 
     QList<Refusal> refusals;
     for (const QString& path : std::as_const(mDevices)) {
-        ProcessEvents();
         if (mAbortRequested) {
             Log("Device discovery cancelled.");
             break;
@@ -173,7 +141,7 @@ int UploadSession::DeviceDiscovery() {
         emit ProgressTextChanged("Connection search: " + path);
         mPort->Open(path);
         const OpenFailure failure = mPort->LastOpenFailure();
-        Pause(mTimings.settleMs);
+        QThread::msleep(static_cast<unsigned long>(std::max(0, mTimings.settleMs)));
         mPort->Purge();
         mPort->Drain();
         if (mPort->IsOpen()) {
@@ -226,19 +194,15 @@ void UploadSession::OpenSelectedPort() {
 }
 
 int UploadSession::StartConnection() {
-    if (mConnectionActive)
-        return 0; // a nested start from an event processed while waiting
     emit LogCleared();
     Log("Selected com port: " + mChosenPort);
     Log(mSelectionLine.isEmpty() ? "Selected page: " + ChosenPageCaption() : mSelectionLine);
     emit AbortShown(true);
-    RepaintNow();
     // Each connection starts its bar at 0. An abort requested before the start is kept: it
     // stops this connection.
     mWriteCount = 0;
     emit ProgressChanged(0);
     SetConnectionActive(true);
-    ProcessEvents();
 
     if (mChosenPort == QLatin1String(kAutosearch) && DeviceDiscovery() == -1) {
         StopConnection();
@@ -306,8 +270,6 @@ void UploadSession::LogOutcome(int result) {
 }
 
 UploadOutcome UploadSession::Upload(const QByteArray& pageBlock) {
-    if (mConnectionActive)
-        return UploadOutcome::NotConnected; // a nested start from an event processed while waiting
     Log("Selected com port: " + mChosenPort);
     if (mChosenPage < 0)
         return UploadOutcome::NoPageChosen;
@@ -330,8 +292,6 @@ UploadOutcome UploadSession::Upload(const QByteArray& pageBlock) {
 
 UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     UploadReport report;
-    if (mConnectionActive)
-        return report;
     Log("Selected com port: " + mChosenPort);
     if (pages.isEmpty()) {
         report.outcome = UploadOutcome::NoPageChosen;

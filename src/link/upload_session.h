@@ -3,12 +3,10 @@
 #include "link/serial_port.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 namespace zel {
@@ -83,12 +81,6 @@ public:
     // Row of DestinationPages the next Upload writes to (-1 = none), without a log line.
     void SetChosenPage(int index) { mChosenPage = index; }
 
-    // Transitional, for a caller that runs the session on its window thread: called while the
-    // port waits (userInput false: paint only), so the window can stay alive. A session on a
-    // thread of its own needs none.
-    using EventPump = std::function<void(bool userInput)>;
-    void SetEventPump(EventPump pump) { mEventPump = std::move(pump); }
-
     const QString& ChosenPort() const { return mChosenPort; }
     const QStringList& Devices() const { return mDevices; } // as of the last ListSerialPorts
     int ChosenPage() const { return mChosenPage; }          // row of DestinationPages, -1 = none
@@ -162,9 +154,6 @@ private:
     void Log(const QString& line) { emit LogAppended(line); }
     void LogRefusal(const Refusal& refusal);
     void SerialStatus(PortStatus reason);
-    void ProcessEvents();
-    void RepaintNow();
-    void Pause(int milliseconds);
     void SetConnectionActive(bool active);
     int Identify();
     int WritePage(quint8 pageId, const QByteArray& block);
@@ -177,12 +166,10 @@ private:
     QString mChosenPort;
     int mChosenPage = -1;
     QString mSelectionLine; // the second line of a connection: the chosen page or set
-    EventPump mEventPump;
     QByteArray mNewestFirmware;
     std::atomic_bool mAbortRequested = false;
     bool mConnectionActive = false;
     int mWriteCount = 0;
-    QElapsedTimer mEventClock; // since events were last processed from a port status
     QByteArray mModel;
     QByteArray mVersion;
     QByteArray mSerialNumber;

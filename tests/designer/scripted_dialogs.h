@@ -3,6 +3,7 @@
 #include "designer/dialogs.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -14,7 +15,7 @@ namespace zel::test {
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "ask", "refuse", "warn", "error", "input", "open", "save"
+        QString kind; // "ask", "refuse", "warn", "error", "input", "open", "save", "print"
         QString text; // the question, message, prompt or dialog title
         QString title;
         QString folder;
@@ -26,6 +27,8 @@ public:
     std::deque<QString> inputs;
     std::deque<QString> openNames;
     std::deque<SaveChoice> saveChoices;
+    // A print dialog answered with a name prints to that PDF file; with none it is cancelled.
+    std::deque<QString> printFiles;
 
     QList<Shown> shown;
 
@@ -72,6 +75,16 @@ public:
         const SaveChoice choice = saveChoices.front();
         saveChoices.pop_front();
         return choice;
+    }
+
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        shown.append({QStringLiteral("print"), {}, {}, {}, {}});
+        if (printFiles.empty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFiles.front());
+        printFiles.pop_front();
+        return true;
     }
 
     // Texts of the boxes of one kind, in order.

@@ -1,19 +1,27 @@
-// The "Page uploader" tab bound to the upload session, against an instrument on a
-// pseudo-terminal.
+// The "Page uploader" tab on the link worker and its "Page set" dialog, against an instrument on
+// a pseudo-terminal.
 
+#include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
 #include "instrument_sim.h"
-#include "link/upload_session.h"
+#include "link/link_worker.h"
 #include "model/page_image.h"
+#include "model/page_set.h"
+#include "model/whole_file.h"
+#include "test_http_server.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zel::test {
 namespace {
@@ -22,18 +30,42 @@ class UploaderTest : public WindowTest {
 protected:
     // A device folder holding ttyUSB0, a link to the simulated instrument, named in the settings
     // together with the chosen port.
-    MainWindow& OpenWithInstrument(const QString& comPort = {}) {
+    MainWindow&
+    OpenWithInstrument(const QString& comPort = {},
+                       const QByteArray& versionsUrl = "http://127.0.0.1:9/brevona.inf") {
         const QString dev = home.Path() + "/dev";
         QDir().mkpath(dev);
         device = dev + "/ttyUSB0";
-        EXPECT_TRUE(QFile::link(sim.DevicePath(), device));
-        WriteSettings("[Application]\nVersionsUrl=http://127.0.0.1:9/brevona.inf\nDeviceFolder=" +
-                      dev.toUtf8() + "\nComPort=" + (comPort.isNull() ? device : comPort).toUtf8() +
-                      '\n');
+        EXPECT_TRUE(QFile::link(sim->DevicePath(), device));
+        WriteSettings("[Application]\nVersionsUrl=" + versionsUrl +
+                      "\nDeviceFolder=" + dev.toUtf8() +
+                      "\nComPort=" + (comPort.isNull() ? device : comPort).toUtf8() + '\n');
         MainWindow& main = Open();
-        Child<UploadSession>("UploadSession")->SetTimings({300, 10});
+        main.Uploader()->SetLinkTimings({300, 10});
         main.findChild<QTabWidget*>()->setCurrentIndex(1); // the "Page uploader" tab
         return main;
+    }
+
+    LinkWorker* Worker() { return window->Uploader()->Worker(); }
+
+    // Clicks a button and runs the window's events until the upload it starts has ended.
+    UploadReport UploadBy(QAbstractButton* button) {
+        QSignalSpy finished(window->Uploader(), &UploaderTab::UploadFinished);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (finished.isEmpty()) {
+            EXPECT_TRUE(finished.wait(30000));
+        }
+        return finished.isEmpty() ? UploadReport{} : finished.first().first().value<UploadReport>();
+    }
+
+    // A page file holding `elements` palette items, saved under the temporary HOME.
+    QString PageFile(const QString& name, const QList<const char*>& items) {
+        Page page;
+        for (const char* item : items)
+            EXPECT_TRUE(CreateFromPalette(page, DoubleClickOf(item), {}).Placed());
+        const QString path = home.Path() + "/" + name;
+        EXPECT_EQ(WriteWholeFile(path, EncodePage(page)), "");
+        return path;
     }
 
     QStringList Log() { return Child<QPlainTextEdit>("logText")->toPlainText().split('\n'); }
@@ -54,7 +86,7 @@ protected:
         return marked;
     }
 
-    InstrumentSim sim;
+    std::unique_ptr<InstrumentSim> sim = std::make_unique<InstrumentSim>();
     QString device;
 };
 
@@ -84,56 +116,56 @@ TEST_F(UploaderTest, MenusMarkOneItemAndTheChosenPortIsSaved) {
 
 TEST_F(UploaderTest, StartWithoutAPageWarnsAndOpensNothing) {
     OpenWithInstrument();
-    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).outcome, UploadOutcome::NoPageChosen);
     EXPECT_EQ(dialogs->Texts("warn"),
               QStringList{"You must select the destination page. Please use set page button to "
                           "select the destination page ID"});
     EXPECT_EQ(Log().last(), "Selected com port: " + device);
-    EXPECT_TRUE(sim.Requests().isEmpty());
+    EXPECT_TRUE(sim->Requests().isEmpty());
 }
 
-TEST_F(UploaderTest, StartWritesThePageWhileTheWindowStaysAlive) {
+TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
     MainWindow& main = OpenWithInstrument();
     ASSERT_TRUE(CreateFromPalette(ThePage(), DoubleClickOf("img26"), {}).Placed());
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
 
-    // Looked at from an event handled in the middle of the transfer.
+    // Looked at from the window thread in the middle of the transfer.
     struct During {
         bool seen = false;
-        bool tabGuard = true, closeGuard = true, startEnabled = true, abortShown = false,
-             barShown = false;
-        int bar = 0;
+        bool tabGuard = true, closeGuard = true, startEnabled = true, portEnabled = true,
+             pageEnabled = true, abortShown = false, barShown = false;
+        int bar = 0, maximum = 0;
         QString progressText;
     } during;
-    auto* session = Child<UploadSession>("UploadSession");
-    QObject::connect(session, &UploadSession::ProgressChanged, &main, [&](int value) {
-        if (value != 4000)
+    QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
+        if (value < 4000 || during.seen)
             return;
-        QMetaObject::invokeMethod(
-            &main,
-            [&] {
-                during.seen = true;
-                during.tabGuard = main.TabChangesAllowed();
-                during.closeGuard = main.RequestClose();
-                during.startEnabled = Child<PanelButton>("startButton")->isEnabled();
-                during.abortShown = Child<QLabel>("abortLabel")->isVisible();
-                during.barShown = Child<QProgressBar>("progressBar")->isVisible();
-                during.bar = Child<QProgressBar>("progressBar")->value();
-                during.progressText = Child<QLabel>("progressLabel")->text();
-            },
-            Qt::QueuedConnection);
+        during.seen = true;
+        during.tabGuard = main.TabChangesAllowed();
+        during.closeGuard = main.RequestClose();
+        during.startEnabled = Child<PanelButton>("startButton")->isEnabled();
+        during.portEnabled = Child<PanelButton>("setComButton")->isEnabled();
+        during.pageEnabled = Child<PanelButton>("setPageButton")->isEnabled();
+        during.abortShown = Child<QLabel>("abortLabel")->isVisible();
+        during.barShown = Child<QProgressBar>("progressBar")->isVisible();
+        during.bar = Child<QProgressBar>("progressBar")->value();
+        during.maximum = Child<QProgressBar>("progressBar")->maximum();
+        during.progressText = Child<QLabel>("progressLabel")->text();
     });
-    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).written, QList<int>{4});
 
-    EXPECT_EQ(sim.Memory(209), EncodePage(ThePage()));
+    EXPECT_EQ(sim->Memory(209), EncodePage(ThePage()));
     EXPECT_EQ(Log().last(), "Page upload finished.");
     ASSERT_TRUE(during.seen);
     EXPECT_FALSE(during.tabGuard);
     EXPECT_FALSE(during.closeGuard);
     EXPECT_FALSE(during.startEnabled);
+    EXPECT_FALSE(during.portEnabled);
+    EXPECT_FALSE(during.pageEnabled);
     EXPECT_TRUE(during.abortShown);
     EXPECT_TRUE(during.barShown);
     EXPECT_GE(during.bar, 4000);
+    EXPECT_EQ(during.maximum, 9326);
     EXPECT_EQ(during.progressText, "Writing...");
     // Idle again.
     EXPECT_TRUE(main.TabChangesAllowed());
@@ -148,17 +180,204 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheWindowStaysAlive) {
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
     MainWindow& main = OpenWithInstrument();
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
-    auto* session = Child<UploadSession>("UploadSession");
-    QObject::connect(session, &UploadSession::ProgressChanged, &main, [&](int value) {
-        if (value == 1000)
-            QMetaObject::invokeMethod(
-                &main, [&] { QTest::mouseClick(Child<QLabel>("abortLabel"), Qt::LeftButton); },
-                Qt::QueuedConnection);
+    bool clicked = false;
+    QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
+        if (value >= 1000 && !clicked) {
+            clicked = true;
+            QTest::mouseClick(Child<QLabel>("abortLabel"), Qt::LeftButton);
+        }
     });
-    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).outcome, UploadOutcome::Aborted);
     EXPECT_EQ(Log().last(), "Operation aborted...");
-    EXPECT_LT(sim.MemoryWrites(), 38);
+    EXPECT_LT(sim->MemoryWrites(), 38);
     EXPECT_TRUE(main.ClosingAllowed());
+}
+
+TEST_F(UploaderTest, AModalBoxOpenedDuringAnUploadDoesNotHoldItUp) {
+    MainWindow& main = OpenWithInstrument();
+    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
+    // A box like a refusal of the palette, opened in the middle of the transfer and left open
+    // until the upload reports its end; a safety timer closes it if the upload stalls.
+    bool opened = false, closedByTheEnd = false;
+    int writesWhileOpen = 0;
+    QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
+        if (value < 1000 || opened)
+            return;
+        opened = true;
+        QMessageBox box(QMessageBox::Critical, "Error",
+                        "Only one component for each type allowed per page.", QMessageBox::Ok,
+                        &main);
+        const int writesAtOpen = sim->MemoryWrites();
+        QObject::connect(main.Uploader(), &UploaderTab::UploadFinished, &box, [&] {
+            writesWhileOpen = sim->MemoryWrites() - writesAtOpen;
+            closedByTheEnd = true;
+            box.accept();
+        });
+        QTimer::singleShot(20000, &box, &QMessageBox::reject);
+        box.exec();
+    });
+    QSignalSpy finished(main.Uploader(), &UploaderTab::UploadFinished);
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_TRUE(finished.wait(30000) || !finished.isEmpty());
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(closedByTheEnd);
+    EXPECT_GT(writesWhileOpen, 0);
+    EXPECT_EQ(sim->Memory(209), EncodePage(ThePage()));
+    EXPECT_EQ(Log().last(), "Page upload finished.");
+}
+
+TEST_F(UploaderTest, VersionsLinesWaitUntilTheConnectionEnds) {
+    // A slow server: its answer to GET comes only once the upload is under way.
+    TestHttpServer server([](const QByteArray& method, const QByteArray&) {
+        ScriptedReply reply = OkReply("[Brevona]\nZelFirmware=1.05\nZelPages=1.2.0\n");
+        if (method == "GET")
+            reply.stopAfter = 0;
+        return reply;
+    });
+    // Answers a little slowly, so the check surely ends in the middle of the transfer.
+    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.replyDelayMs = 10});
+    MainWindow& main = OpenWithInstrument({}, server.Url().toString().toUtf8());
+    Item("pageMenu", "Page 1 Tarvex flight thermal")->trigger();
+    bool lineDuring = false;
+    QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
+        if (value == 0)
+            return;
+        server.ReleaseHeld();
+        lineDuring = lineDuring || Log().contains("ZelPages is updated.");
+    });
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).outcome, UploadOutcome::Finished);
+    EXPECT_FALSE(lineDuring);
+    const QStringList log = Log();
+    EXPECT_EQ(log.mid(log.size() - 3),
+              (QStringList{"Page upload finished.", "Versions file successfully update.",
+                           "ZelPages is updated."}));
+}
+
+TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheDialog) {
+    const QString thermal = PageFile("thermal.dat", {"img26", "gra010"});
+    const QString glide = PageFile("glide.dat", {"img21"});
+    const QString compass = PageFile("compass.dat", {"gra030"});
+    PageSet set;
+    set.Assign(9, compass);
+    set.Assign(1, thermal);
+    set.Assign(4, glide);
+    ASSERT_EQ(WritePageSet(home.Path() + "/club.zelset", set), "");
+
+    MainWindow& main = OpenWithInstrument();
+    // The bar of an earlier single-page connection ends at 0 with the page's range.
+    Item("pageMenu", "Page 12 Map")->trigger();
+    UploadBy(Child<PanelButton>("startButton"));
+    QTest::mouseClick(Child<PanelButton>("pageSetButton"), Qt::LeftButton);
+    auto* dialog = Child<PageSetDialog>("pageSetDialog");
+    ASSERT_TRUE(dialog->isVisible());
+    dialogs->openNames.push_back(home.Path() + "/club.zelset");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("openSetButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog->Set(), set);
+    // Assigned destinations show their page, the others none.
+    for (int number : {1, 4, 9, 2}) {
+        const auto* thumbnail = dialog->findChild<QWidget*>(QString("destination%1").arg(number))
+                                    ->findChild<QLabel*>("thumbnail");
+        EXPECT_EQ(thumbnail->pixmap().isNull(), number == 2) << number;
+    }
+
+    int barAtStart = -1, maximum = 0;
+    QObject::connect(main.Uploader(), &UploaderTab::ConnectionActiveChanged, &main,
+                     [&](bool active) {
+                         if (active) {
+                             barAtStart = Child<QProgressBar>("progressBar")->value();
+                             maximum = Child<QProgressBar>("progressBar")->maximum();
+                         }
+                     });
+    const UploadReport report = UploadBy(dialog->findChild<QPushButton*>("uploadSetButton"));
+    EXPECT_EQ(report.written, (QList<int>{1, 4, 9}));
+    EXPECT_EQ(barAtStart, 0);
+    EXPECT_EQ(maximum, 3 * 9313);
+    QByteArray block;
+    for (auto [number, path, id] :
+         {std::tuple{1, thermal, 201}, {4, glide, 209}, {9, compass, 206}}) {
+        ASSERT_EQ(ReadPageFile(path, block).outcome, PageFileRead::Outcome::Sound);
+        EXPECT_EQ(sim->Memory(id), block) << number;
+    }
+    // One search and identification for the whole set.
+    EXPECT_EQ(Log().count("Connected on " + device), 1);
+    EXPECT_EQ(Log().last(), "Pages written: 1, 4, 9.");
+    EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
+}
+
+TEST_F(UploaderTest, PageSetDialogRefusesWhatCannotBeSent) {
+    OpenWithInstrument();
+    PageSetDialog* dialog = window->Uploader()->ShowPageSets();
+    const QString page = PageFile("thermal.dat", {"img26"});
+
+    // Assign, then the file disappears: nothing is sent and the box names the file.
+    dialogs->openNames.push_back(page);
+    dialog->AssignPage(3);
+    EXPECT_EQ(dialog->Set().PageFile(3), page);
+    ASSERT_TRUE(QFile::remove(page));
+    QSignalSpy requested(dialog, &PageSetDialog::UploadRequested);
+    dialog->UploadSet();
+    EXPECT_TRUE(requested.isEmpty());
+    ASSERT_EQ(dialogs->Texts("refuse").size(), 1);
+    EXPECT_TRUE(dialogs->Texts("refuse").first().contains("thermal.dat"));
+
+    // A damaged page file goes to the upload, which names it and sends nothing.
+    QFile damaged(page);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(100, 'x'));
+    damaged.close();
+    EXPECT_EQ(UploadBy(dialog->findChild<QPushButton*>("uploadSetButton")).outcome,
+              UploadOutcome::Refused);
+    EXPECT_TRUE(Log().contains("Error on page file load. Page file corrupted: thermal.dat (Page 3 "
+                               "Tarvex start thermal). Nothing was sent."));
+    EXPECT_TRUE(sim->Requests().isEmpty());
+
+    // A set file that names a destination outside 1 to 12 is refused as a whole.
+    QFile bad(home.Path() + "/bad.zelset");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"pages": {"13": "thermal.dat"}})");
+    bad.close();
+    EXPECT_NE(dialog->LoadSet(bad.fileName()), "");
+    EXPECT_EQ(dialog->Set().PageFile(3), page);
+}
+
+TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
+    OpenWithInstrument();
+    PageSetDialog* dialog = window->Uploader()->ShowPageSets();
+    dialog->StartFromStarterSet();
+    ASSERT_EQ(dialog->Set().AssignedPages().size(), 12);
+    EXPECT_EQ(dialog->SetFile(), "");
+    for (int number = 1; number <= 12; ++number) {
+        const auto* thumbnail = dialog->findChild<QWidget*>(QString("destination%1").arg(number))
+                                    ->findChild<QLabel*>("thumbnail");
+        EXPECT_FALSE(thumbnail->pixmap().isNull()) << number;
+    }
+
+    // Saved where the pilot chooses, the set reads back the same.
+    const QString saved = home.Path() + "/mine.zelset";
+    dialogs->saveChoices.push_back({saved, 0});
+    dialog->ClearPage(12);
+    dialog->SaveSet();
+    EXPECT_EQ(dialog->SetFile(), saved);
+    PageSet back;
+    ASSERT_EQ(ReadPageSet(saved, back), "");
+    EXPECT_EQ(back, dialog->Set());
+    EXPECT_EQ(back.AssignedPages().size(), 11);
+
+    // Printed to a PDF file through the print dialog; cancelling prints nothing.
+    dialog->PrintSheet();
+    const QString pdf = home.Path() + "/sheet.pdf";
+    dialogs->printFiles.push_back(pdf);
+    dialog->PrintSheet();
+    EXPECT_EQ(dialogs->Texts("print").size(), 2);
+    QFile sheet(pdf);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(5) == "%PDF-");
+    // Or saved as a picture.
+    const QString png = home.Path() + "/sheet.png";
+    dialogs->saveChoices.push_back({png, 1});
+    dialog->SaveSheet();
+    EXPECT_EQ(QImage(png).size(), QSize(2480, 3508));
+    EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
 }
 
 TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {
@@ -170,7 +389,7 @@ TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {
     versions.close();
     OpenWithInstrument();
     Item("pageMenu", "Page 1 Tarvex flight thermal")->trigger();
-    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    UploadBy(Child<PanelButton>("startButton"));
     EXPECT_TRUE(
         Log().contains("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site."));
     EXPECT_TRUE(Child<QLabel>("firmwareNotice")->isVisible());

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace zel {
 namespace {
@@ -88,23 +87,6 @@ TEST(UploadSession, SuccessfulUploadLogsAndCountsEveryCharacter) {
     EXPECT_EQ(f.recorder.progressTexts.last(), "");
     EXPECT_FALSE(f.port.IsOpen());
     EXPECT_EQ(f.recorder.firmwareNotices, 0);
-}
-
-TEST(UploadSession, StartDuringAnUploadIsRefused) {
-    Fixture f;
-    f.session.SetChosenPort("/dev/ttyUSB0");
-    f.session.SelectPage(0);
-    std::optional<UploadOutcome> nested;
-    // An event handled while the port waits must not start a second connection on it.
-    QObject::connect(&f.session, &UploadSession::ProgressChanged, [&](int value) {
-        if (value == 500 && !nested)
-            nested = f.session.Upload(PageBlock());
-    });
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::Finished);
-    EXPECT_EQ(nested, UploadOutcome::NotConnected);
-    EXPECT_EQ(f.port.requests.size(), 39);
-    EXPECT_EQ(f.port.opened.size(), 1);
-    EXPECT_EQ(f.recorder.log.last(), "Page upload finished.");
 }
 
 TEST(UploadSession, LastChosenPageDecidesThePageId) {
