@@ -202,8 +202,9 @@ void PageCanvas::BuildElementMenu() {
 }
 
 bool PageCanvas::event(QEvent* event) {
-    // Tab and Shift+Tab walk through the elements instead of leaving the canvas.
-    if (event->type() == QEvent::KeyPress) {
+    // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
+    // page they move the focus on as anywhere else.
+    if (event->type() == QEvent::KeyPress && !mDocument.CurrentPage().IsEmpty()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
