@@ -103,7 +103,10 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     QScrollBar* vertical = mScroll->verticalScrollBar();
     const QPoint scroll(horizontal->value(), vertical->value());
     const QSize visible = mScroll->viewport()->size();
-    const QPoint pointer = anchor.value_or(QPoint(visible.width() / 2, visible.height() / 2));
+    // The keys zoom around the middle of the part of the page in view, so what the pilot looks
+    // at stays in view even while the whole canvas is smaller than the room it has.
+    const QRect shown = QRect(QPoint(0, 0), visible) & QRect(-scroll, mCanvas->size());
+    const QPoint pointer = anchor.value_or(shown.center());
     const int oldZoom = mView.zoom;
     CanvasViewSettings view = mView;
     view.zoom = zoom;
