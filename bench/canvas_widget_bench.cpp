@@ -137,10 +137,20 @@ int main(int argc, char** argv) {
             wall.push_back(timer.nsecsElapsed());
         }
         Send(canvas, QEvent::MouseButtonRelease, grab);
+        // The repaint alone, the page unchanged: enlarging, overlay and handing over the pixels.
+        std::vector<qint64> paintOnly;
+        for (int i = 0; i < repeats; ++i) {
+            const qint64 start = ThreadNanos();
+            canvas->repaint(pane.ScrollArea()->viewport()->rect().translated(
+                pane.ScrollArea()->horizontalScrollBar()->value(),
+                pane.ScrollArea()->verticalScrollBar()->value()));
+            paintOnly.push_back(ThreadNanos() - start);
+        }
         const QSize shown = pane.ScrollArea()->viewport()->size().boundedTo(canvas->size());
-        std::printf("%dx    %4d x %-4d    %8.2f  %8.2f  %16.2f  %13.2f\n", zoom, shown.width(),
-                    shown.height(), Percentile(wall, 0.5), Percentile(wall, 0.9),
-                    Percentile(processor, 0.5), Percentile(processor, 0.9));
+        std::printf("%dx    %4d x %-4d    %8.2f  %8.2f  %16.2f  %13.2f  | %8.2f\n", zoom,
+                    shown.width(), shown.height(), Percentile(wall, 0.5), Percentile(wall, 0.9),
+                    Percentile(processor, 0.5), Percentile(processor, 0.9),
+                    Percentile(paintOnly, 0.5));
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "model/catalogue.h"
 #include "model/page.h"
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -87,34 +89,41 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
 
 void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspended) {
     Page& page = mDocument.GesturePage();
-    const bool resizing = mGesture == Gesture::Resizing;
-    // From the box at the press, never from the last snapped step, so a snap lets go as soon as
-    // the pointer leaves its reach and the grabbed pixel stays under the pointer.
-    PointerShape shape;
-    if (resizing) {
-        page.Resize(name, mPressBox.width(), mPressBox.height());
-        shape = ResizeStep(page, name, travel);
-    } else {
-        page.MoveTo(name, mPressBox.left(), mPressBox.top());
-        shape = MoveStep(page, name, travel);
-    }
     const Element* element = page.Find(name);
-    if (!element || shape == PointerShape::Default) {
-        ShowGesturePointer(shape);
+    const bool resizing = mGesture == Gesture::Resizing;
+    if (!element || (resizing && !IsResizable(*element))) {
+        ShowGesturePointer(PointerShape::Default);
         return;
     }
+    // From the box at the press, never from the last snapped step, so a snap lets go as soon as
+    // the pointer leaves its reach and the grabbed pixel stays under the pointer. The page
+    // changes once per step: the views follow one change, not three.
+    const FixedAxes fixed = FixedAxesOf(*element);
+    const TInstrugraph* definition = GraphicDefinitionOf(*element);
     SnapRequest request;
     request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
-    request.rect = QRect(element->left, element->top, element->width, element->height);
+    if (resizing) {
+        // The corner follows the pointer; a square field takes its new width as its height.
+        const int width = std::max(0, mPressBox.width() + travel.x());
+        const int height =
+            definition && definition->square ? width : std::max(0, mPressBox.height() + travel.y());
+        request.rect = QRect(mPressBox.topLeft(), QSize(width, height));
+    } else {
+        request.rect = mPressBox.translated(travel);
+        if (fixed.left != kFreePosition) {
+            request.rect.moveLeft(fixed.left);
+        }
+        if (fixed.top != kFreePosition) {
+            request.rect.moveTop(fixed.top);
+        }
+    }
     for (const Element& other : page.Elements()) {
         if (other.name != name) {
             request.others.append(QRect(other.left, other.top, other.width, other.height));
         }
     }
-    const FixedAxes fixed = FixedAxesOf(*element);
     request.leftFixed = fixed.left != kFreePosition;
     request.topFixed = fixed.top != kFreePosition;
-    const TInstrugraph* definition = GraphicDefinitionOf(*element);
     request.square = resizing && definition && definition->square;
     request.gridShown = mView.gridShown;
     request.gridSpacing = mView.gridSpacing;
