@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 namespace zel {
@@ -48,7 +49,8 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Page& page = mDocument.CurrentPage();
-    for (auto signal : {&Page::ElementAdded, &Page::ElementChanged, &Page::ElementRemoved})
+    connect(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
         connect(&page, signal, this, &PageCanvas::Invalidate);
     connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
     connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
@@ -66,7 +68,7 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     });
     connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
-    connect(&mTool, &SelectMoveTool::GuidesChanged, this, qOverload<>(&QWidget::update));
+    connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
 }
 
 void PageCanvas::SetView(const CanvasViewSettings& view) {
@@ -91,7 +93,48 @@ template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
 
 void PageCanvas::Invalidate() {
     mValid = false;
+    mShownBoxes.clear();
     update();
+}
+
+QRect PageCanvas::ShownBox(const Element& element) const {
+    // An element draws within its box only; a page pixel of margin keeps that true whatever the
+    // marks do.
+    return mMapping.ToWidget(
+        QRect(element.left, element.top, element.width, element.height).adjusted(-1, -1, 1, 1));
+}
+
+void PageCanvas::InvalidateElement(const QString& name) {
+    mValid = false;
+    const Element* element = mDocument.CurrentPage().Find(name);
+    const auto shown = mShownBoxes.constFind(name);
+    // Boxes not known yet (nothing painted since the last full redraw): draw everything.
+    if (!element || mShownBoxes.isEmpty() || shown == mShownBoxes.constEnd()) {
+        Invalidate();
+        return;
+    }
+    const QRect now = ShownBox(*element);
+    update(*shown | now);
+    mShownBoxes[name] = now;
+}
+
+QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
+    const int zoom = mMapping.Scale();
+    const int at = static_cast<int>(std::floor(guide.at * zoom));
+    // The line's place and the pixels next to it, whatever rounding puts it on.
+    if (guide.orientation == Qt::Vertical)
+        return QRect(at - 1, guide.from * zoom, 3, (guide.to - guide.from) * zoom + 1);
+    return QRect(guide.from * zoom, at - 1, (guide.to - guide.from) * zoom + 1, 3);
+}
+
+void PageCanvas::InvalidateGuides() {
+    QRegion changed;
+    for (const SnapGuide& guide : mShownGuides)
+        changed += GuideRect(guide);
+    mShownGuides = Guides();
+    for (const SnapGuide& guide : mShownGuides)
+        changed += GuideRect(guide);
+    update(changed);
 }
 
 const QImage& PageCanvas::Picture() const {
@@ -113,6 +156,10 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     else
         painter.fillRect(rect(), palette().color(QPalette::Mid));
     PaintOverlay(painter, event->rect());
+    if (mShownBoxes.isEmpty()) {
+        for (const Element& element : mDocument.CurrentPage().Elements())
+            mShownBoxes.insert(element.name, ShownBox(element));
+    }
 }
 
 void PageCanvas::PaintOverlay(QPainter& painter, const QRect& exposed) const {
@@ -321,7 +368,7 @@ bool PageCanvas::DragOver(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModif
     const QPoint corner = DropCorner(drag, pos, modifiers, &guides);
     if (guides != mDropGuides) {
         mDropGuides = guides;
-        update();
+        InvalidateGuides();
     }
     // Where the element's top-left corner would land, even off the page.
     emit PointerPositionChanged(QString::number(corner.x()), QString::number(corner.y()));
@@ -331,7 +378,7 @@ bool PageCanvas::DragOver(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModif
 void PageCanvas::DragLeft() {
     if (!mDropGuides.isEmpty()) {
         mDropGuides.clear();
-        update();
+        InvalidateGuides();
     }
 }
 

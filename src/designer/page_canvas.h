@@ -13,6 +13,7 @@
 #include "editing/select_move_tool.h"
 #include "editing/snapping.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -82,11 +83,17 @@ protected:
 
 private:
     void Invalidate();
+    // An element changed: only its old and new boxes are drawn again (a drag step at 8x would
+    // otherwise repaint the whole visible canvas).
+    void InvalidateElement(const QString& name);
+    void InvalidateGuides();
+    QRect ShownBox(const Element& element) const;
     QPoint PagePixel(QPointF widget) const;
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;
     void PaintOverlay(QPainter& painter, const QRect& exposed) const;
+    QRect GuideRect(const SnapGuide& guide) const;
     void BuildElementMenu();
     template <typename Handler> void Guarded(Handler&& handler);
 
@@ -95,6 +102,9 @@ private:
     CanvasMapping mMapping;
     CanvasViewSettings mView;
     QList<SnapGuide> mDropGuides;
+    // What the screen shows now: each element's box and the guides, to know what to redraw.
+    QHash<QString, QRect> mShownBoxes;
+    QList<SnapGuide> mShownGuides;
     SelectMoveTool mTool;
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;

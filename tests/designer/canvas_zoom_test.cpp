@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -219,6 +221,41 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
     canvas->DragLeft();
     window->Palette()->EndDrag();
     EXPECT_TRUE(canvas->Guides().isEmpty());
+}
+
+// Records what the canvas paints.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(CanvasZoomTest, ADragStepRedrawsTheBoxesItChangedAndNotTheWholeCanvas) {
+    const QString field = Place("img26", 40, 40);
+    const QRect before = Box(field);
+    pane->SetZoom(4);
+    pane->ScrollArea()->horizontalScrollBar()->setValue(0);
+    pane->ScrollArea()->verticalScrollBar()->setValue(0);
+    const QRect visible(QPoint(0, 0), pane->ScrollArea()->viewport()->size());
+    Mouse(QEvent::MouseMove, QPoint(45, 45) * 4, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, QPoint(45, 45) * 4, Qt::LeftButton);
+    QTest::qWait(50); // the selection redraws everything
+    PaintSpy spy;
+    canvas->installEventFilter(&spy);
+    Mouse(QEvent::MouseMove, QPoint(60, 50) * 4, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }));
+    QTest::qWait(20);
+    canvas->removeEventFilter(&spy);
+    const QRect after = Box(field);
+    ASSERT_EQ(after.topLeft(), QPoint(55, 45));
+    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(before) & visible));
+    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(after) & visible));
+    EXPECT_FALSE(spy.painted.contains(QPoint(5, 70) * 4)) << "in view, but untouched";
+    Mouse(QEvent::MouseButtonRelease, QPoint(60, 50) * 4, Qt::LeftButton);
 }
 
 TEST_F(CanvasZoomTest, ClipboardKeysCopyCutPasteAndDuplicateThroughTheHistory) {
