@@ -1,7 +1,9 @@
 // Times what a pilot waits for while dragging on the designer's real canvas: one pointer move
 // (the tool moves the element and snaps it) and the synchronous repaint of the visible canvas
 // that follows (the page picture drawn anew, enlarged with hard pixels, grid and guides over
-// it), at 1x and at 8x, on a page crowded with fields, labels and graphic fields.
+// it), at 1x and at 8x, on a page crowded with fields, labels and graphic fields. The whole
+// visible canvas is repainted on every move: the upper bound, since the canvas itself redraws
+// only the boxes a drag step changed. "repaint alone" repaints with the page unchanged.
 //
 //   zel_bench_canvas_widget [repeats] [view width] [view height]    (default 300 1600 1000)
 //
@@ -109,8 +111,8 @@ int main(int argc, char** argv) {
     std::printf("page: %d elements; view %d x %d (%s); %d pointer moves with a repaint each\n",
                 int(document.CurrentPage().Elements().size()), view.width(), view.height(),
                 qPrintable(QGuiApplication::platformName()), repeats);
-    std::printf(
-        "zoom  canvas shown   wall median  wall p90  processor median  processor p90 (ms)\n");
+    std::printf("zoom  canvas shown   wall median  wall p90  processor median  processor p90"
+                "  | repaint alone, processor median (ms)\n");
     for (int zoom : {1, 2, 4, 8}) {
         pane.SetZoom(zoom);
         // The dragged field in the middle of the visible part.
