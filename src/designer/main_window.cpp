@@ -1,6 +1,7 @@
 #include "designer/main_window.h"
 
 #include "designer/app_look.h"
+#include "designer/canvas_pane.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
@@ -33,8 +34,9 @@ namespace zel {
 
 namespace {
 
-// Regions of the window: the left strip, the middle column (top bar over the tabs) and the
-// palette at the right edge.
+// Regions of the window at its smallest: the left strip, the middle column (top bar over the
+// tabs) and the palette at the right edge. A larger window gives the extra room to the tabs,
+// and there to the canvas.
 constexpr QRect kLeftStrip{0, 0, 190, 470};
 constexpr QRect kTopBar{190, 0, 446, 48};
 constexpr QRect kTabControl{190, 48, 446, 422};
@@ -92,9 +94,10 @@ void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("Brevona ZelPages"));
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kWidth, kHeight);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(kWidth, kHeight);
+    resize(kWidth, kHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -138,8 +141,10 @@ void MainWindow::BuildWindow() {
     BuildDesignerTab(mDesignerTab);
 
     mPalette = new PalettePane(*mDocument, *mDialogs, this);
-    mPalette->setGeometry(kWidth - PalettePane::kWidth, 0, PalettePane::kWidth,
-                          PalettePane::kHeight);
+    mPalette->SetDragZoom(mCanvasPane->View().zoom);
+    connect(mCanvasPane, &CanvasPane::ViewChanged, mPalette,
+            [this](const CanvasViewSettings& view) { mPalette->SetDragZoom(view.zoom); });
+    resizeEvent(nullptr);
 
     connect(mUploader, &UploaderTab::ConnectionActiveChanged, this, [this](bool active) {
         // While the link is open the window may neither close nor change tabs.
@@ -165,30 +170,28 @@ void MainWindow::BuildWindow() {
 }
 
 void MainWindow::BuildDesignerTab(QWidget* tab) {
-    mCanvas = new PageCanvas(*mDocument, *mDialogs, tab);
-    mCanvas->move(0, 0);
-
-    // The pointer position line, with room for four-character values.
-    auto* caption = new QLabel(QStringLiteral("Cursor position:"), tab);
-    caption->setGeometry(1, 328, 111, 14);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    MakeLabel(QStringLiteral("X:"), 120, 328, tab);
-    mPointerX = new QLabel(QStringLiteral("0"), tab);
-    mPointerX->setObjectName(QStringLiteral("pointerXLabel"));
-    mPointerX->setGeometry(136, 328, 32, 14);
-    MakeLabel(QStringLiteral("Y:"), 170, 328, tab);
-    mPointerY = new QLabel(QStringLiteral("0"), tab);
-    mPointerY->setObjectName(QStringLiteral("pointerYLabel"));
-    mPointerY->setGeometry(186, 328, 40, 14);
-    connect(mCanvas, &PageCanvas::PointerPositionChanged, this,
-            [this](const QString& x, const QString& y) {
-                mPointerX->setText(x);
-                mPointerY->setText(y);
-            });
-
+    mCanvasPane = new CanvasPane(*mDocument, *mDialogs, *mSettings, tab);
+    mCanvasPane->move(0, 0);
+    mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    mCanvasPane->AddKeys(tab);
     AddUndoKeys(tab);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    if (event)
+        QWidget::resizeEvent(event);
+    // The left strip, the top bar, the property panel and the file commands keep their size and
+    // place (the panel at the right of the canvas); the palette stays at the right edge and
+    // grows in height; the canvas takes the rest.
+    const QSize extra = size().expandedTo(QSize(kWidth, kHeight)) - QSize(kWidth, kHeight);
+    mTabs->setGeometry(kTabControl.adjusted(0, 0, extra.width(), extra.height()));
+    mPalette->setGeometry(width() - PalettePane::kWidth, 0, PalettePane::kWidth,
+                          PalettePane::kHeight + extra.height());
+    mCanvasPane->resize(QSize(CanvasPane::kWidth, CanvasPane::kHeight) + extra);
+    mPanel->move(PropertyPanel::kOrigin + QPoint(extra.width(), 0));
+    mFileCommands->move(PageFileCommands::kOrigin + QPoint(extra.width(), 0));
 }
 
 void MainWindow::AddUndoKeys(QWidget* tab) {

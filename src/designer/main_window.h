@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace zel {
 
+class CanvasPane;
 class LogPane;
 class PageCanvas;
 class PageDocument;
@@ -29,6 +30,7 @@ class UploaderTab;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    // The size the window opens at, and its smallest.
     static constexpr int kWidth = 898;
     static constexpr int kHeight = 473;
 
@@ -38,6 +40,7 @@ public:
 
     PageDocument& Document() { return *mDocument; }
     PageCanvas* Canvas() const { return mCanvas; }
+    CanvasPane* CanvasArea() const { return mCanvasPane; }
     PropertyPanel* Panel() const { return mPanel; }
     PalettePane* Palette() const { return mPalette; }
     PageFileCommands* FileCommands() const { return mFileCommands; }
@@ -61,6 +64,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,9 +90,8 @@ private:
     QLabel* mVersionLabel = nullptr;
     QTabWidget* mTabs = nullptr;
     QWidget* mDesignerTab = nullptr;
+    CanvasPane* mCanvasPane = nullptr;
     PageCanvas* mCanvas = nullptr;
-    QLabel* mPointerX = nullptr;
-    QLabel* mPointerY = nullptr;
     PropertyPanel* mPanel = nullptr;
     PageFileCommands* mFileCommands = nullptr;
     UploaderTab* mUploader = nullptr;

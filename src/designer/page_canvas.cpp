@@ -5,21 +5,38 @@
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
 #include "designer/placing.h"
+#include "editing/clipboard_edits.h"
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
+#include "editing/selection_cycle.h"
 #include "model/page.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 namespace zel {
+
+namespace {
+
+// The widget pixel the pointer is on, not the nearest pixel corner: at 4x a point at 3.6 is in
+// page pixel 0.
+QPoint WidgetPixel(QPointF widget) {
+    return {static_cast<int>(std::floor(widget.x())), static_cast<int>(std::floor(widget.y()))};
+}
+
+} // namespace
 
 PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), mDocument(document), mDialogs(dialogs), mTool(document) {
@@ -32,7 +49,8 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Page& page = mDocument.CurrentPage();
-    for (auto signal : {&Page::ElementAdded, &Page::ElementChanged, &Page::ElementRemoved})
+    connect(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
         connect(&page, signal, this, &PageCanvas::Invalidate);
     connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
     connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
@@ -50,6 +68,23 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     });
     connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
+    connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
+}
+
+void PageCanvas::SetView(const CanvasViewSettings& view) {
+    mView = view;
+    mMapping = CanvasMapping(view.zoom);
+    mTool.SetView(view);
+    setFixedSize(mMapping.ToWidget(QSize(kWidth, kHeight)));
+    update();
+}
+
+QList<SnapGuide> PageCanvas::Guides() const {
+    return mDropGuides.isEmpty() ? mTool.Guides() : mDropGuides;
+}
+
+QPoint PageCanvas::PagePixel(QPointF widget) const {
+    return mMapping.ToPage(WidgetPixel(widget));
 }
 
 template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
@@ -58,7 +93,48 @@ template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
 
 void PageCanvas::Invalidate() {
     mValid = false;
+    mShownBoxes.clear();
     update();
+}
+
+QRect PageCanvas::ShownBox(const Element& element) const {
+    // An element draws within its box only; a page pixel of margin keeps that true whatever the
+    // marks do.
+    return mMapping.ToWidget(
+        QRect(element.left, element.top, element.width, element.height).adjusted(-1, -1, 1, 1));
+}
+
+void PageCanvas::InvalidateElement(const QString& name) {
+    mValid = false;
+    const Element* element = mDocument.CurrentPage().Find(name);
+    const auto shown = mShownBoxes.constFind(name);
+    // Boxes not known yet (nothing painted since the last full redraw): draw everything.
+    if (!element || mShownBoxes.isEmpty() || shown == mShownBoxes.constEnd()) {
+        Invalidate();
+        return;
+    }
+    const QRect now = ShownBox(*element);
+    update(*shown | now);
+    mShownBoxes[name] = now;
+}
+
+QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
+    const int zoom = mMapping.Scale();
+    const int at = static_cast<int>(std::floor(guide.at * zoom));
+    // The line's place and the pixels next to it, whatever rounding puts it on.
+    if (guide.orientation == Qt::Vertical)
+        return QRect(at - 1, guide.from * zoom, 3, (guide.to - guide.from) * zoom + 1);
+    return QRect(guide.from * zoom, at - 1, (guide.to - guide.from) * zoom + 1, 3);
+}
+
+void PageCanvas::InvalidateGuides() {
+    QRegion changed;
+    for (const SnapGuide& guide : mShownGuides)
+        changed += GuideRect(guide);
+    mShownGuides = Guides();
+    for (const SnapGuide& guide : mShownGuides)
+        changed += GuideRect(guide);
+    update(changed);
 }
 
 const QImage& PageCanvas::Picture() const {
@@ -69,28 +145,62 @@ const QImage& PageCanvas::Picture() const {
     return mPicture;
 }
 
-void PageCanvas::paintEvent(QPaintEvent*) {
+void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(rect(), palette().color(QPalette::Mid));
     const QImage& picture = Picture();
+    // The whole picture, enlarged pixel for pixel; the painter only works on the exposed part.
     if (!picture.isNull())
         painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
+    else
+        painter.fillRect(rect(), palette().color(QPalette::Mid));
+    PaintOverlay(painter, event->rect());
+    if (mShownBoxes.isEmpty()) {
+        for (const Element& element : mDocument.CurrentPage().Elements())
+            mShownBoxes.insert(element.name, ShownBox(element));
+    }
+}
+
+void PageCanvas::PaintOverlay(QPainter& painter, const QRect& exposed) const {
+    // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
+    const int zoom = mMapping.Scale();
+    const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
+    const int step = mView.gridSpacing * zoom;
+    // Closer than four screen pixels the grid would only grey the page out.
+    if (mView.gridShown && step >= 4) {
+        const QColor grid(0, 160, 255, 110);
+        const QRect area = exposed & page;
+        for (int x = (area.left() / step) * step; x <= area.right(); x += step)
+            painter.fillRect(x, area.top(), 1, area.height(), grid);
+        for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
+            painter.fillRect(area.left(), y, area.width(), 1, grid);
+    }
+    const QColor guide(255, 0, 160);
+    for (const SnapGuide& line : Guides()) {
+        // A centre line between two pixels lands on the screen pixel at its left (top).
+        const int at = static_cast<int>(std::floor(line.at * zoom));
+        const int from = line.from * zoom;
+        const int length = std::max(1, (line.to - line.from) * zoom);
+        if (line.orientation == Qt::Vertical)
+            painter.fillRect(std::min(at, page.right()), from, 1, length, guide);
+        else
+            painter.fillRect(from, std::min(at, page.bottom()), length, 1, guide);
+    }
 }
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
-    const QPoint page = mMapping.ToPage(event->position().toPoint());
+    const QPoint page = PagePixel(event->position());
     Guarded([&] { mTool.Press(event->button(), page); });
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint page = mMapping.ToPage(event->position().toPoint());
-    Guarded([&] { mTool.Move(page); });
+    const QPoint page = PagePixel(event->position());
+    Guarded([&] { mTool.Move(page, event->modifiers()); });
 }
 
 void PageCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint page = mMapping.ToPage(event->position().toPoint());
+    const QPoint page = PagePixel(event->position());
     Guarded([&] { mTool.Release(event->button(), page); });
 }
 
@@ -138,6 +248,25 @@ void PageCanvas::BuildElementMenu() {
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
 }
 
+bool PageCanvas::event(QEvent* event) {
+    // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
+    // page they move the focus on as anywhere else.
+    if (event->type() == QEvent::KeyPress && !mDocument.CurrentPage().IsEmpty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!mTool.Busy()) {
+                const Page& page = mDocument.CurrentPage();
+                const bool backwards =
+                    key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+                mDocument.Select(NextInStackingOrder(page.Elements(), page.Selected(), backwards));
+            }
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void PageCanvas::keyPressEvent(QKeyEvent* event) {
     // The delete question would take the pointer from a held button (its release would never
     // reach the canvas); keys wait until the release.
@@ -146,10 +275,55 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
             Guarded([this] { DeleteSelected(); });
         return;
     }
+    const auto edit = [&](void (PageCanvas::*command)()) {
+        if (!mTool.Busy())
+            Guarded([this, command] { (this->*command)(); });
+    };
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!mTool.Busy())
+            mDocument.Select(QString());
+        return;
+    }
+    if (event->matches(QKeySequence::Copy))
+        return edit(&PageCanvas::CopySelected);
+    if (event->matches(QKeySequence::Cut))
+        return edit(&PageCanvas::CutSelected);
+    if (event->matches(QKeySequence::Paste))
+        return edit(&PageCanvas::Paste);
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_D))
+        return edit(&PageCanvas::DuplicateSelectedLabel);
     bool taken = false;
     Guarded([&] { taken = mTool.NudgeKey(event->key(), event->modifiers()); });
     if (!taken)
         QWidget::keyPressEvent(event);
+}
+
+void PageCanvas::CopySelected() {
+    const QByteArray json = SelectedElementJson(mDocument.CurrentPage());
+    if (!json.isEmpty())
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(json));
+}
+
+void PageCanvas::CutSelected() {
+    const QString selected = mDocument.CurrentPage().Selected();
+    if (selected.isEmpty())
+        return;
+    CopySelected();
+    // No question as for "Delete": a cut is kept on the clipboard and can be undone.
+    mDocument.Edit(tr("Cut"), [&](Page& page) { return page.Remove(selected); });
+}
+
+void PageCanvas::Paste() {
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    const PasteOutcome outcome = PasteElementJson(mDocument, text, FreeTextMeasure(), tr("Paste"));
+    if (outcome.result == PasteOutcome::Result::Refused)
+        mDialogs.Refuse(window(), outcome.message);
+}
+
+void PageCanvas::DuplicateSelectedLabel() {
+    const QString refusal = zel::DuplicateSelectedLabel(mDocument, tr("Duplicate"));
+    if (!refusal.isEmpty())
+        mDialogs.Refuse(window(), refusal);
 }
 
 void PageCanvas::DeleteSelected() {
@@ -173,18 +347,47 @@ void PageCanvas::SendSelectedToBack() {
         mDocument.Edit(tr("Send to back"), [&](Page& page) { return page.SendToBack(selected); });
 }
 
-bool PageCanvas::DragOver(const PaletteDrag& drag, QPoint pos) {
-    const QPoint corner = mMapping.ToPage(pos) - drag.grab;
+QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
+                              QList<SnapGuide>* guides) const {
+    SnapRequest request;
+    request.rect = QRect(mMapping.ToPage(pos) - drag.grab, drag.size);
+    for (const Element& element : mDocument.CurrentPage().Elements())
+        request.others.append(QRect(element.left, element.top, element.width, element.height));
+    request.gridShown = mView.gridShown;
+    request.gridSpacing = mView.gridSpacing;
+    request.zoom = mView.zoom;
+    request.suspended = modifiers.testFlag(Qt::ControlModifier);
+    SnapResult snapped = Snap(request);
+    if (guides)
+        *guides = std::move(snapped.guides);
+    return snapped.rect.topLeft();
+}
+
+bool PageCanvas::DragOver(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers) {
+    QList<SnapGuide> guides;
+    const QPoint corner = DropCorner(drag, pos, modifiers, &guides);
+    if (guides != mDropGuides) {
+        mDropGuides = guides;
+        InvalidateGuides();
+    }
     // Where the element's top-left corner would land, even off the page.
     emit PointerPositionChanged(QString::number(corner.x()), QString::number(corner.y()));
     return AcceptsDrop(drag.kind, drag.size, corner);
 }
 
-void PageCanvas::Drop(const PaletteDrag& drag, QPoint pos) {
+void PageCanvas::DragLeft() {
+    if (!mDropGuides.isEmpty()) {
+        mDropGuides.clear();
+        InvalidateGuides();
+    }
+}
+
+void PageCanvas::Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers) {
+    DragLeft();
     PlacementRequest request;
     request.paletteName = drag.paletteName.toLatin1();
     request.path = PlacementPath::Drop;
-    const QPoint corner = mMapping.ToPage(pos) - drag.grab;
+    const QPoint corner = DropCorner(drag, pos, modifiers, nullptr);
     request.left = corner.x();
     request.top = corner.y();
     Guarded([&] { PlaceFromPalette(mDocument, mDialogs, window(), request); });
@@ -202,7 +405,8 @@ void PageCanvas::dragMoveEvent(QDragMoveEvent* event) {
     const std::optional<PaletteDrag> drag = PaletteDrag::Decode(*event->mimeData());
     bool accept = false;
     if (drag)
-        Guarded([&] { accept = DragOver(*drag, event->position().toPoint()); });
+        Guarded(
+            [&] { accept = DragOver(*drag, WidgetPixel(event->position()), event->modifiers()); });
     // No answer rectangle: every move is asked again, since the answer depends on the point.
     if (accept)
         event->acceptProposedAction();
@@ -217,7 +421,12 @@ void PageCanvas::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    Drop(*drag, event->position().toPoint());
+    Drop(*drag, WidgetPixel(event->position()), event->modifiers());
+}
+
+void PageCanvas::dragLeaveEvent(QDragLeaveEvent* event) {
+    QWidget::dragLeaveEvent(event);
+    DragLeft();
 }
 
 } // namespace zel

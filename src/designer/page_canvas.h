@@ -1,15 +1,19 @@
 #pragma once
 
-// The page canvas of the designer tab: a 244 x 324 widget that shows the page picture with the
-// page's 240 x 320 pixels at its top left, drawn without smoothing so it stays crisp at any device
-// pixel ratio. It holds no page of its own: it draws the document's page and forwards pointer and
-// key events, in page pixels, to its select/move tool. It takes palette items dropped on it, and
-// carries the element menu.
+// The page canvas of the designer tab: a 244 x 324 picture at 1x, 244z x 324z at zoom z, that
+// shows the page picture with the page's 240 x 320 pixels at its top left, every page pixel a hard
+// z x z square (never smoothed). Over it, and never in the page picture, it draws the grid and the
+// guide lines of the snaps that hold. It holds no page of its own: it draws the document's page
+// and forwards pointer and key events, in page pixels, to its select/move tool. It takes palette
+// items dropped on it, carries the element menu and the editing keys (clipboard, Tab, Escape).
 
 #include "designer/app_pointer.h"
 #include "editing/canvas_mapping.h"
+#include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
+#include "editing/snapping.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -34,11 +38,25 @@ public:
     const CanvasMapping& Mapping() const { return mMapping; }
     SelectMoveTool& Tool() { return mTool; }
 
+    // Zoom and grid: the canvas takes the size of the zoomed page and the tool the snap reach.
+    void SetView(const CanvasViewSettings& view);
+    const CanvasViewSettings& View() const { return mView; }
+    // The guides shown now: those of the gesture or of the palette item dragged over the canvas.
+    QList<SnapGuide> Guides() const;
+
     // A palette item dragged over the canvas at `pos` (widget pixels): shows where its corner
-    // would land and returns whether it may be dropped there.
-    bool DragOver(const PaletteDrag& drag, QPoint pos);
-    // A palette item dropped at `pos` (widget pixels) is placed with its corner at pos - grab.
-    void Drop(const PaletteDrag& drag, QPoint pos);
+    // would land, snapped unless Ctrl is held, and returns whether it may be dropped there.
+    bool DragOver(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers = {});
+    // A palette item dropped at `pos` (widget pixels) is placed with its corner at the page pixel
+    // under pos - grab, snapped as while it was dragged.
+    void Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers = {});
+    void DragLeft();
+
+    // The clipboard and editing keys, acting on the selected element.
+    void CopySelected();
+    void CutSelected();
+    void Paste();
+    void DuplicateSelectedLabel();
 
     // The element menu's commands, acting on the selected element.
     void DeleteSelected();
@@ -50,6 +68,7 @@ signals:
     void PointerPositionChanged(const QString& x, const QString& y);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,15 +79,32 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
     void Invalidate();
+    // An element changed: only its old and new boxes are drawn again (a drag step at 8x would
+    // otherwise repaint the whole visible canvas).
+    void InvalidateElement(const QString& name);
+    void InvalidateGuides();
+    QRect ShownBox(const Element& element) const;
+    QPoint PagePixel(QPointF widget) const;
+    // The corner where a dragged palette item lands, with the guides that hold there.
+    QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
+                      QList<SnapGuide>* guides) const;
+    void PaintOverlay(QPainter& painter, const QRect& exposed) const;
+    QRect GuideRect(const SnapGuide& guide) const;
     void BuildElementMenu();
     template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
     CanvasMapping mMapping;
+    CanvasViewSettings mView;
+    QList<SnapGuide> mDropGuides;
+    // What the screen shows now: each element's box and the guides, to know what to redraw.
+    QHash<QString, QRect> mShownBoxes;
+    QList<SnapGuide> mShownGuides;
     SelectMoveTool mTool;
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;

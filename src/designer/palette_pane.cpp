@@ -128,6 +128,12 @@ PaletteItemWidget* PalettePane::Item(const QString& paletteName) const {
     return nullptr;
 }
 
+void PalettePane::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The column keeps its width and grows with the window's height.
+    mScroll->resize(kWidth, height());
+}
+
 void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {
     PlacementRequest request;
     request.paletteName = item->PaletteName().toLatin1();
@@ -150,8 +156,11 @@ void PalettePane::RunDrag(PaletteItemWidget* item, QPoint grab) {
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(PaletteDrag::kMimeType), mDrag->Encode());
     drag->setMimeData(mime);
-    drag->setPixmap(QPixmap::fromImage(item->Picture()));
-    drag->setHotSpot(grab);
+    // Hard pixels at the canvas' zoom; the pointer holds the middle of the grabbed pixel.
+    const QImage& picture = item->Picture();
+    drag->setPixmap(QPixmap::fromImage(
+        picture.scaled(picture.size() * mDragZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    drag->setHotSpot(grab * mDragZoom + QPoint(mDragZoom / 2, mDragZoom / 2));
     drag->exec(Qt::CopyAction);
     EndDrag();
 }

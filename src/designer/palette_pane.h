@@ -39,6 +39,12 @@ public:
     void EndDrag();
     const std::optional<PaletteDrag>& CurrentDrag() const { return mDrag; }
 
+    // The canvas' zoom: the drag image shows the item as large as it will be on the canvas.
+    void SetDragZoom(int zoom) { mDragZoom = zoom; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Build();
     void OnDoubleClicked(PaletteItemWidget* item);
@@ -50,6 +56,7 @@ private:
     std::array<RollOutGroup*, kGroupCount> mGroups{};
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
+    int mDragZoom = 1;
     // The group just opened, brought into view once the column has made room for it.
     RollOutGroup* mOpenedGroup = nullptr;
 };

@@ -65,13 +65,9 @@ struct CanvasViewSettings {
     bool operator==(const CanvasViewSettings&) const = default;
 };
 
-// Settings keys of the canvas view.
-inline constexpr char kZoomKey[] = "Canvas/Zoom";
-inline constexpr char kGridShownKey[] = "Canvas/GridShown";
-inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
-
-// Reads the three values; a missing, unreadable or out-of-range value takes its default (zoom 1,
-// grid hidden, spacing 10), so a hand-edited file never opens an unusable view.
+// Reads the three values (keys in model/program_settings.h); a missing, unreadable or out-of-range
+// value takes its default (zoom 1, grid hidden, spacing 10), so a hand-edited file never opens an
+// unusable view.
 CanvasViewSettings ReadCanvasView(const QSettings& settings);
 void WriteCanvasView(QSettings& settings, const CanvasViewSettings& view);
 

@@ -85,8 +85,8 @@ void FinishResize(Page& page, const QString& name) {
     page.FinishResize(name);
 }
 
-QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers) {
-    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers, int shiftStep) {
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? shiftStep : 1;
     switch (key) {
     case Qt::Key_Left:
         return {-step, 0};

@@ -71,8 +71,10 @@ void FinishMove(Page& page, const QString& name);
 // at the right and bottom page edges.
 void FinishResize(Page& page, const QString& name);
 
-// The step of an arrow key in pixels: one, ten with Shift; (0, 0) for other keys.
-QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers);
+// The step of an arrow key in pixels: one, `shiftStep` with Shift (ten, or one grid spacing while
+// the grid shows); (0, 0) for other keys.
+inline constexpr int kShiftNudgeStep = 10;
+QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers, int shiftStep = kShiftNudgeStep);
 
 // Moves a movable element by `delta` along its free axes and keeps it inside the page. Returns
 // whether its position changed; an element that cannot move, or that already stands against the

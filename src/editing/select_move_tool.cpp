@@ -2,7 +2,10 @@
 
 #include "editing/page_change_command.h"
 #include "editing/page_document.h"
+#include "model/catalogue.h"
 #include "model/page.h"
+
+#include <algorithm>
 
 namespace zel {
 
@@ -45,13 +48,15 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page) {
     // Every gesture steps from where it started, so a press that came without a pointer move
     // before it (a tap, a click into a window just raised) does not make the element jump.
     mLastPointer = page;
+    mPressPointer = page;
+    mPressBox = QRect(element->left, element->top, element->width, element->height);
     if (mGesture != Gesture::None) {
         mDocument.BeginGesture();
     }
     mDocument.Select(name);
 }
 
-void SelectMoveTool::Move(QPoint page) {
+void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     const Page& current = mDocument.CurrentPage();
     const Element* under = ElementAt(current, page);
     const Element* selected = current.SelectedElement();
@@ -71,18 +76,68 @@ void SelectMoveTool::Move(QPoint page) {
     emit PointerPositionChanged(PointerPositionText(target.own.x(), kPageWidth),
                                 PointerPositionText(target.own.y(), kPageHeight));
 
-    const QPoint delta = page - mLastPointer;
     mLastPointer = page;
     if (!selected || mGesture == Gesture::None) {
         return;
     }
     const QString name = selected->name;
+    GestureStep(name, page - mPressPointer, modifiers.testFlag(Qt::ControlModifier));
     if (mGesture == Gesture::Resizing) {
-        ShowGesturePointer(ResizeStep(mDocument.GesturePage(), name, delta));
         mDocument.MarkUnsavedDuringGesture();
-    } else {
-        ShowGesturePointer(MoveStep(mDocument.GesturePage(), name, delta));
     }
+}
+
+void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspended) {
+    Page& page = mDocument.GesturePage();
+    const Element* element = page.Find(name);
+    const bool resizing = mGesture == Gesture::Resizing;
+    if (!element || (resizing && !IsResizable(*element))) {
+        ShowGesturePointer(PointerShape::Default);
+        return;
+    }
+    // From the box at the press, never from the last snapped step, so a snap lets go as soon as
+    // the pointer leaves its reach and the grabbed pixel stays under the pointer. The page
+    // changes once per step: the views follow one change, not three.
+    const FixedAxes fixed = FixedAxesOf(*element);
+    const TInstrugraph* definition = GraphicDefinitionOf(*element);
+    SnapRequest request;
+    request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
+    if (resizing) {
+        // The corner follows the pointer; a square field takes its new width as its height.
+        const int width = std::max(0, mPressBox.width() + travel.x());
+        const int height =
+            definition && definition->square ? width : std::max(0, mPressBox.height() + travel.y());
+        request.rect = QRect(mPressBox.topLeft(), QSize(width, height));
+    } else {
+        request.rect = mPressBox.translated(travel);
+        if (fixed.left != kFreePosition) {
+            request.rect.moveLeft(fixed.left);
+        }
+        if (fixed.top != kFreePosition) {
+            request.rect.moveTop(fixed.top);
+        }
+    }
+    for (const Element& other : page.Elements()) {
+        if (other.name != name) {
+            request.others.append(QRect(other.left, other.top, other.width, other.height));
+        }
+    }
+    request.leftFixed = fixed.left != kFreePosition;
+    request.topFixed = fixed.top != kFreePosition;
+    request.square = resizing && definition && definition->square;
+    request.gridShown = mView.gridShown;
+    request.gridSpacing = mView.gridSpacing;
+    request.zoom = mView.zoom;
+    request.suspended = suspended;
+    const SnapResult snapped = Snap(request);
+    if (resizing) {
+        page.Resize(name, snapped.rect.width(), snapped.rect.height());
+        ShowGesturePointer(ResizingPointer(*page.Find(name)));
+    } else {
+        page.MoveTo(name, snapped.rect.left(), snapped.rect.top());
+        ShowGesturePointer(MovingPointer(*page.Find(name)));
+    }
+    ShowGuides(snapped.guides);
 }
 
 void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
@@ -94,6 +149,7 @@ void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     }
     mGesture = Gesture::None;
     ShowGesturePointer(PointerShape::Default);
+    ShowGuides({});
     const QString selected = mDocument.CurrentPage().Selected();
     if (!selected.isEmpty()) {
         if (gesture == Gesture::Moving) {
@@ -128,7 +184,8 @@ bool SelectMoveTool::OpensElementMenu(QPoint page) {
 }
 
 bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
-    const QPoint step = NudgeStep(key, modifiers);
+    const QPoint step =
+        NudgeStep(key, modifiers, mView.gridShown ? mView.gridSpacing : kShiftNudgeStep);
     if (step.isNull()) {
         return false;
     }
@@ -141,6 +198,13 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
         tr("Move"), [&](Page& page) { return NudgeElement(page, selected, step); },
         PageChangeCommand::kNudgeMergeId, selected);
     return true;
+}
+
+void SelectMoveTool::ShowGuides(const QList<SnapGuide>& guides) {
+    if (guides != mGuides) {
+        mGuides = guides;
+        emit GuidesChanged();
+    }
 }
 
 void SelectMoveTool::ShowGesturePointer(PointerShape shape) {

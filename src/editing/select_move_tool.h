@@ -5,10 +5,14 @@
 // step, consecutive arrow-key nudges of one element are one. It keeps the state of the gesture
 // under way and says which pointer shape and position to show; the canvas does the showing.
 
+#include "editing/canvas_view.h"
 #include "editing/gesture_rules.h"
+#include "editing/snapping.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace zel {
@@ -20,9 +24,15 @@ class SelectMoveTool : public QObject {
 public:
     explicit SelectMoveTool(PageDocument& document, QObject* parent = nullptr);
 
-    // Pointer events, with the position in page pixels.
+    // The zoom and grid the pilot looks at: the reach of a snap is in screen pixels, the grid
+    // snaps only while it is shown, and Shift+arrow steps one grid spacing then.
+    void SetView(const CanvasViewSettings& view) { mView = view; }
+    const CanvasViewSettings& View() const { return mView; }
+
+    // Pointer events, with the position in page pixels. Ctrl held during a move suspends
+    // snapping.
     void Press(Qt::MouseButton button, QPoint page);
-    void Move(QPoint page);
+    void Move(QPoint page, Qt::KeyboardModifiers modifiers = {});
     void Release(Qt::MouseButton button, QPoint page);
     void Leave();
 
@@ -30,8 +40,8 @@ public:
     // gesture runs. The menu takes the pointer, so any button held is let go.
     bool OpensElementMenu(QPoint page);
 
-    // An arrow key (one pixel, ten with Shift) moves the selected element. Returns whether the
-    // key was one of the tool's.
+    // An arrow key (one pixel; with Shift ten, or one grid spacing while the grid shows) moves the
+    // selected element. Returns whether the key was one of the tool's.
     bool NudgeKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Whether a button is held on the canvas or a gesture runs: editing keys and the element menu
@@ -41,6 +51,9 @@ public:
     // The application-wide pointer shape of the gesture under way.
     PointerShape GesturePointer() const { return mGesturePointer; }
 
+    // The guide lines of the snaps that hold for the gesture under way; none between gestures.
+    const QList<SnapGuide>& Guides() const { return mGuides; }
+
 signals:
     // The pointer position line: the point in the pixels of what the pointer is on.
     void PointerPositionChanged(const QString& x, const QString& y);
@@ -48,13 +61,24 @@ signals:
     void ResizeCornerHovered(bool hovered);
     // The application-wide pointer shape of a gesture.
     void GesturePointerChanged(zel::PointerShape shape);
+    // The guide lines changed.
+    void GuidesChanged();
 
 private:
     void ShowGesturePointer(PointerShape shape);
+    void ShowGuides(const QList<SnapGuide>& guides);
+    // One step of the gesture: the element goes where the pointer's travel since the press takes
+    // it, then to where the snaps put it.
+    void GestureStep(const QString& name, QPoint travel, bool suspended);
 
     PageDocument& mDocument;
     Gesture mGesture = Gesture::None;
     QPoint mLastPointer;
+    // Where the gesture began: the pointer's page pixel and the element's box.
+    QPoint mPressPointer;
+    QRect mPressBox;
+    CanvasViewSettings mView;
+    QList<SnapGuide> mGuides;
     // While a button is held, the element that took the press keeps the pointer ("" for free
     // canvas), as a control holds the pointer while its button is down.
     bool mPointerHeld = false;

@@ -12,6 +12,10 @@ namespace zel {
 // Keys of the settings file.
 inline constexpr char kComPortKey[] = "Application/ComPort";
 inline constexpr char kDeviceFolderKey[] = "Application/DeviceFolder";
+// How the designer's canvas was last looked at: zoom, grid shown, grid spacing.
+inline constexpr char kZoomKey[] = "Canvas/Zoom";
+inline constexpr char kGridShownKey[] = "Canvas/GridShown";
+inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
 
 // Where the serial devices are searched when the settings name no folder.
 inline constexpr char kDefaultDeviceFolderPath[] = "/dev";

@@ -177,12 +177,12 @@ TEST_F(CanvasWindowTest, FieldFixedOnBothAxesIsSelectedButNeverMoves) {
 }
 
 TEST_F(CanvasWindowTest, GraphicFieldPressedWithoutAMoveBeforeDoesNotJump) {
-    const QString follow = Place("gra090", 100, 100);
+    const QString follow = Place("gra090", 30, 100);
     MoveTo({10, 300}); // the last pointer position lies far away
-    QTest::mousePress(canvas, Qt::LeftButton, {}, {105, 105});
-    MoveTo({110, 105});
-    EXPECT_EQ(Where(follow), QPoint(105, 100));
-    Release({110, 105});
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {35, 105});
+    MoveTo({40, 105});
+    EXPECT_EQ(Where(follow), QPoint(35, 100));
+    Release({40, 105});
 }
 
 TEST_F(CanvasWindowTest, CornerPressResizesTheMapAtWidthMinus14AndMovesAtMinus15) {
@@ -223,16 +223,17 @@ TEST_F(CanvasWindowTest, ResizingTheMapPastItsMaximumForbidsAndEndsAtThePageEdge
 }
 
 TEST_F(CanvasWindowTest, ThermalAssistantKeepsSquareWhileDraggingItsCorner) {
-    const QString tas = Place("gra600", 20, 20); // 84 x 84
-    Press({20 + 80, 20 + 80});
-    MoveTo({20 + 100, 20 + 90});
+    // Away from the page's centre lines, so no snap takes a part.
+    const QString tas = Place("gra600", 10, 10); // 84 x 84
+    Press({10 + 80, 10 + 80});
+    MoveTo({10 + 100, 10 + 90});
     EXPECT_EQ(Size(tas), QSize(104, 104));
-    MoveTo({20 + 90, 20 + 130});
+    MoveTo({10 + 90, 10 + 130});
     EXPECT_EQ(Size(tas), QSize(94, 94));
     EXPECT_EQ(Child<QSpinBox>("heightSpin")->value(), 94);
-    MoveTo({20 + 150, 20 + 60}); // 154: past its maximum of 128
+    MoveTo({10 + 150, 10 + 60}); // 154: past its maximum of 128
     EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
-    Release({20 + 150, 20 + 60});
+    Release({10 + 150, 10 + 60});
     EXPECT_EQ(Size(tas), QSize(128, 128));
 }
 

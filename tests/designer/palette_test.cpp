@@ -49,11 +49,14 @@ protected:
         return accepted;
     }
 
-    // The canvas' answers to the drag under way, with the pointer in canvas pixels.
-    bool DragOver(QPoint pos) {
-        return window->Canvas()->DragOver(*window->Palette()->CurrentDrag(), pos);
+    // The canvas' answers to the drag under way, with the pointer in canvas pixels. Ctrl is held
+    // unless a test says otherwise, so the drop rules are seen without snapping.
+    bool DragOver(QPoint pos, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        return window->Canvas()->DragOver(*window->Palette()->CurrentDrag(), pos, modifiers);
     }
-    void Drop(QPoint pos) { window->Canvas()->Drop(*window->Palette()->CurrentDrag(), pos); }
+    void Drop(QPoint pos, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        window->Canvas()->Drop(*window->Palette()->CurrentDrag(), pos, modifiers);
+    }
 
     const Element& Only(const QString& name) {
         const Element* element = ThePage().Find(name);

@@ -30,12 +30,13 @@ QRect PlaceOf(const QWidget* control) {
     return control->geometry();
 }
 
-TEST_F(ShellTest, WindowIsFixedWithTitleAndVersionLabelSetWhenFirstShown) {
+TEST_F(ShellTest, WindowOpensAtItsSmallestWithTitleAndVersionLabelSetWhenFirstShown) {
     MainWindow& main = Open(false);
     EXPECT_EQ(main.windowTitle(), "Brevona ZelPages");
+    EXPECT_EQ(main.size(), QSize(898, 473));
     EXPECT_EQ(main.minimumSize(), QSize(898, 473));
-    EXPECT_EQ(main.maximumSize(), QSize(898, 473));
-    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_GT(main.maximumSize().width(), 898);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
     auto* version = Child<QLabel>("versionLabel");
     EXPECT_EQ(version->text(), "Ver.:");
     main.show();
@@ -44,6 +45,40 @@ TEST_F(ShellTest, WindowIsFixedWithTitleAndVersionLabelSetWhenFirstShown) {
     EXPECT_TRUE(main.TabChangesAllowed());
     EXPECT_TRUE(main.ClosingAllowed());
     EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(ShellTest, AGrownWindowGivesTheRoomToTheCanvasAlone) {
+    MainWindow& main = Open();
+    const QSize extra(402, 327);
+    main.resize(QSize(898, 473) + extra);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main.size(), QSize(898, 473) + extra);
+    // Parts that keep size and place; the property panel and file commands stay at the canvas'
+    // right, the palette at the window's right edge, growing in height.
+    const struct {
+        const char* name;
+        QRect rect;
+    } places[] = {
+        {"leftStrip", {0, 0, 190, 470}},
+        {"logo", {4, 3, 200, 43}},
+        {"xSpin", {309 + 402, 24, 51, 20}},
+        {"sizeGroup", {251 + 402, 223, 178, 40}},
+        {"clearButton", {251 + 402, 328, 177, 21}},
+        {"palette", {638 + 402, 0, 260, 471 + 327}},
+        {"paletteScroll", {0, 0, 260, 471 + 327}},
+        {"canvasScroll", {0, 0, 244 + 402, 324 + 327}},
+        {"pageCanvas", {0, 0, 244, 324}},
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(PlaceOf(Child<QWidget>(place.name)), place.rect) << place.name;
+    // The cursor position line follows the bottom of the canvas area.
+    EXPECT_EQ(PlaceOf(Child<QLabel>("pointerXLabel")).top(), 324 + 327 + 4);
+    // Back to the smallest: everything where it was.
+    main.resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.size(), QSize(898, 473));
+    EXPECT_EQ(PlaceOf(Child<QWidget>("xSpin")), QRect(309, 24, 51, 20));
+    EXPECT_EQ(PlaceOf(Child<QWidget>("canvasScroll")), QRect(0, 0, 244, 324));
 }
 
 TEST_F(ShellTest, ControlsStandAtTheirPlaces) {

@@ -1,3 +1,4 @@
+#include "editing/canvas_mapping.h"
 #include "editing/canvas_view.h"
 
 #include <QFile>
@@ -17,6 +18,24 @@ TEST(CanvasViewTest, ZoomStepsStayWithinOneToEight) {
     EXPECT_EQ(ZoomOut(2), 1);
     EXPECT_EQ(ZoomOut(1), 1);
     EXPECT_EQ(ZoomText(4), "4x");
+}
+
+TEST(CanvasViewTest, EveryWidgetPixelOfAPagePixelMapsBackToItAtEveryZoom) {
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) {
+        const CanvasMapping mapping(zoom);
+        // The page's corners and edges, and pixels just off it (dragging past an edge).
+        for (const QPoint page : {QPoint(0, 0), QPoint(239, 319), QPoint(240, 320), QPoint(1, 160),
+                                  QPoint(-1, -1), QPoint(-2, 5), QPoint(120, -7)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "zoom " << zoom << " page " << page.x() << "," << page.y());
+            const QPoint corner = mapping.ToWidget(page);
+            EXPECT_EQ(corner, page * zoom);
+            EXPECT_EQ(mapping.ToPage(corner), page);
+            EXPECT_EQ(mapping.ToPage(corner + QPoint(zoom - 1, zoom - 1)), page);
+            EXPECT_EQ(mapping.ToPage(corner - QPoint(1, 1)), page - QPoint(1, 1));
+        }
+        EXPECT_EQ(mapping.ToWidget(QSize(244, 324)), QSize(244, 324) * zoom);
+    }
 }
 
 TEST(CanvasViewTest, ZoomAroundThePointerKeepsThePagePixelUnderIt) {

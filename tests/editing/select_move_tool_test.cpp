@@ -136,13 +136,52 @@ TEST_F(SelectMoveToolTest, PointerPositionIsInThePixelsOfWhatThePointerIsOn) {
     EXPECT_EQ(shown[2], (QVariantList{"0", "0"}));
     // While the button is held on the field, positions stay the field's own, even off it.
     tool.Press(Qt::LeftButton, {105, 107});
-    tool.Move({90, 95});
+    tool.Move({90, 95}, Qt::ControlModifier); // no snapping: the field lands where dragged
     EXPECT_EQ(shown.last(), (QVariantList{"-10", "-5"}));
     EXPECT_TRUE(tool.Busy());
     EXPECT_FALSE(tool.OpensElementMenu({90, 95}));
     tool.Release(Qt::LeftButton, {90, 95});
     EXPECT_FALSE(tool.Busy());
     EXPECT_EQ(Where(field), QPoint(85, 88));
+}
+
+TEST_F(SelectMoveToolTest, DragSnapsFromWhereItBeganShowsGuidesAndCtrlSuspends) {
+    const QString anchor = Place("gra090", 150, 40); // its left edge is the line to meet
+    const QString field = Place("img26", 20, 200);
+    QSignalSpy guidesChanged(&tool, &SelectMoveTool::GuidesChanged);
+    tool.Press(Qt::LeftButton, {25, 205});
+    // Left edge 3 pixels short of x = 150: caught at 1x (reach 4), with a vertical guide.
+    tool.Move({25 + 127, 205});
+    EXPECT_EQ(Where(field).x(), 150);
+    ASSERT_FALSE(tool.Guides().isEmpty());
+    EXPECT_EQ(tool.Guides().first().orientation, Qt::Vertical);
+    EXPECT_EQ(tool.Guides().first().at, 150);
+    // Ctrl: where the pointer puts it, no guide; the snap lets go at once, with no drift.
+    tool.Move({25 + 127, 205}, Qt::ControlModifier);
+    EXPECT_EQ(Where(field).x(), 147);
+    EXPECT_TRUE(tool.Guides().isEmpty());
+    // At 4x the reach is one page pixel: 3 short is left alone.
+    tool.SetView({4, false, 10});
+    tool.Move({25 + 127, 205});
+    EXPECT_EQ(Where(field).x(), 147);
+    tool.Move({25 + 129, 205});
+    EXPECT_EQ(Where(field).x(), 150);
+    tool.Release(Qt::LeftButton, {25 + 129, 205});
+    EXPECT_TRUE(tool.Guides().isEmpty());
+    EXPECT_GE(guidesChanged.size(), 3);
+    EXPECT_EQ(document.History().count(), 1);
+    EXPECT_EQ(Where(anchor), QPoint(150, 40));
+}
+
+TEST_F(SelectMoveToolTest, ShiftArrowStepsOneGridSpacingWhileTheGridShows) {
+    const QString field = Place("img26", 20, 200);
+    document.Select(field);
+    tool.NudgeKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Where(field), QPoint(30, 200));
+    tool.SetView({1, true, 8});
+    tool.NudgeKey(Qt::Key_Down, Qt::ShiftModifier);
+    tool.NudgeKey(Qt::Key_Left, {});
+    EXPECT_EQ(Where(field), QPoint(29, 208));
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "designer/canvas_pane.h"
+
+#include "designer/page_canvas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+namespace zel {
+
+namespace {
+
+// The lines under the canvas: the cursor position, then zoom and grid.
+constexpr int kFooterHeight = CanvasPane::kHeight - PageCanvas::kHeight;
+
+QLabel* MakeLabel(const QString& text, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings,
+                       QWidget* parent)
+    : QWidget(parent), mSettings(settings) {
+    setObjectName(QStringLiteral("canvasPane"));
+    mScroll = new QScrollArea(this);
+    mScroll->setObjectName(QStringLiteral("canvasScroll"));
+    mScroll->setFrameStyle(QFrame::NoFrame);
+    mScroll->setBackgroundRole(QPalette::Mid);
+    mScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mScroll->setWidgetResizable(false);
+    mCanvas = new PageCanvas(document, dialogs, nullptr);
+    mScroll->setWidget(mCanvas);
+    mScroll->viewport()->installEventFilter(this);
+
+    mFooter = new QWidget(this);
+    auto* caption = MakeLabel(QStringLiteral("Cursor position:"), {1, 4, 111, 14}, mFooter);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(QStringLiteral("X:"), {120, 4, 14, 14}, mFooter);
+    mPointerX = MakeLabel(QStringLiteral("0"), {136, 4, 32, 14}, mFooter);
+    mPointerX->setObjectName(QStringLiteral("pointerXLabel"));
+    MakeLabel(QStringLiteral("Y:"), {170, 4, 14, 14}, mFooter);
+    mPointerY = MakeLabel(QStringLiteral("0"), {186, 4, 40, 14}, mFooter);
+    mPointerY->setObjectName(QStringLiteral("pointerYLabel"));
+    connect(mCanvas, &PageCanvas::PointerPositionChanged, this,
+            [this](const QString& x, const QString& y) {
+                mPointerX->setText(x);
+                mPointerY->setText(y);
+            });
+
+    mZoomLabel = MakeLabel(QString(), {1, 24, 70, 18}, mFooter);
+    mZoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    mGridBox = new QCheckBox(QStringLiteral("Grid"), mFooter);
+    mGridBox->setObjectName(QStringLiteral("gridCheck"));
+    mGridBox->setGeometry(80, 24, 50, 18);
+    mGridBox->setFocusPolicy(Qt::NoFocus);
+    mSpacingBox = new QSpinBox(mFooter);
+    mSpacingBox->setObjectName(QStringLiteral("gridSpacingSpin"));
+    mSpacingBox->setGeometry(132, 22, 56, 22);
+    mSpacingBox->setRange(kMinGridSpacing, kMaxGridSpacing);
+    mSpacingBox->setSuffix(QStringLiteral(" px"));
+    mSpacingBox->setToolTip(QStringLiteral("Grid spacing in page pixels"));
+    connect(mGridBox, &QCheckBox::toggled, this, &CanvasPane::SetGridShown);
+    connect(mSpacingBox, &QSpinBox::valueChanged, this, &CanvasPane::SetGridSpacing);
+
+    resize(kWidth, kHeight);
+    ApplyView(ReadCanvasView(mSettings));
+}
+
+void CanvasPane::AddKeys(QWidget* scope) {
+    const auto add = [this, scope](const char* name, QList<QKeySequence> keys, auto command) {
+        auto* action = new QAction(scope);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, command);
+        scope->addAction(action);
+    };
+    add("zoomInKeys",
+        {QKeySequence(Qt::ControlModifier | Qt::Key_Equal),
+         QKeySequence(Qt::ControlModifier | Qt::Key_Plus)},
+        [this] { SetZoom(ZoomIn(mView.zoom)); });
+    add("zoomOutKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)},
+        [this] { SetZoom(ZoomOut(mView.zoom)); });
+    add("zoomResetKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
+        [this] { SetZoom(kMinZoom); });
+    add("gridKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_G)},
+        [this] { SetGridShown(!mView.gridShown); });
+}
+
+void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == mView.zoom)
+        return;
+    QScrollBar* horizontal = mScroll->horizontalScrollBar();
+    QScrollBar* vertical = mScroll->verticalScrollBar();
+    const QPoint scroll(horizontal->value(), vertical->value());
+    const QSize visible = mScroll->viewport()->size();
+    // The keys zoom around the middle of the part of the page in view, so what the pilot looks
+    // at stays in view even while the whole canvas is smaller than the room it has.
+    const QRect shown = QRect(QPoint(0, 0), visible) & QRect(-scroll, mCanvas->size());
+    const QPoint pointer = anchor.value_or(shown.center());
+    const int oldZoom = mView.zoom;
+    CanvasViewSettings view = mView;
+    view.zoom = zoom;
+    ApplyView(view);
+    // The scroll bars know their new range once the canvas has its new size.
+    const QPoint maxScroll(horizontal->maximum(), vertical->maximum());
+    const QPoint target = ScrollForZoom({scroll, pointer, QPoint(0, 0)}, oldZoom, zoom, maxScroll);
+    horizontal->setValue(target.x());
+    vertical->setValue(target.y());
+}
+
+void CanvasPane::SetGridShown(bool shown) {
+    CanvasViewSettings view = mView;
+    view.gridShown = shown;
+    ApplyView(view);
+}
+
+void CanvasPane::SetGridSpacing(int spacing) {
+    CanvasViewSettings view = mView;
+    view.gridSpacing = std::clamp(spacing, kMinGridSpacing, kMaxGridSpacing);
+    ApplyView(view);
+}
+
+void CanvasPane::ApplyView(const CanvasViewSettings& view) {
+    const bool changed = view != mView;
+    mView = view;
+    mCanvas->SetView(view);
+    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(view.zoom));
+    {
+        const QSignalBlocker blockGrid(mGridBox);
+        const QSignalBlocker blockSpacing(mSpacingBox);
+        mGridBox->setChecked(view.gridShown);
+        mSpacingBox->setValue(view.gridSpacing);
+    }
+    if (changed) {
+        WriteCanvasView(mSettings, view);
+        emit ViewChanged(view);
+    }
+}
+
+bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+wheel zooms around the pointer; the plain wheel scrolls as ever.
+    if (watched == mScroll->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            const int steps = mWheel.Take(wheel->angleDelta().y());
+            if (steps != 0)
+                SetZoom(mView.zoom + steps, wheel->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CanvasPane::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    mScroll->setGeometry(0, 0, width(), height() - kFooterHeight);
+    mFooter->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+}
+
+} // namespace zel

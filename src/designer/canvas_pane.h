@@ -1,0 +1,72 @@
+#pragma once
+
+// The canvas part of the designer tab: the page canvas in a scroll area that takes all the room
+// the window gives it, and under it the cursor position, the zoom and the grid controls. It owns
+// how the pilot looks at the page (zoom 1x..8x, the grid and its spacing), keeps that in the
+// settings file, and gives the zoom and grid keys to the designer tab.
+
+#include "editing/canvas_view.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class QSettings;
+class QSpinBox;
+
+namespace zel {
+
+class Dialogs;
+class PageCanvas;
+class PageDocument;
+
+class CanvasPane : public QWidget {
+    Q_OBJECT
+public:
+    // The size at the window's smallest: the 1x canvas and the two lines under it.
+    static constexpr int kWidth = 244;
+    static constexpr int kHeight = 370;
+
+    CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings, QWidget* parent);
+
+    PageCanvas* Canvas() const { return mCanvas; }
+    QScrollArea* ScrollArea() const { return mScroll; }
+    const CanvasViewSettings& View() const { return mView; }
+
+    // Zooms, keeping the page pixel under `anchor` (a point of the visible part) where it is;
+    // without an anchor, the one at the middle of the visible part.
+    void SetZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
+    void SetGridShown(bool shown);
+    void SetGridSpacing(int spacing);
+
+    // Ctrl+= and Ctrl++ (in), Ctrl+- (out), Ctrl+0 (1x) and Ctrl+G (grid) wherever the focus is
+    // within `scope`.
+    void AddKeys(QWidget* scope);
+
+signals:
+    void ViewChanged(const zel::CanvasViewSettings& view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyView(const CanvasViewSettings& view);
+
+    QSettings& mSettings;
+    CanvasViewSettings mView;
+    WheelZoomSteps mWheel;
+    QScrollArea* mScroll = nullptr;
+    PageCanvas* mCanvas = nullptr;
+    QWidget* mFooter = nullptr;
+    QLabel* mPointerX = nullptr;
+    QLabel* mPointerY = nullptr;
+    QLabel* mZoomLabel = nullptr;
+    QCheckBox* mGridBox = nullptr;
+    QSpinBox* mSpacingBox = nullptr;
+};
+
+} // namespace zel

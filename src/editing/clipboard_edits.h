@@ -1,0 +1,42 @@
+#pragma once
+
+// The clipboard's edits of the page, without the clipboard itself: what Ctrl+C puts there (the
+// element JSON that zelpage reads), what Ctrl+V makes of a text, and Ctrl+D. Pasting goes through
+// the placing rules and messages and is one undo step however many elements it adds.
+
+#include "model/element.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zel {
+
+class Page;
+class PageDocument;
+
+// The selected element as page JSON ({"elements": [ ... ]}), "" when nothing is selected. An
+// element left across an edge (a graphic field dropped so) is copied where it would be kept
+// inside the page, so the JSON is one the page rules accept.
+QByteArray SelectedElementJson(const Page& page);
+
+struct PasteOutcome {
+    enum class Result {
+        NotElements, // the text is not page JSON at all: nothing happens
+        Refused,     // page JSON that cannot be pasted: `message` says why, nothing changed
+        Pasted,      // every element added as one step, the last one selected
+    };
+    Result result = Result::NotElements;
+    QString message;
+};
+
+// Pastes the elements of page JSON text (one copied element, or a whole page) on top of the page,
+// as one undo step named `stepName`.
+PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
+                              const TextMeasure& measure, const QString& stepName);
+
+// Ctrl+D: a copy of the selected free text label, 10 pixels lower right where the label stands,
+// as one undo step named `stepName`. Returns the refusal ("" when duplicated, or when the
+// selection is no free text label and nothing happens).
+QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName);
+
+} // namespace zel
