@@ -1,9 +1,10 @@
 // Times what a pilot waits for while dragging on the designer's real canvas: one pointer move
 // (the tool moves the element and snaps it) and the synchronous repaint of the visible canvas
-// that follows (the page picture drawn anew, enlarged with hard pixels, grid and guides over
-// it), at 1x and at 8x, on a page crowded with fields, labels and graphic fields. The whole
-// visible canvas is repainted on every move: the upper bound, since the canvas itself redraws
-// only the boxes a drag step changed. "repaint alone" repaints with the page unchanged.
+// that follows (the page picture drawn anew, the changed boxes enlarged with hard pixels under
+// the grid, the visible canvas copied out with the guides over it), at 1x and at 8x, on a page
+// crowded with fields, labels and graphic fields. The whole visible canvas is repainted on every
+// move: the upper bound, since the canvas itself redraws only the boxes a drag step changed.
+// "repaint alone" repaints with the page unchanged.
 //
 //   zel_bench_canvas_widget [repeats] [view width] [view height]    (default 300 1600 1000)
 //

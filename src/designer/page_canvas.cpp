@@ -76,6 +76,7 @@ void PageCanvas::SetView(const CanvasViewSettings& view) {
     mMapping = CanvasMapping(view.zoom);
     mTool.SetView(view);
     setFixedSize(mMapping.ToWidget(QSize(kWidth, kHeight)));
+    mScreen = QImage();
     update();
 }
 
@@ -94,6 +95,7 @@ template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
 void PageCanvas::Invalidate() {
     mValid = false;
     mShownBoxes.clear();
+    mScreenStale = rect();
     update();
 }
 
@@ -114,7 +116,9 @@ void PageCanvas::InvalidateElement(const QString& name) {
         return;
     }
     const QRect now = ShownBox(*element);
-    update(*shown | now);
+    const QRect changed = *shown | now;
+    mScreenStale += changed;
+    update(changed);
     mShownBoxes[name] = now;
 }
 
@@ -145,37 +149,69 @@ const QImage& PageCanvas::Picture() const {
     return mPicture;
 }
 
-void PageCanvas::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
+const QImage& PageCanvas::Screen(const QRegion& exposed) {
+    // In screen pixels, so a fractional scale of the screen still enlarges straight from the page.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (mScreen.size() != pixels || mScreen.devicePixelRatio() != ratio) {
+        mScreen = QImage(pixels, QImage::Format_RGB32);
+        mScreen.setDevicePixelRatio(ratio);
+        mScreenStale = rect();
+    }
+    const QRegion due = mScreenStale & exposed;
+    if (due.isEmpty())
+        return mScreen;
+    QPainter painter(&mScreen);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRegion(due);
     const QImage& picture = Picture();
-    // The whole picture, enlarged pixel for pixel; the painter only works on the exposed part.
-    if (!picture.isNull())
-        painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
-    else
+    // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
+    painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
+    PaintGrid(painter, due.boundingRect());
+    mScreenStale -= due;
+    return mScreen;
+}
+
+void PageCanvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!Picture().isNull()) {
+        const QImage& screen = Screen(event->region());
+        const qreal ratio = screen.devicePixelRatio();
+        const QRectF exposed(event->rect());
+        painter.drawImage(exposed, screen,
+                          QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+    } else {
         painter.fillRect(rect(), palette().color(QPalette::Mid));
-    PaintOverlay(painter, event->rect());
+        PaintGrid(painter, event->rect());
+    }
+    PaintGuides(painter);
     if (mShownBoxes.isEmpty()) {
         for (const Element& element : mDocument.CurrentPage().Elements())
             mShownBoxes.insert(element.name, ShownBox(element));
     }
 }
 
-void PageCanvas::PaintOverlay(QPainter& painter, const QRect& exposed) const {
+void PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
     // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
     const int zoom = mMapping.Scale();
     const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const int step = mView.gridSpacing * zoom;
     // Closer than four screen pixels the grid would only grey the page out.
-    if (mView.gridShown && step >= 4) {
-        const QColor grid(0, 160, 255, 110);
-        const QRect area = exposed & page;
-        for (int x = (area.left() / step) * step; x <= area.right(); x += step)
-            painter.fillRect(x, area.top(), 1, area.height(), grid);
-        for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
-            painter.fillRect(area.left(), y, area.width(), 1, grid);
-    }
+    if (!mView.gridShown || step < 4)
+        return;
+    const QColor grid(0, 160, 255, 110);
+    const QRect area = exposed & page;
+    for (int x = (area.left() / step) * step; x <= area.right(); x += step)
+        painter.fillRect(x, area.top(), 1, area.height(), grid);
+    for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
+        painter.fillRect(area.left(), y, area.width(), 1, grid);
+}
+
+void PageCanvas::PaintGuides(QPainter& painter) const {
+    const int zoom = mMapping.Scale();
+    const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const QColor guide(255, 0, 160);
     for (const SnapGuide& line : Guides()) {
         // A centre line between two pixels lands on the screen pixel at its left (top).

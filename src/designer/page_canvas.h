@@ -92,7 +92,10 @@ private:
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;
-    void PaintOverlay(QPainter& painter, const QRect& exposed) const;
+    // The enlarged picture with the grid over it, brought up to date where it is shown.
+    const QImage& Screen(const QRegion& exposed);
+    void PaintGrid(QPainter& painter, const QRect& exposed) const;
+    void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     void BuildElementMenu();
     template <typename Handler> void Guarded(Handler&& handler);
@@ -110,6 +113,10 @@ private:
     QMenu* mElementMenu = nullptr;
     mutable QImage mPicture;
     mutable bool mValid = false;
+    // The page enlarged with the grid, kept between repaints: a drag step at 8x only enlarges
+    // the boxes that changed, and a repaint is one plain copy. Stale: what no longer matches.
+    QImage mScreen;
+    QRegion mScreenStale;
 };
 
 } // namespace zel

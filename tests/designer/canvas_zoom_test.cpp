@@ -223,6 +223,30 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
     EXPECT_TRUE(canvas->Guides().isEmpty());
 }
 
+// The screen keeps the enlarged page between repaints: whatever changed since, it shows the page
+// as it is now.
+TEST_F(CanvasZoomTest, TheKeptEnlargementFollowsMovesGridAndZoom) {
+    const QString field = Place("img26", 30, 40);
+    const auto enlarged = [&](int zoom) {
+        const QImage picture = CanvasPicture(ThePage());
+        return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    };
+    const auto shown = [&] {
+        return canvas->grab().toImage().convertToFormat(CanvasPicture(ThePage()).format());
+    };
+    pane->SetZoom(4);
+    EXPECT_EQ(shown(), enlarged(4));
+    ThePage().MoveTo(field, 90, 150);
+    EXPECT_EQ(shown(), enlarged(4)) << "moved: old place cleared, new place drawn";
+    pane->SetGridShown(true);
+    EXPECT_NE(shown(), enlarged(4));
+    pane->SetGridShown(false);
+    EXPECT_EQ(shown(), enlarged(4)) << "no grid left behind";
+    window->Document().Select(QString());
+    pane->SetZoom(2);
+    EXPECT_EQ(shown(), enlarged(2));
+}
+
 // Records what the canvas paints.
 class PaintSpy : public QObject {
 public:
