@@ -47,7 +47,6 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page) {
     }
     // Every gesture steps from where it started, so a press that came without a pointer move
     // before it (a tap, a click into a window just raised) does not make the element jump.
-    mLastPointer = page;
     mPressPointer = page;
     mPressBox = QRect(element->left, element->top, element->width, element->height);
     if (mGesture != Gesture::None) {
@@ -76,7 +75,6 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     emit PointerPositionChanged(PointerPositionText(target.own.x(), kPageWidth),
                                 PointerPositionText(target.own.y(), kPageHeight));
 
-    mLastPointer = page;
     if (!selected || mGesture == Gesture::None) {
         return;
     }

@@ -73,7 +73,6 @@ private:
 
     PageDocument& mDocument;
     Gesture mGesture = Gesture::None;
-    QPoint mLastPointer;
     // Where the gesture began: the pointer's page pixel and the element's box.
     QPoint mPressPointer;
     QRect mPressBox;
