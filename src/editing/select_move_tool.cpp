@@ -60,8 +60,8 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* under = ElementAt(current, page);
     const Element* selected = current.SelectedElement();
     // The resize corner shows over the selected map or thermal assistant itself only.
-    emit ResizeCornerHovered(selected && under == selected &&
-                             InResizeCorner(*selected, TargetAt(under, page).own));
+    ShowResizeCorner(selected && under == selected &&
+                     InResizeCorner(*selected, TargetAt(under, page).own));
 
     // While a button is held the element that took the press keeps the pointer, even off it.
     PointerTarget target = TargetAt(under, page);
@@ -202,6 +202,14 @@ void SelectMoveTool::ShowGuides(const QList<SnapGuide>& guides) {
     if (guides != mGuides) {
         mGuides = guides;
         emit GuidesChanged();
+    }
+}
+
+void SelectMoveTool::ShowResizeCorner(bool hovered) {
+    // Only changes: a pointer shape set on every move would reach the window system each time.
+    if (hovered != mResizeCornerHovered) {
+        mResizeCornerHovered = hovered;
+        emit ResizeCornerHovered(hovered);
     }
 }
 

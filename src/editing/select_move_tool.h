@@ -57,7 +57,8 @@ public:
 signals:
     // The pointer position line: the point in the pixels of what the pointer is on.
     void PointerPositionChanged(const QString& x, const QString& y);
-    // The pointer shape over the canvas: the resize corner of the selected field, or the default.
+    // The pointer shape over the canvas changed: the resize corner of the selected field, or the
+    // default.
     void ResizeCornerHovered(bool hovered);
     // The application-wide pointer shape of a gesture.
     void GesturePointerChanged(zel::PointerShape shape);
@@ -66,6 +67,7 @@ signals:
 
 private:
     void ShowGesturePointer(PointerShape shape);
+    void ShowResizeCorner(bool hovered);
     void ShowGuides(const QList<SnapGuide>& guides);
     // One step of the gesture: the element goes where the pointer's travel since the press takes
     // it, then to where the snaps put it.
@@ -83,6 +85,7 @@ private:
     bool mPointerHeld = false;
     QString mPointerHolder;
     PointerShape mGesturePointer = PointerShape::Default;
+    bool mResizeCornerHovered = false;
 };
 
 } // namespace zel
