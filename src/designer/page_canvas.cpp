@@ -387,8 +387,7 @@ QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardM
                               QList<SnapGuide>* guides) const {
     SnapRequest request;
     request.rect = QRect(mMapping.ToPage(pos) - drag.grab, drag.size);
-    for (const Element& element : mDocument.CurrentPage().Elements())
-        request.others.append(QRect(element.left, element.top, element.width, element.height));
+    request.others = SnapTargets(mDocument.CurrentPage().Elements());
     request.gridShown = mView.gridShown;
     request.gridSpacing = mView.gridSpacing;
     request.zoom = mView.zoom;

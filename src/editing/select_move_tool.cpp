@@ -115,11 +115,7 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
             request.rect.moveTop(fixed.top);
         }
     }
-    for (const Element& other : page.Elements()) {
-        if (other.name != name) {
-            request.others.append(QRect(other.left, other.top, other.width, other.height));
-        }
-    }
+    request.others = SnapTargets(page.Elements(), name);
     request.leftFixed = fixed.left != kFreePosition;
     request.topFixed = fixed.top != kFreePosition;
     request.square = resizing && definition && definition->square;

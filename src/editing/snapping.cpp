@@ -242,4 +242,15 @@ SnapResult Snap(const SnapRequest& request) {
     return result;
 }
 
+QList<QRect> SnapTargets(const QList<Element>& elements, const QString& moving) {
+    QList<QRect> boxes;
+    boxes.reserve(elements.size());
+    for (const Element& element : elements) {
+        if (element.name != moving) {
+            boxes.append(QRect(element.left, element.top, element.width, element.height));
+        }
+    }
+    return boxes;
+}
+
 } // namespace zel

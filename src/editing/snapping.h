@@ -7,8 +7,11 @@
 // snapped step, so a snap lets go as soon as the pointer leaves its reach) and shows the guides
 // it gets back. All coordinates are page pixels.
 
+#include "model/element.h"
+
 #include <QList>
 #include <QRect>
+#include <QString>
 
 namespace zel {
 
@@ -75,5 +78,8 @@ struct SnapResult {
 // between two pixels is met as closely as whole pixels allow. The result is not clamped to the
 // page: the end of the gesture does that.
 SnapResult Snap(const SnapRequest& request);
+
+// The boxes of the elements a gesture snaps to: every element's but the one named `moving`.
+QList<QRect> SnapTargets(const QList<Element>& elements, const QString& moving = {});
 
 } // namespace zel
