@@ -17,10 +17,7 @@
 // QT_QPA_PLATFORM=offscreen where there is no display. The median of the repeats is printed, in
 // processor time of the drawing thread (the wall time on a busy shared machine is mostly waiting).
 
-#include "model/catalogue.h"
-#include "model/page.h"
-#include "model/placement.h"
-#include "render/field_renderer.h"
+#include "crowded_page.h"
 #include "render/page_renderer.h"
 
 #include <QGuiApplication>
@@ -29,7 +26,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -41,22 +37,11 @@ constexpr int kGridSpacing = 10;
 const QColor kGridColour(0, 120, 215, 60);
 const QColor kGuideColour(230, 0, 140);
 
-// Three columns of data fields down the page, graphic fields and labels scattered over them,
-// one element selected so that the marks are drawn too.
+// The data fields, graphic fields in a row along the bottom and labels scattered over them;
+// one element is selected so that the marks are drawn too.
 void FillPage(Page& page) {
     const TextMeasure measure = MeasureFreeText;
-    int kindIndex = 0;
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            PlacementRequest request;
-            request.paletteName =
-                "img" + QByteArray::number(kInstruments[kindIndex++].kind).rightJustified(2, '0');
-            request.path = PlacementPath::Drop;
-            request.left = column * 80;
-            request.top = row * 46;
-            CreateFromPalette(page, request, measure);
-        }
-    }
+    bench::PlaceDataFields(page);
     const char* graphics[] = {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"};
     int left = 4;
     for (const char* name : graphics) {
@@ -163,20 +148,12 @@ double MedianMs(std::vector<qint64>& nanos) {
     return nanos[nanos.size() / 2] / 1e6;
 }
 
-// Processor time of this thread: the machine is shared, and time spent waiting for a core says
-// nothing about the drawing.
-qint64 ThreadNanos() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
 template <typename Work> double Time(int repeats, Work work) {
     std::vector<qint64> nanos;
     for (int i = 0; i < repeats; ++i) {
-        const qint64 start = ThreadNanos();
+        const qint64 start = bench::ThreadNanos();
         work(i);
-        nanos.push_back(ThreadNanos() - start);
+        nanos.push_back(bench::ThreadNanos() - start);
     }
     return MedianMs(nanos);
 }

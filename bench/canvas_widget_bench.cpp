@@ -12,13 +12,11 @@
 // server, or with QT_QPA_PLATFORM=offscreen for the drawing alone. Prints the median and the
 // 90th percentile, in wall-clock time and in processor time of the window thread.
 
+#include "crowded_page.h"
 #include "designer/canvas_pane.h"
 #include "designer/dialogs.h"
 #include "designer/page_canvas.h"
 #include "editing/page_document.h"
-#include "model/catalogue.h"
-#include "model/placement.h"
-#include "render/field_renderer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,26 +28,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
 
 using namespace zel;
 
+// The data fields, the graphic fields stacked in the middle and labels in two rows.
 void FillPage(Page& page) {
-    int kindIndex = 0;
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            PlacementRequest request;
-            request.paletteName =
-                "img" + QByteArray::number(kInstruments[kindIndex++].kind).rightJustified(2, '0');
-            request.path = PlacementPath::Drop;
-            request.left = column * 80;
-            request.top = row * 46;
-            CreateFromPalette(page, request, MeasureFreeText);
-        }
-    }
+    bench::PlaceDataFields(page);
     for (const char* graphic : {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"}) {
         PlacementRequest request;
         request.paletteName = graphic;
@@ -67,12 +54,6 @@ void FillPage(Page& page) {
         request.top = 10 + (i / 5) * 150;
         CreateFromPalette(page, request, MeasureFreeText);
     }
-}
-
-qint64 ThreadNanos() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
 double Percentile(std::vector<qint64> nanos, double part) {
@@ -131,23 +112,23 @@ int main(int argc, char** argv) {
             const int step = i % 80 < 40 ? i % 40 : 40 - i % 40;
             const QPoint at = grab + QPoint(step, step / 2) * zoom;
             timer.start();
-            const qint64 start = ThreadNanos();
+            const qint64 start = bench::ThreadNanos();
             Send(canvas, QEvent::MouseMove, at);
             canvas->repaint(pane.ScrollArea()->viewport()->rect().translated(
                 pane.ScrollArea()->horizontalScrollBar()->value(),
                 pane.ScrollArea()->verticalScrollBar()->value()));
-            processor.push_back(ThreadNanos() - start);
+            processor.push_back(bench::ThreadNanos() - start);
             wall.push_back(timer.nsecsElapsed());
         }
         Send(canvas, QEvent::MouseButtonRelease, grab);
         // The repaint alone, the page unchanged: enlarging, overlay and handing over the pixels.
         std::vector<qint64> paintOnly;
         for (int i = 0; i < repeats; ++i) {
-            const qint64 start = ThreadNanos();
+            const qint64 start = bench::ThreadNanos();
             canvas->repaint(pane.ScrollArea()->viewport()->rect().translated(
                 pane.ScrollArea()->horizontalScrollBar()->value(),
                 pane.ScrollArea()->verticalScrollBar()->value()));
-            paintOnly.push_back(ThreadNanos() - start);
+            paintOnly.push_back(bench::ThreadNanos() - start);
         }
         const QSize shown = pane.ScrollArea()->viewport()->size().boundedTo(canvas->size());
         std::printf("%dx    %4d x %-4d    %8.2f  %8.2f  %16.2f  %13.2f  | %8.2f\n", zoom,

@@ -9,13 +9,9 @@
 
 namespace zel {
 
-QString CliSettingsFilePath() {
-    return SettingsFilePath();
-}
-
 CliSettings ReadCliSettings() {
     CliSettings settings;
-    const QSettings file(CliSettingsFilePath(), QSettings::IniFormat);
+    const QSettings file(SettingsFilePath(), QSettings::IniFormat);
     settings.comPort = file.value(QLatin1String(kComPortKey)).toString();
     settings.deviceFolder = DeviceFolderSetting(file);
 

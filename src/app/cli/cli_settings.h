@@ -8,10 +8,6 @@
 
 namespace zel {
 
-// The designer's settings file: "ZelPages.cfg" in $XDG_CONFIG_HOME when that is set and not
-// empty, else in ~/.config.
-QString CliSettingsFilePath();
-
 struct CliSettings {
     QString comPort;         // key ComPort: "Autosearch", a device path, or "" when never saved
     QString deviceFolder;    // key DeviceFolder: where the devices are searched, "/dev" when unset

@@ -1,0 +1,41 @@
+// Pieces the canvas benchmarks share: the data fields of their crowded page, and the clock they
+// time with.
+
+#pragma once
+
+#include "model/catalogue.h"
+#include "model/page.h"
+#include "model/placement.h"
+#include "render/field_renderer.h"
+
+#include <QtGlobal>
+#include <ctime>
+
+namespace zel::bench {
+
+// Three columns of data fields down the page, seven rows of them. Each benchmark puts its own
+// graphic fields and labels over these.
+inline void PlaceDataFields(Page& page) {
+    int kindIndex = 0;
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            PlacementRequest request;
+            request.paletteName =
+                "img" + QByteArray::number(kInstruments[kindIndex++].kind).rightJustified(2, '0');
+            request.path = PlacementPath::Drop;
+            request.left = column * 80;
+            request.top = row * 46;
+            CreateFromPalette(page, request, MeasureFreeText);
+        }
+    }
+}
+
+// Processor time of this thread: the machine is shared, and time spent waiting for a core says
+// nothing about the drawing.
+inline qint64 ThreadNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+} // namespace zel::bench
