@@ -21,7 +21,7 @@ inline void PlaceDataFields(Page& page) {
         for (int column = 0; column < 3; ++column) {
             PlacementRequest request;
             request.paletteName =
-                "img" + QByteArray::number(kInstruments[kindIndex++].kind).rightJustified(2, '0');
+                "img" + QByteArray::number(kDataFields[kindIndex++].kind).rightJustified(2, '0');
             request.path = PlacementPath::Drop;
             request.left = column * 80;
             request.top = row * 46;

@@ -89,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputPort port(line);
     QByteArray model, version, serialNumber, extra;
     bool found = false;
-    const int result = zel::CommandVID(port, model, version, serialNumber, extra, found, 0);
+    const int result = zel::IdentifyInstrument(port, model, version, serialNumber, extra, found, 0);
     Require(result == zel::ResultOk || result == zel::NoValidReply);
     Require((result == zel::ResultOk) == found);
     Require(found || (model.isEmpty() && version.isEmpty()));
     const std::atomic_bool notAborted{false};
     const int written =
-        zel::CommandWMM(port, 1, 209, 0, QByteArray(2 * 110 * 2 + 84, 'F'), notAborted, 0);
+        zel::WriteMemory(port, 1, 209, 0, QByteArray(2 * 110 * 2 + 84, 'F'), notAborted, 0);
     Require(written == zel::ResultOk || written == zel::NoValidReply);
     return 0;
 }

@@ -102,7 +102,7 @@ void OptionGrid(Sheet& sheet, int kind) {
         std::fprintf(stderr, "No data kind %d\n", kind);
         return;
     }
-    const zel::TInstruments& d = zel::kInstruments[*index];
+    const zel::DataFieldDefinition& d = zel::kDataFields[*index];
     sheet.Heading(
         QStringLiteral("Kind %1, every option (size reverse border label; * selected)").arg(kind));
     for (const int size : {int(d.sizeCode), 3, 4}) {

@@ -93,7 +93,7 @@ void UploaderTab::Build() {
     mPortMenu->setObjectName(QStringLiteral("portMenu"));
     mPageMenu = new QMenu(this);
     mPageMenu->setObjectName(QStringLiteral("pageMenu"));
-    for (const TPages& page : DestinationPages) {
+    for (const DestinationPage& page : DestinationPages) {
         QAction* item = mPageMenu->addAction(QString::fromLatin1(page.caption));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this,

@@ -51,7 +51,7 @@ PointerShape MovingPointer(const Element& element) {
 }
 
 PointerShape ResizingPointer(const Element& element) {
-    const TInstrugraph* definition = GraphicDefinitionOf(element);
+    const GraphicFieldDefinition* definition = GraphicDefinitionOf(element);
     if (!definition) {
         return PointerShape::No;
     }

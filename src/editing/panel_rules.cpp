@@ -46,7 +46,7 @@ PanelState PanelStateFor(const Element& element, const Report& report) {
         if (!index) {
             break;
         }
-        const TInstrugraph& definition = kInstrugraph[*index];
+        const GraphicFieldDefinition& definition = kGraphicFields[*index];
         // A fixed-size definition has no range (0 to 0); its editors keep the page's range so
         // that they can show the field's own size.
         if (definition.maxWidth > 0) {
@@ -68,7 +68,7 @@ PanelState PanelStateFor(const Element& element, const Report& report) {
         if (!index) {
             break;
         }
-        const TInstruments& definition = kInstruments[*index];
+        const DataFieldDefinition& definition = kDataFields[*index];
         const DataFieldDigits digits = DataDigitsOf(element);
         SetFree(state.x, definition.fixedLeft == kFreePosition);
         SetFree(state.y, definition.fixedTop == kFreePosition);
@@ -93,7 +93,7 @@ bool SizeEditable(const Element& element, bool width) {
     if (ClassOf(element) != ElementClass::GraphicField) {
         return false;
     }
-    const TInstrugraph* definition = GraphicDefinitionOf(element);
+    const GraphicFieldDefinition* definition = GraphicDefinitionOf(element);
     return definition && (width ? definition->defaultWidth : definition->defaultHeight) != 0;
 }
 

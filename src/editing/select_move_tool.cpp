@@ -97,7 +97,7 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
     // the pointer leaves its reach and the grabbed pixel stays under the pointer. The page
     // changes once per step: the views follow one change, not three.
     const FixedAxes fixed = FixedAxesOf(*element);
-    const TInstrugraph* definition = GraphicDefinitionOf(*element);
+    const GraphicFieldDefinition* definition = GraphicDefinitionOf(*element);
     SnapRequest request;
     request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
     if (resizing) {

@@ -61,8 +61,9 @@ bool DecodeIdentification(const QByteArray& reply, Identification& identificatio
     return true;
 }
 
-int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteArray& serialNumber,
-               QByteArray& extra, bool& found, int replyTimeoutMs) {
+int IdentifyInstrument(SerialPort& port, QByteArray& model, QByteArray& version,
+                       QByteArray& serialNumber, QByteArray& extra, bool& found,
+                       int replyTimeoutMs) {
     model.clear();
     version.clear();
     serialNumber.clear();
@@ -92,8 +93,8 @@ int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteAr
     return result;
 }
 
-int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address, QByteArray hexData,
-               const std::atomic_bool& abortRequested, int replyTimeoutMs) {
+int WriteMemory(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
+                QByteArray hexData, const std::atomic_bool& abortRequested, int replyTimeoutMs) {
     int result = NoValidReply;
     qint64 chunkAddress = address; // wide, so a start near the top cannot overflow
     for (int i = 0; !hexData.isEmpty(); ++i) {

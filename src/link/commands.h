@@ -12,7 +12,7 @@ namespace zel {
 inline constexpr int ResultOk = 0;
 // The port was not open, no complete or valid reply came, or there was nothing to send.
 inline constexpr int NoValidReply = 10099;
-// CommandWMM only: the user asked to stop before the next chunk.
+// WriteMemory only: the user asked to stop before the next chunk.
 inline constexpr int ResultAborted = -100;
 
 inline constexpr int ReplyTimeout = 3000; // milliseconds of silence before a reply is given up
@@ -35,15 +35,17 @@ bool DecodeIdentification(const QByteArray& reply, Identification& identificatio
 // true, only when the result is ResultOk. model holds characters 9 to 21 of the reply's field 1,
 // padded with blanks to exactly 13 characters. A write error ends the command at once with that
 // error number, left set in the port.
-int CommandVID(SerialPort& port, QByteArray& model, QByteArray& version, QByteArray& serialNumber,
-               QByteArray& extra, bool& found, int replyTimeoutMs = ReplyTimeout);
+int IdentifyInstrument(SerialPort& port, QByteArray& model, QByteArray& version,
+                       QByteArray& serialNumber, QByteArray& extra, bool& found,
+                       int replyTimeoutMs = ReplyTimeout);
 
 // Memory write: hexData (hex text, two digits per byte) goes out in sentences of at most
 // ChunkBytes bytes to memory memoryType, page page, at address, address + 110, ...; each chunk is
 // acknowledged by any reply that passes the checksum test before the next is sent. abortRequested
 // is read before each chunk (ResultAborted). Empty hexData sends nothing and gives NoValidReply.
 // Chunks already acknowledged stay in the instrument whatever the result.
-int CommandWMM(SerialPort& port, quint8 memoryType, quint8 page, qint32 address, QByteArray hexData,
-               const std::atomic_bool& abortRequested, int replyTimeoutMs = ReplyTimeout);
+int WriteMemory(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
+                QByteArray hexData, const std::atomic_bool& abortRequested,
+                int replyTimeoutMs = ReplyTimeout);
 
 } // namespace zel

@@ -6,14 +6,14 @@
 namespace zel {
 
 // One display page of the instrument that a page can be written to.
-struct TPages {
+struct DestinationPage {
     quint8 number;       // 1 to 12, also the start of the caption
     const char* caption; // menu caption and the text logged as the selected page
     quint8 pageId;       // the instrument's identifier, sent as the page field of a memory write
 };
 
 // In menu order; the IDs are the instrument's own and are deliberately not in caption order.
-inline constexpr std::array<TPages, 12> DestinationPages{{
+inline constexpr std::array<DestinationPage, 12> DestinationPages{{
     {1, "Page 1 Tarvex flight thermal", 201},
     {2, "Page 2 Tarvex flight glide", 202},
     {3, "Page 3 Tarvex start thermal", 203},

@@ -122,8 +122,8 @@ void UploadSession::LogRefusal(const Refusal& refusal) {
 
 int UploadSession::Identify() {
     bool found = false;
-    return CommandVID(*mPort, mModel, mVersion, mSerialNumber, mExtra, found,
-                      mTimings.replyTimeoutMs);
+    return IdentifyInstrument(*mPort, mModel, mVersion, mSerialNumber, mExtra, found,
+                              mTimings.replyTimeoutMs);
 }
 
 int UploadSession::DeviceDiscovery() {
@@ -256,8 +256,8 @@ int UploadSession::WritePage(quint8 pageId, const QByteArray& block) {
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
     const QByteArray hex = StreamToHex(stream);
-    return CommandWMM(*mPort, kPageMemoryType, pageId, kPageStartAddress, hex, mAbortRequested,
-                      mTimings.replyTimeoutMs);
+    return WriteMemory(*mPort, kPageMemoryType, pageId, kPageStartAddress, hex, mAbortRequested,
+                       mTimings.replyTimeoutMs);
 }
 
 void UploadSession::LogOutcome(int result) {

@@ -11,8 +11,8 @@ bool IsGraphicKind(int kind) {
 }
 
 std::optional<int> FindDataDefinition(int kind, const Report& report) {
-    for (int i = 0; i < int(std::size(kInstruments)); ++i) {
-        if (kInstruments[i].kind == kind) {
+    for (int i = 0; i < int(std::size(kDataFields)); ++i) {
+        if (kDataFields[i].kind == kind) {
             return i;
         }
     }
@@ -26,8 +26,8 @@ std::optional<int> FindGraphicDefinition(int kind, QByteArrayView variantText,
                                          const Report& report) {
     // The variant is compared as the text an element stores, so "01" or "" never match.
     if (variantText.size() == 1) {
-        for (int i = 0; i < int(std::size(kInstrugraph)); ++i) {
-            const TInstrugraph& definition = kInstrugraph[i];
+        for (int i = 0; i < int(std::size(kGraphicFields)); ++i) {
+            const GraphicFieldDefinition& definition = kGraphicFields[i];
             if (definition.kind == kind && variantText[0] == char('0' + definition.variant)) {
                 return i;
             }
@@ -41,8 +41,8 @@ std::optional<int> FindGraphicDefinition(int kind, QByteArrayView variantText,
     return std::nullopt;
 }
 
-const TDataText* FindDataText(int kind) {
-    for (const TDataText& text : kDataTexts) {
+const DataFieldLegends* FindDataFieldLegends(int kind) {
+    for (const DataFieldLegends& text : kDataFieldLegends) {
         if (text.kind == kind) {
             return &text;
         }
@@ -61,7 +61,7 @@ const PaletteItem* FindPaletteItem(QByteArrayView paletteName) {
 
 int DefaultSizeCode(int kind) {
     const std::optional<int> index = FindDataDefinition(kind);
-    return index ? kInstruments[*index].sizeCode : 6;
+    return index ? kDataFields[*index].sizeCode : 6;
 }
 
 } // namespace zel

@@ -28,7 +28,7 @@ constexpr int kFreeTextKind = -1;
 using Report = std::function<void(const QString& message)>;
 
 // One data field definition. Fields 2 to 6 are the attribute digits a newly placed field gets.
-struct TInstruments {
+struct DataFieldDefinition {
     std::uint8_t kind;
     std::uint8_t sizeCode;   // 6 or 7: the kind's normal digit size, restored by "Normal"
     std::uint8_t digitCount; // 3, 4 or 8; never changed
@@ -45,7 +45,7 @@ struct TInstruments {
 
 // One graphic field definition (a graphic kind and one of its variants). Sizes are pixels; a
 // default width or height of 0 means the size is that of the palette picture and never changes.
-struct TInstrugraph {
+struct GraphicFieldDefinition {
     std::uint8_t kind;
     std::uint8_t variant; // 0 or 1
     std::int32_t fixedLeft;
@@ -65,7 +65,7 @@ struct TInstrugraph {
 };
 
 // Caption and legends of a data kind. Kinds 36 to 38 draw symbols instead of legend text.
-struct TDataText {
+struct DataFieldLegends {
     std::uint8_t kind;
     const char* caption;
     const char* topLegend; // "" when the kind has none or draws a symbol
@@ -95,7 +95,7 @@ struct PaletteGroup {
     int itemCount;
 };
 
-inline constexpr TInstruments kInstruments[] = {
+inline constexpr DataFieldDefinition kDataFields[] = {
     // kind, size, digits, reverse, border, label, fixed left, fixed top,
     // reverse / border / label / size allowed
     {8, 6, 4, 0, 2, 2, kFreePosition, kFreePosition, 0, 1, 0, 0},
@@ -145,9 +145,9 @@ inline constexpr TInstruments kInstruments[] = {
     {63, 7, 4, 0, 2, 2, kFreePosition, kFreePosition, 1, 1, 1, 1},
     {64, 6, 4, 0, 2, 2, kFreePosition, kFreePosition, 1, 1, 1, 1},
 };
-static_assert(std::size(kInstruments) == 46);
+static_assert(std::size(kDataFields) == 46);
 
-inline constexpr TInstrugraph kInstrugraph[] = {
+inline constexpr GraphicFieldDefinition kGraphicFields[] = {
     // kind, variant, fixed left, fixed top, min / max / default width, min / max / default
     // height, square, placeholder caption, picture width, picture height, caption
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, true, "", 46, 183, "Variometer"},
@@ -174,9 +174,9 @@ inline constexpr TInstrugraph kInstrugraph[] = {
     {60, 0, kFreePosition, kFreePosition, 40, 128, 84, 40, 128, 84, true, "ThAs", 42, 42,
      "Thermal assist"},
 };
-static_assert(std::size(kInstrugraph) == 21);
+static_assert(std::size(kGraphicFields) == 21);
 
-inline constexpr TDataText kDataTexts[] = {
+inline constexpr DataFieldLegends kDataFieldLegends[] = {
     {8, "Wind", "WIND", '\0', '\0', false},
     {19, "Pressure in MB", "MB", 'M', 'B', false},
     {20, "Air speed", "IAS", 'I', 'A', false},
@@ -224,7 +224,7 @@ inline constexpr TDataText kDataTexts[] = {
     {63, "Alt. Flight Level", "FL", 'F', 'L', false},
     {64, "To takeoff", "DST TKF", 'D', 'K', false},
 };
-static_assert(std::size(kDataTexts) == 46);
+static_assert(std::size(kDataFieldLegends) == 46);
 
 namespace palette_detail {
 constexpr PaletteItem Data(const char* name, const char* caption, int kind) {
@@ -349,11 +349,11 @@ std::span<const PaletteItem> ItemsOf(const PaletteGroup& group);
 // kFreeTextKind included.
 bool IsGraphicKind(int kind);
 
-// Index into kInstruments of the data field definition of `kind`. When there is none, calls
+// Index into kDataFields of the data field definition of `kind`. When there is none, calls
 // `report` (if set) with "Definition: <kind> not found in definition unit." and returns nullopt.
 std::optional<int> FindDataDefinition(int kind, const Report& report = {});
 
-// Index into kInstrugraph of the definition of graphic `kind` with the variant given as its
+// Index into kGraphicFields of the definition of graphic `kind` with the variant given as its
 // one-digit text, as an element's attribute string holds it ("0", "1"). When there is none,
 // calls `report` (if set) with "Definition: <kind> option: <variant> not found in definition
 // unit." and returns nullopt.
@@ -361,7 +361,7 @@ std::optional<int> FindGraphicDefinition(int kind, QByteArrayView variantText,
                                          const Report& report = {});
 
 // Caption and legends of a data kind; nullptr for a kind that is no data kind.
-const TDataText* FindDataText(int kind);
+const DataFieldLegends* FindDataFieldLegends(int kind);
 
 // The palette item with this palette name ("img26", "gra031", "txt130"); nullptr if none.
 const PaletteItem* FindPaletteItem(QByteArrayView paletteName);

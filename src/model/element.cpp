@@ -24,35 +24,35 @@ ElementClass ClassOf(const Element& element) {
     return IsGraphicKind(element.kind) ? ElementClass::GraphicField : ElementClass::DataField;
 }
 
-const TInstrugraph* GraphicDefinitionOf(const Element& element) {
+const GraphicFieldDefinition* GraphicDefinitionOf(const Element& element) {
     if (ClassOf(element) != ElementClass::GraphicField) {
         return nullptr;
     }
     const std::optional<int> index =
         FindGraphicDefinition(element.kind, element.attributes.left(1));
-    return index ? &kInstrugraph[*index] : nullptr;
+    return index ? &kGraphicFields[*index] : nullptr;
 }
 
-const TInstruments* DataDefinitionOf(const Element& element) {
+const DataFieldDefinition* DataDefinitionOf(const Element& element) {
     if (ClassOf(element) != ElementClass::DataField) {
         return nullptr;
     }
     const std::optional<int> index = FindDataDefinition(element.kind);
-    return index ? &kInstruments[*index] : nullptr;
+    return index ? &kDataFields[*index] : nullptr;
 }
 
 FixedAxes FixedAxesOf(const Element& element) {
-    if (const TInstrugraph* graphic = GraphicDefinitionOf(element)) {
+    if (const GraphicFieldDefinition* graphic = GraphicDefinitionOf(element)) {
         return {graphic->fixedLeft, graphic->fixedTop};
     }
-    if (const TInstruments* data = DataDefinitionOf(element)) {
+    if (const DataFieldDefinition* data = DataDefinitionOf(element)) {
         return {data->fixedLeft, data->fixedTop};
     }
     return {kFreePosition, kFreePosition};
 }
 
 bool IsResizable(const Element& element) {
-    const TInstrugraph* definition = GraphicDefinitionOf(element);
+    const GraphicFieldDefinition* definition = GraphicDefinitionOf(element);
     return definition && definition->defaultWidth != 0 && definition->defaultHeight != 0;
 }
 

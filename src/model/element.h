@@ -46,8 +46,8 @@ ElementClass ClassOf(const Element& element);
 // The definition of a graphic field (by kind and variant digit) or of a data field; nullptr for
 // other elements and for kinds the catalogue lacks. Silent: callers that must tell the user use
 // the lookups of the catalogue.
-const TInstrugraph* GraphicDefinitionOf(const Element& element);
-const TInstruments* DataDefinitionOf(const Element& element);
+const GraphicFieldDefinition* GraphicDefinitionOf(const Element& element);
+const DataFieldDefinition* DataDefinitionOf(const Element& element);
 
 // The left and top an element always has, or kFreePosition for an axis the user chooses. Free
 // text labels and elements without a definition are free on both axes.

@@ -300,7 +300,7 @@ bool Page::FinishResize(const QString& name) {
     if (!element || !IsResizable(*element)) {
         return false;
     }
-    const TInstrugraph& definition = *GraphicDefinitionOf(*element);
+    const GraphicFieldDefinition& definition = *GraphicDefinitionOf(*element);
     int width =
         std::max(std::min(element->width, int(definition.maxWidth)), int(definition.minWidth));
     int height =
@@ -319,7 +319,7 @@ bool Page::SetWidthWithinPage(const QString& name, int width) {
     if (!element || !IsResizable(*element)) {
         return false;
     }
-    const TInstrugraph& definition = *GraphicDefinitionOf(*element);
+    const GraphicFieldDefinition& definition = *GraphicDefinitionOf(*element);
     if (width < definition.minWidth || width > definition.maxWidth ||
         element->left + width > kPageWidth) {
         return false;
@@ -339,7 +339,7 @@ bool Page::SetHeightWithinPage(const QString& name, int height) {
     if (!element || !IsResizable(*element)) {
         return false;
     }
-    const TInstrugraph& definition = *GraphicDefinitionOf(*element);
+    const GraphicFieldDefinition& definition = *GraphicDefinitionOf(*element);
     if (height < definition.minHeight || height > definition.maxHeight ||
         element->top + height > kPageHeight) {
         return false;

@@ -139,7 +139,7 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         if (!index) {
             return;
         }
-        const TInstrugraph& definition = kInstrugraph[*index];
+        const GraphicFieldDefinition& definition = kGraphicFields[*index];
         if (definition.defaultWidth == 0) {
             element.width = definition.pictureWidth;
             element.height = definition.pictureHeight;
@@ -162,8 +162,8 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
             ComputeFieldGeometry(kind, digit[1], digit[2], digit[4], digit[5]);
         element.width = geometry.width;
         element.height = geometry.height;
-        fixedLeft = kInstruments[*index].fixedLeft;
-        fixedTop = kInstruments[*index].fixedTop;
+        fixedLeft = kDataFields[*index].fixedLeft;
+        fixedTop = kDataFields[*index].fixedTop;
     }
     element.left = fixedLeft != kFreePosition ? fixedLeft : Byte(image, record + kRecordLeft);
     element.top = fixedTop != kFreePosition ? fixedTop : StoredTop(image, record);

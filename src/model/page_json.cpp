@@ -211,8 +211,8 @@ QString NextLabelName(const Page& page) {
     return number == 0 ? QString() : LabelName(number);
 }
 
-const TInstruments* FindInstrument(int kind) {
-    for (const TInstruments& definition : kInstruments) {
+const DataFieldDefinition* FindDataFieldDefinition(int kind) {
+    for (const DataFieldDefinition& definition : kDataFields) {
         if (definition.kind == kind) {
             return &definition;
         }
@@ -223,7 +223,7 @@ const TInstruments* FindInstrument(int kind) {
 // An option the kind's definition does not let the property panel change. Such an option may
 // only be given with the value the field has without it: the kind's own, or for the legend and
 // the reversed colours "off" (where a border "none" once turned them off).
-QString DisallowedOption(const TInstruments& definition, std::optional<int> size,
+QString DisallowedOption(const DataFieldDefinition& definition, std::optional<int> size,
                          std::optional<bool> reverse, std::optional<int> border,
                          std::optional<int> label) {
     const QByteArray paletteName = "img" + TwoDigits(definition.kind);
@@ -271,7 +271,7 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
         return reference + QStringLiteral(": ") +
                LookupMessage([kind](const Report& report) { FindDataDefinition(kind, report); });
     }
-    if (const TInstruments* definition = FindInstrument(kind)) {
+    if (const DataFieldDefinition* definition = FindDataFieldDefinition(kind)) {
         const QString refusal = DisallowedOption(*definition, size, reverse, border, label);
         if (!refusal.isEmpty()) {
             return reference + QStringLiteral(": ") + refusal;
@@ -304,7 +304,7 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
 // sides equal for a square one. A square field given one side takes it for both. The end of a
 // resize also cuts a field at the right or bottom page edge, below its minimum or out of square:
 // a side that ends exactly at that edge from `left` (`top`) may be that small.
-QString ResizableSize(const TInstrugraph& definition, std::optional<int> width,
+QString ResizableSize(const GraphicFieldDefinition& definition, std::optional<int> width,
                       std::optional<int> height, std::optional<int> left, std::optional<int> top,
                       int& sizeWidth, int& sizeHeight) {
     if (definition.square) {
@@ -357,8 +357,8 @@ QString BuildGraphicField(Page& page, ElementReader& reader, int kind, int index
 
     // Looked up quietly here; a kind or variant without a definition is refused by the placement
     // below with the lookup's own message.
-    const TInstrugraph* definition = nullptr;
-    for (const TInstrugraph& candidate : kInstrugraph) {
+    const GraphicFieldDefinition* definition = nullptr;
+    for (const GraphicFieldDefinition& candidate : kGraphicFields) {
         if (candidate.kind == kind && candidate.variant == variant) {
             definition = &candidate;
         }
@@ -479,7 +479,7 @@ QJsonValue WordOrNumber(std::span<const char* const> words, int value) {
 }
 
 void DataFieldToJson(const Element& element, QJsonObject& object) {
-    const TInstruments* definition = DataDefinitionOf(element);
+    const DataFieldDefinition* definition = DataDefinitionOf(element);
     const DataFieldDigits digits = DataDigitsOf(element);
     QJsonValue size = digits.sizeCode;
     if (digits.sizeCode == kSizeCode48) {

@@ -96,7 +96,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         if (!index) {
             return Refused(message);
         }
-        const TInstrugraph& definition = kInstrugraph[*index];
+        const GraphicFieldDefinition& definition = kGraphicFields[*index];
         Element element;
         element.name = FieldName(fieldNumber);
         element.kind = kind;
@@ -125,7 +125,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         if (!index) {
             return Refused(message);
         }
-        const TInstruments& definition = kInstruments[*index];
+        const DataFieldDefinition& definition = kDataFields[*index];
         Element element;
         element.name = FieldName(fieldNumber);
         element.kind = kind;

@@ -39,9 +39,9 @@ QImage GraphicFieldPicture(const Element& element) {
     const QByteArray variant = element.attributes.left(1);
     const auto index = FindGraphicDefinition(element.kind, variant);
     QImage picture;
-    if (index && *kInstrugraph[*index].placeholderCaption) {
+    if (index && *kGraphicFields[*index].placeholderCaption) {
         RenderPlaceholder(picture, element.width, element.height,
-                          QString::fromLatin1(kInstrugraph[*index].placeholderCaption));
+                          QString::fromLatin1(kGraphicFields[*index].placeholderCaption));
         return picture;
     }
     if (index)
@@ -94,7 +94,7 @@ QImage PalettePicture(QStringView paletteName) {
         const auto index = FindDataDefinition(item->kind);
         if (!index)
             return {};
-        const TInstruments& d = kInstruments[*index];
+        const DataFieldDefinition& d = kDataFields[*index];
         QImage picture;
         RenderDataField(picture, d.kind, d.sizeCode, d.digitCount, d.reverse, d.border, d.label);
         return picture;

@@ -201,7 +201,7 @@ void DrawLegend(QImage& picture, int kind, int reverse, int labelPosition) {
         }
         return;
     }
-    const TDataText* text = FindDataText(kind);
+    const DataFieldLegends* text = FindDataFieldLegends(kind);
     if (!text)
         return;
     const bool reversed = reverse == 1;

@@ -27,11 +27,11 @@ struct Identification {
 
 Identification Identify(ScriptedPort& port) {
     Identification id;
-    id.result = CommandVID(port, id.model, id.version, id.serialNumber, id.extra, id.found);
+    id.result = IdentifyInstrument(port, id.model, id.version, id.serialNumber, id.extra, id.found);
     return id;
 }
 
-TEST(CommandVID, SendsTheRequestOneCharacterPerWrite) {
+TEST(IdentifyInstrument, SendsTheRequestOneCharacterPerWrite) {
     ScriptedPort port;
     Answer(port, Reply("PBRVVID,12345678ZEL BT,1.05,0042,X"));
     const Identification id = Identify(port);
@@ -45,7 +45,7 @@ TEST(CommandVID, SendsTheRequestOneCharacterPerWrite) {
     EXPECT_EQ(id.extra, "X");
 }
 
-TEST(CommandVID, RepliesAndTheModelTheyYield) {
+TEST(IdentifyInstrument, RepliesAndTheModelTheyYield) {
     const QByteArray body = "PBRVVID,12345678ZEL SE,1.05,0042,W";
     const QByteArray framed = AddFrame(body);
     ASSERT_EQ(Checksum(body), "6B") << "the lower-case case needs a letter among the digits";
@@ -85,7 +85,7 @@ TEST(CommandVID, RepliesAndTheModelTheyYield) {
     }
 }
 
-TEST(CommandVID, ClosedPortSendsNothing) {
+TEST(IdentifyInstrument, ClosedPortSendsNothing) {
     ScriptedPort port;
     const Identification id = Identify(port);
     EXPECT_EQ(id.result, NoValidReply);
@@ -94,7 +94,7 @@ TEST(CommandVID, ClosedPortSendsNothing) {
     EXPECT_TRUE(id.model.isEmpty());
 }
 
-TEST(CommandVID, WriteErrorAtAnyCharacterEndsTheCommandAtOnce) {
+TEST(IdentifyInstrument, WriteErrorAtAnyCharacterEndsTheCommandAtOnce) {
     for (int at = 1; at <= 13; ++at) {
         SCOPED_TRACE(at);
         ScriptedPort port;
@@ -109,7 +109,7 @@ TEST(CommandVID, WriteErrorAtAnyCharacterEndsTheCommandAtOnce) {
     }
 }
 
-TEST(CommandVID, DrainErrorAfterTheReplyIsPassedThroughAndCleared) {
+TEST(IdentifyInstrument, DrainErrorAfterTheReplyIsPassedThroughAndCleared) {
     ScriptedPort port;
     Answer(port, Reply("PBRVVID,12345678ZEL BT,1.05,0042,X"));
     port.failDrainAt = 2; // the drain right after the receive
@@ -131,10 +131,10 @@ QByteArray PageHex() {
 
 int WriteMemory(ScriptedPort& port, const QByteArray& hex, const std::atomic_bool& abort,
                 quint8 page = 209) {
-    return CommandWMM(port, 1, page, 0, hex, abort);
+    return WriteMemory(port, 1, page, 0, hex, abort);
 }
 
-TEST(CommandWMM, PageBlockGoesOutInThirtyEightAcknowledgedChunks) {
+TEST(WriteMemory, PageBlockGoesOutInThirtyEightAcknowledgedChunks) {
     ScriptedPort port;
     Answer(port, Reply("PBRVWMM,OK"));
     const QByteArray hex = PageHex();
@@ -160,7 +160,7 @@ TEST(CommandWMM, PageBlockGoesOutInThirtyEightAcknowledgedChunks) {
     EXPECT_EQ(port.sendCalls, 9313);
 }
 
-TEST(CommandWMM, ByteCountOfTheLastChunkRoundsHalvesToEven) {
+TEST(WriteMemory, ByteCountOfTheLastChunkRoundsHalvesToEven) {
     const struct {
         int hexChars;
         QList<int> counts;
@@ -183,7 +183,7 @@ TEST(CommandWMM, ByteCountOfTheLastChunkRoundsHalvesToEven) {
     }
 }
 
-TEST(CommandWMM, AbortBeforeTheFirstChunkSendsNothing) {
+TEST(WriteMemory, AbortBeforeTheFirstChunkSendsNothing) {
     ScriptedPort port;
     Answer(port, Reply("PBRVWMM,OK"));
     std::atomic_bool abort = true;
@@ -192,7 +192,7 @@ TEST(CommandWMM, AbortBeforeTheFirstChunkSendsNothing) {
     EXPECT_EQ(port.drainCalls, 0);
 }
 
-TEST(CommandWMM, AbortDuringAChunkStopsAfterItsReply) {
+TEST(WriteMemory, AbortDuringAChunkStopsAfterItsReply) {
     ScriptedPort port;
     Answer(port, Reply("PBRVWMM,OK"));
     std::atomic_bool abort = false;
@@ -207,7 +207,7 @@ TEST(CommandWMM, AbortDuringAChunkStopsAfterItsReply) {
     EXPECT_EQ(SplitFields(port.requests[2])[3], "220");
 }
 
-TEST(CommandWMM, FailuresEndTheTransferWithoutRetry) {
+TEST(WriteMemory, FailuresEndTheTransferWithoutRetry) {
     const QByteArray ok = Reply("PBRVWMM,OK");
     const struct {
         const char* what;
@@ -238,7 +238,7 @@ TEST(CommandWMM, FailuresEndTheTransferWithoutRetry) {
     }
 }
 
-TEST(CommandWMM, NothingToWrite) {
+TEST(WriteMemory, NothingToWrite) {
     ScriptedPort port;
     Answer(port, Reply("PBRVWMM,OK"));
     std::atomic_bool abort = false;
@@ -246,11 +246,11 @@ TEST(CommandWMM, NothingToWrite) {
     EXPECT_EQ(port.sendCalls, 0);
 }
 
-TEST(CommandWMM, NumbersAreWrittenAsPlainDecimals) {
+TEST(WriteMemory, NumbersAreWrittenAsPlainDecimals) {
     ScriptedPort port;
     Answer(port, Reply("PBRVWMM,OK"));
     std::atomic_bool abort = false;
-    EXPECT_EQ(CommandWMM(port, 0, 7, -5, "0A0B", abort), ResultOk);
+    EXPECT_EQ(WriteMemory(port, 0, 7, -5, "0A0B", abort), ResultOk);
     ASSERT_EQ(port.requests.size(), 1);
     EXPECT_EQ(port.requests[0], AddFrame("PBRVWMM,0,7,-5,2,0A0B"));
 }

@@ -118,7 +118,7 @@ TEST(QtSerialPort, EveryWriteAndWaitReportsItsStatus) {
     port.Open(sim.DevicePath());
     QByteArray model, version, serial, extra;
     bool found = false;
-    EXPECT_EQ(CommandVID(port, model, version, serial, extra, found), ResultOk);
+    EXPECT_EQ(IdentifyInstrument(port, model, version, serial, extra, found), ResultOk);
     EXPECT_EQ(written, 13);
     EXPECT_GE(waits, 3); // 60 ms of waiting in slices of at most 10 ms
 }

@@ -16,13 +16,13 @@ TEST(GraphicKindTest, AnswersTrueForExactlyTheGraphicKinds) {
 
 TEST(CatalogueTest, EveryKindHasOneClassAndEachTableMatchesIt) {
     std::set<int> dataKinds;
-    for (const TInstruments& definition : kInstruments) {
+    for (const DataFieldDefinition& definition : kDataFields) {
         EXPECT_FALSE(IsGraphicKind(definition.kind)) << int(definition.kind);
         EXPECT_TRUE(dataKinds.insert(definition.kind).second) << "twice: " << int(definition.kind);
-        ASSERT_NE(FindDataText(definition.kind), nullptr) << int(definition.kind);
+        ASSERT_NE(FindDataFieldLegends(definition.kind), nullptr) << int(definition.kind);
     }
     std::set<int> graphicKinds;
-    for (const TInstrugraph& definition : kInstrugraph) {
+    for (const GraphicFieldDefinition& definition : kGraphicFields) {
         EXPECT_TRUE(IsGraphicKind(definition.kind)) << int(definition.kind);
         graphicKinds.insert(definition.kind);
     }
@@ -48,7 +48,7 @@ TEST(CatalogueTest, NewDataFieldsGetTheirKindsDefaults) {
     for (const Case& c : cases) {
         const std::optional<int> index = FindDataDefinition(c.kind);
         ASSERT_TRUE(index) << c.kind;
-        const TInstruments& d = kInstruments[*index];
+        const DataFieldDefinition& d = kDataFields[*index];
         EXPECT_EQ(d.sizeCode, c.sizeCode) << c.kind;
         EXPECT_EQ(d.digitCount, c.digitCount) << c.kind;
         EXPECT_EQ(d.reverse, 0) << c.kind;
@@ -81,15 +81,15 @@ TEST(CatalogueTest, LookupsFindTheirDefinitionOrReportExactlyOnce) {
     messages.clear();
     const std::optional<int> gMeter = FindGraphicDefinition(5, "0", report);
     ASSERT_TRUE(gMeter);
-    EXPECT_STREQ(kInstrugraph[*gMeter].caption, "G-Meter");
-    EXPECT_EQ(kInstrugraph[*gMeter].fixedTop, 209);
+    EXPECT_STREQ(kGraphicFields[*gMeter].caption, "G-Meter");
+    EXPECT_EQ(kGraphicFields[*gMeter].fixedTop, 209);
     // Two variants of one kind are two definitions.
     const std::optional<int> wide = FindGraphicDefinition(3, "0", report);
     const std::optional<int> narrow = FindGraphicDefinition(3, "1", report);
     ASSERT_TRUE(wide && narrow);
     EXPECT_NE(*wide, *narrow);
-    EXPECT_EQ(kInstrugraph[*narrow].pictureWidth, 160);
-    EXPECT_EQ(kInstrugraph[*narrow].fixedLeft, 42);
+    EXPECT_EQ(kGraphicFields[*narrow].pictureWidth, 160);
+    EXPECT_EQ(kGraphicFields[*narrow].fixedLeft, 42);
     EXPECT_TRUE(messages.isEmpty());
     // Without a Report the failure is silent.
     EXPECT_FALSE(FindGraphicDefinition(3, "01"));
@@ -97,20 +97,20 @@ TEST(CatalogueTest, LookupsFindTheirDefinitionOrReportExactlyOnce) {
 }
 
 TEST(CatalogueTest, ResizableGraphicFieldsHaveTheirLimits) {
-    const TInstrugraph& map = kInstrugraph[*FindGraphicDefinition(15, "0")];
+    const GraphicFieldDefinition& map = kGraphicFields[*FindGraphicDefinition(15, "0")];
     EXPECT_EQ(map.minWidth, 120);
     EXPECT_EQ(map.maxHeight, 240);
     EXPECT_EQ(map.defaultWidth, 168);
     EXPECT_FALSE(map.square);
     EXPECT_STREQ(map.placeholderCaption, "Map");
-    const TInstrugraph& thermal = kInstrugraph[*FindGraphicDefinition(60, "0")];
+    const GraphicFieldDefinition& thermal = kGraphicFields[*FindGraphicDefinition(60, "0")];
     EXPECT_EQ(thermal.minHeight, 40);
     EXPECT_EQ(thermal.maxWidth, 128);
     EXPECT_EQ(thermal.defaultHeight, 84);
     EXPECT_TRUE(thermal.square);
     EXPECT_STREQ(thermal.placeholderCaption, "ThAs");
     int resizable = 0;
-    for (const TInstrugraph& definition : kInstrugraph) {
+    for (const GraphicFieldDefinition& definition : kGraphicFields) {
         resizable += definition.defaultWidth != 0;
     }
     EXPECT_EQ(resizable, 2);
@@ -130,7 +130,7 @@ TEST(CatalogueTest, PaletteHasElevenGroupsInOrderAndNamesMatchKinds) {
                 ++data;
                 EXPECT_EQ(name, "img" + QByteArray::number(item.kind).rightJustified(2, '0'));
                 ASSERT_TRUE(FindDataDefinition(item.kind)) << item.name;
-                EXPECT_STREQ(item.caption, FindDataText(item.kind)->caption);
+                EXPECT_STREQ(item.caption, FindDataFieldLegends(item.kind)->caption);
                 break;
             case PaletteClass::GraphicField: {
                 ++graphic;
@@ -138,7 +138,7 @@ TEST(CatalogueTest, PaletteHasElevenGroupsInOrderAndNamesMatchKinds) {
                                     QByteArray::number(item.variant));
                 const std::optional<int> index = FindGraphicDefinition(item.kind, name.right(1));
                 ASSERT_TRUE(index) << item.name;
-                EXPECT_STREQ(item.caption, kInstrugraph[*index].caption);
+                EXPECT_STREQ(item.caption, kGraphicFields[*index].caption);
                 break;
             }
             case PaletteClass::FreeText:
@@ -163,18 +163,18 @@ TEST(CatalogueTest, PaletteHasElevenGroupsInOrderAndNamesMatchKinds) {
 }
 
 TEST(CatalogueTest, LegendsGiveTopTextSideLettersOrSymbols) {
-    const TDataText* wind = FindDataText(8);
+    const DataFieldLegends* wind = FindDataFieldLegends(8);
     ASSERT_NE(wind, nullptr);
     EXPECT_STREQ(wind->topLegend, "WIND");
     EXPECT_EQ(wind->sideFirst, '\0');
-    const TDataText* altimeter = FindDataText(26);
+    const DataFieldLegends* altimeter = FindDataFieldLegends(26);
     EXPECT_STREQ(altimeter->topLegend, "ALT 1");
     EXPECT_EQ(altimeter->sideFirst, 'A');
     EXPECT_EQ(altimeter->sideSecond, '1');
-    EXPECT_TRUE(FindDataText(37)->symbol);
-    EXPECT_STREQ(FindDataText(64)->topLegend, "DST TKF");
-    EXPECT_EQ(FindDataText(3), nullptr);
-    EXPECT_EQ(FindDataText(60), nullptr);
+    EXPECT_TRUE(FindDataFieldLegends(37)->symbol);
+    EXPECT_STREQ(FindDataFieldLegends(64)->topLegend, "DST TKF");
+    EXPECT_EQ(FindDataFieldLegends(3), nullptr);
+    EXPECT_EQ(FindDataFieldLegends(60), nullptr);
 }
 
 } // namespace

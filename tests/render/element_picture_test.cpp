@@ -98,7 +98,8 @@ TEST(PalettePicture, EveryItemAtItsSize) {
         case PaletteClass::GraphicField: {
             const auto index = FindGraphicDefinition(item.kind, QByteArray::number(item.variant));
             ASSERT_TRUE(index) << item.name;
-            expected = QSize(kInstrugraph[*index].pictureWidth, kInstrugraph[*index].pictureHeight);
+            expected =
+                QSize(kGraphicFields[*index].pictureWidth, kGraphicFields[*index].pictureHeight);
             break;
         }
         case PaletteClass::FreeText: {

@@ -64,7 +64,7 @@ TEST(FieldSize, FollowsTheSizeTableAndTheSixtyNineRule) {
 }
 
 TEST(FieldSize, EveryKindAndOptionMatchesTheGeometry) {
-    for (const TInstruments& d : kInstruments)
+    for (const DataFieldDefinition& d : kDataFields)
         for (const int size : {6, 7, 3, 4})
             for (const int border : {0, 1, 2})
                 for (const int label : {0, 1, 2}) {

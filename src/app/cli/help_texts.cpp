@@ -147,7 +147,7 @@ paths relative to the set file; other keys are kept for later releases:
 
 QByteArray UploadHelp() {
     QByteArray text = kUploadHelpStart;
-    for (const TPages& page : DestinationPages) {
+    for (const DestinationPage& page : DestinationPages) {
         text += "  " + QByteArray::number(page.number).rightJustified(2, ' ') + "  " +
                 page.caption + '\n';
     }
