@@ -9,6 +9,7 @@
 // what needs the window: the delete question and the clipboard.
 
 #include "designer/app_pointer.h"
+#include "designer/handler_guard.h"
 #include "editing/canvas_mapping.h"
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
@@ -27,7 +28,7 @@ class Dialogs;
 class PageDocument;
 struct PaletteDrag;
 
-class PageCanvas : public QWidget {
+class PageCanvas : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     static constexpr int kWidth = 244;
@@ -103,7 +104,6 @@ private:
     void BuildElementMenu();
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
