@@ -2,6 +2,7 @@
 
 #include "model/field_geometry.h"
 #include "model/page.h"
+#include "model/shown_input.h"
 #include "model/whole_file.h"
 
 #include <QCryptographicHash>
@@ -327,7 +328,6 @@ void ReportReadingChanges(QByteArrayView image, const Page& page, const Reading&
     for (const auto& [offset, length] : reading.explained) {
         explain(offset, length);
     }
-    bool reported = false;
     for (const Reading::Found& found : reading.found) {
         const Element* element = page.Find(found.name);
         if (!element) {
@@ -357,6 +357,13 @@ void ReportReadingChanges(QByteArrayView image, const Page& page, const Reading&
                                    .arg(written);
             }
         }
+        const QByteArrayView readText = image.sliced(found.offset + kLabelText, textLength);
+        const QByteArrayView savedText =
+            QByteArrayView(saved).sliced(target + kLabelText, textLength);
+        if (readText != savedText) {
+            differences << QStringLiteral("text \"%1\" read as \"%2\"")
+                               .arg(ShownInput(readText), ShownInput(savedText));
+        }
         if (target != found.offset) {
             differences << QStringLiteral("its record at byte %1 moves to byte %2")
                                .arg(found.offset)
@@ -367,7 +374,6 @@ void ReportReadingChanges(QByteArrayView image, const Page& page, const Reading&
                                        : QStringLiteral("kind %1").arg(element->kind);
             changes(QStringLiteral("%1 (%2): %3")
                         .arg(found.name, what, differences.join(QStringLiteral(", "))));
-            reported = true;
         }
     }
     // Bytes no element uses are saved as 0xFF; each run of others is reported where it lies.
@@ -386,11 +392,7 @@ void ReportReadingChanges(QByteArrayView image, const Page& page, const Reading&
                     .arg(i)
                     .arg(end - 1)
                     .arg(PlaceOfByte(i), HexBytes(image.sliced(i, end - i))));
-        reported = true;
         i = end;
-    }
-    if (!reported && image.first(size) != QByteArrayView(saved).first(size)) {
-        changes(QStringLiteral("the page is saved with other bytes than it was read from"));
     }
 }
 
