@@ -139,7 +139,7 @@ int Export(const QStringList& files, Console& console) {
 }
 
 int Ports(Console& console) {
-    for (const QString& path : FindSerialDevices(ReadCliSettings().deviceFolder)) {
+    for (const QString& path : FindSerialDevices(ReadCliSettings(console).deviceFolder)) {
         console.Line(path);
     }
     return kExitOk;
