@@ -265,19 +265,21 @@ TEST_F(CanvasZoomTest, ADragStepRedrawsTheBoxesItChangedAndNotTheWholeCanvas) {
     pane->ScrollArea()->horizontalScrollBar()->setValue(0);
     pane->ScrollArea()->verticalScrollBar()->setValue(0);
     const QRect visible(QPoint(0, 0), pane->ScrollArea()->viewport()->size());
-    Mouse(QEvent::MouseMove, QPoint(45, 45) * 4, Qt::NoButton);
-    Mouse(QEvent::MouseButtonPress, QPoint(45, 45) * 4, Qt::LeftButton);
-    QTest::qWait(50); // the selection redraws everything
     PaintSpy spy;
     canvas->installEventFilter(&spy);
+    Mouse(QEvent::MouseMove, QPoint(45, 45) * 4, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, QPoint(45, 45) * 4, Qt::LeftButton);
+    // The new zoom and the selection redraw everything in view; that is let by first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.painted.contains(visible); }));
+    spy.painted = QRegion();
     Mouse(QEvent::MouseMove, QPoint(60, 50) * 4, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }));
-    QTest::qWait(20);
-    canvas->removeEventFilter(&spy);
     const QRect after = Box(field);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return spy.painted.contains(canvas->Mapping().ToWidget(before) & visible) &&
+               spy.painted.contains(canvas->Mapping().ToWidget(after) & visible);
+    }));
+    canvas->removeEventFilter(&spy);
     ASSERT_EQ(after.topLeft(), QPoint(55, 45));
-    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(before) & visible));
-    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(after) & visible));
     EXPECT_FALSE(spy.painted.contains(QPoint(5, 70) * 4)) << "in view, but untouched";
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50) * 4, Qt::LeftButton);
 }

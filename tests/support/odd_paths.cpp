@@ -30,7 +30,9 @@ QString DescribeNode(const QString& path) {
         text += QStringLiteral(" device %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
     if (S_ISLNK(info.st_mode))
         text += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
-    if (S_ISREG(info.st_mode)) {
+    if (S_ISREG(info.st_mode))
+        text += QStringLiteral(" size %1").arg(info.st_size);
+    if (S_ISREG(info.st_mode) && info.st_size <= 64 * 1024) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             text += QStringLiteral(" content ") + QString::fromLatin1(file.readAll().toHex());

@@ -18,7 +18,7 @@ bool MakeNullDevice(const QString& path);
 bool MakeLink(const QString& target, const QString& path);
 
 // What a path names, without following a link: its kind and permission bits, where a link
-// points, and a regular file's content.
+// points, and a regular file's size and (up to 64 KiB) content.
 QString DescribeNode(const QString& path);
 
 } // namespace zel::test
