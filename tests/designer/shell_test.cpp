@@ -352,7 +352,7 @@ TEST_F(ShellTest, SaveLogOverANamedPipeShowsTheErrorAndLeavesIt) {
     const QString name = main.PagesFolder() + "/log.txt";
     ASSERT_TRUE(MakeNamedPipe(name));
     dialogs->saveChoices = {{name, 0}};
-    main.Log()->SaveLog();
+    window->findChild<QAction*>("saveLogAction")->trigger();
     const QStringList errors = dialogs->Texts("error");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(

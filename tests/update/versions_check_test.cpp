@@ -258,7 +258,7 @@ TEST_F(VersionsCheckTest, FileThatCannotBeSavedIsAFailedDownload) {
     EXPECT_EQ(mLines[0], kProblemLine);
     EXPECT_TRUE(
         mLines[1].startsWith("Unable to write \"" + mBaseFolder + "/missing/brevona.inf\": "))
-        << mLines[1];
+        << mLines[1].toStdString();
     EXPECT_EQ(mLines[2], kUpdatedLine);
     EXPECT_EQ(check.FirmwareVersion(), "");
 }
