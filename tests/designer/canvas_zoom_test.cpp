@@ -100,6 +100,8 @@ TEST_F(CanvasZoomTest, ZoomKeysStepWithinOneToEightAndTheViewIsKept) {
     Key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(pane->View().gridShown);
     pane->SetGridSpacing(16);
+    // The settings file follows once the event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().value("Canvas/GridSpacing") == 16; }));
     EXPECT_EQ(Stored().value("Canvas/Zoom").toInt(), 7);
     EXPECT_TRUE(Stored().value("Canvas/GridShown").toBool());
     EXPECT_EQ(Stored().value("Canvas/GridSpacing").toInt(), 16);
@@ -113,7 +115,7 @@ TEST_F(CanvasZoomTest, ZoomKeysStepWithinOneToEightAndTheViewIsKept) {
     window->Canvas()->setFocus();
     QTest::keyClick(window->Canvas(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->CanvasArea()->View().zoom, 1);
-    EXPECT_EQ(Stored().value("Canvas/Zoom").toInt(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().value("Canvas/Zoom") == 1; }));
 }
 
 TEST_F(CanvasZoomTest, CtrlWheelZoomsAroundThePointerAndThePlainWheelDoesNot) {
