@@ -1,5 +1,6 @@
 #include "model/settings_file.h"
 
+#include "model/shown_input.h"
 #include "model/whole_file.h"
 
 #include <QDebug>
@@ -38,7 +39,7 @@ SettingsFile::SettingsFile(const QString& path, Access access, QObject* parent)
     if (!reason.isEmpty())
         mWarning = QStringLiteral("The settings file \"%1\" was not read: %2. The defaults are "
                                   "used and the file is left as it is.")
-                       .arg(QDir::toNativeSeparators(path), reason);
+                       .arg(ShownInput(QDir::toNativeSeparators(path)), reason);
     mSaved = bytes;
     mWritable = access == Access::ReadWrite && mWarning.isEmpty();
     mValues = std::make_unique<QSettings>(mCopyPath, QSettings::IniFormat, this);
@@ -62,14 +63,14 @@ QString SettingsFile::Save() {
     // Settings that the next run would refuse to read are not written either.
     if (copy.failure == FileReadFailure::TooLarge)
         return QStringLiteral("Unable to write \"%1\": the settings would be larger than %2 bytes")
-            .arg(QDir::toNativeSeparators(mPath))
+            .arg(ShownInput(QDir::toNativeSeparators(mPath)))
             .arg(kMaxSettingsFileSize);
     if (!copy.Ok() || bytes == mSaved)
         return QString();
     const QString folder = QFileInfo(mPath).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("Unable to create directory \"%1\"")
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(ShownInput(QDir::toNativeSeparators(folder)));
     const QString problem = WriteWholeFile(mPath, bytes);
     if (problem.isEmpty())
         mSaved = bytes;

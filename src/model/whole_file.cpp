@@ -32,8 +32,8 @@ struct WriteTarget {
 
 WriteTarget ResolveWriteTarget(const QString& path) {
     const auto notAFile = [&path](const QString& detail) {
-        QString problem =
-            QStringLiteral("\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
+        QString problem = QStringLiteral("\"%1\" is not a regular file")
+                              .arg(ShownInput(QDir::toNativeSeparators(path)));
         if (!detail.isEmpty())
             problem += QStringLiteral(" (%1)").arg(detail);
         return WriteTarget{QString(), problem};
@@ -56,9 +56,10 @@ WriteTarget ResolveWriteTarget(const QString& path) {
                                  : S_ISFIFO(info.st_mode) ? QStringLiteral("a named pipe")
                                  : S_ISSOCK(info.st_mode) ? QStringLiteral("a socket")
                                                           : QStringLiteral("a device");
-            return notAFile(current == path ? QStringLiteral("it is %1").arg(what)
-                                            : QStringLiteral("it links to %1, \"%2\"")
-                                                  .arg(what, QDir::toNativeSeparators(current)));
+            return notAFile(current == path
+                                ? QStringLiteral("it is %1").arg(what)
+                                : QStringLiteral("it links to %1, \"%2\"")
+                                      .arg(what, ShownInput(QDir::toNativeSeparators(current))));
         }
         const QString target = QFileInfo(current).symLinkTarget();
         if (target.isEmpty())

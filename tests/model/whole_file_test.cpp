@@ -100,5 +100,13 @@ TEST(WholeFileWritingTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
     EXPECT_EQ(Entries(dir.path()), entries) << "no file is left beside the targets";
 }
 
+TEST(WholeFileWritingTest, ANameFromOutsideIsShownEscapedInTheRefusal) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pi\x1bpe"));
+    ASSERT_TRUE(MakeNamedPipe(pipe));
+    EXPECT_EQ(WriteWholeFile(pipe, "page"),
+              '"' + dir.path() + "/pi\\x1bpe\" is not a regular file (it is a named pipe)");
+}
+
 } // namespace
 } // namespace zel::test
