@@ -48,9 +48,9 @@ mkfifo "$work/pipe.dat"
 ln -s loop.dat "$work/loop.dat"
 measure "zelpage build to a named pipe" "$zelpage" build "$work/page.json" "$work/pipe.dat"
 measure "zelpage build to a loop of links" "$zelpage" build "$work/page.json" "$work/loop.dat"
-if mknod "$work/null" c 1 3 2>/dev/null; then
-  ln -s null "$work/to-null.dat"
-  measure "zelpage build to a device" "$zelpage" build "$work/page.json" "$work/null"
+if mknod "$work/null.dat" c 1 3 2>/dev/null; then
+  ln -s null.dat "$work/to-null.dat"
+  measure "zelpage build to a device" "$zelpage" build "$work/page.json" "$work/null.dat"
   measure "zelpage build to a link to a device" "$zelpage" build "$work/page.json" \
     "$work/to-null.dat"
 else
