@@ -245,8 +245,7 @@ int Sheet(const QStringList& files, Console& console) {
         }
         Page page;
         problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
-        pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
-                      QFileInfo(set.PageFile(number)).fileName(),
+        pages.append({DestinationCaption(number), QFileInfo(set.PageFile(number)).fileName(),
                       RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight)});
     }
     if (problem.isEmpty()) {

@@ -26,10 +26,10 @@ struct UploadOptions {
 
 // Writes the pages and returns the exit status: 0 once every page was written, 1 otherwise. Every
 // page is read and checked before the port is opened; one that fails is named and nothing is
-// sent. SIGINT and SIGTERM request an abort while it runs; the write honours it before its next
-// chunk ("Operation aborted..."). The port is closed whatever happens. Runs the link's blocking
-// core on the calling thread; a page in JSON needs a QGuiApplication (free text labels are
-// measured in the display face).
+// sent. SIGINT and SIGTERM request an abort while it runs: it ends within a second whatever the
+// device sends. The port is closed whatever happens. Runs the link's blocking core on the
+// calling thread; a page in JSON needs a QGuiApplication (free text labels are measured in the
+// display face).
 int RunUpload(const UploadOptions& options, Console& console);
 
 } // namespace zel
