@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reply side of the sentence protocol: the checksum test, the frame
 // and field splitting, and the identification reply. The same bytes then arrive on a port as
-// the instrument's answers to an identification and a three-chunk memory write, so the
-// transactions around the parser see them too. Beyond "no crash, no sanitizer report", it
+// the instrument's answers to an identification and a three-chunk memory write, in pieces
+// through the real port's reply line buffer, so the line limit and the transactions around the
+// parser see them too. Beyond "no crash, no sanitizer report", it
 // checks what must hold for every line: the fields join back into the body, an identification
 // is only taken from a valid line with a 13-character model, and any body framed by AddFrame
 // passes the checksum test and strips back to itself.

@@ -58,7 +58,7 @@ public:
     // "Upload set": writes the pages in one connection. False (and a log line) when a connection
     // still runs.
     bool StartSet(const QList<PageWrite>& pages);
-    // "Abort": asks the running connection to stop before its next chunk.
+    // "Abort": asks the running connection to stop; it ends within a second.
     void RequestAbort();
     // "Page set": shows the page set dialog (made at first use).
     PageSetDialog* ShowPageSets();
