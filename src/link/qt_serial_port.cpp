@@ -188,6 +188,9 @@ bool QtSerialPort::WriteNow(const QByteArray& text) {
 }
 
 bool QtSerialPort::TakeReceived() {
+    // QSerialPort fills its buffer only while it waits: look at the device without waiting.
+    if (mPort.bytesAvailable() == 0)
+        mPort.waitForReadyRead(0);
     const QByteArray fresh = mPort.read(mReceived.Room());
     mReceived.Append(fresh.constData(), fresh.size());
     return !fresh.isEmpty();
@@ -216,6 +219,13 @@ QByteArray QtSerialPort::RecvLine(int silenceMs, int limitMs) {
         case ReplyLineBuffer::Take::Incomplete:
             break;
         }
+        // What has arrived is taken before any time-out is judged: a thread that was held up
+        // must not give up on a reply that is waiting. A device that never pauses ends up in a
+        // line or a line too long within kMaxReplyLine characters.
+        if (TakeReceived()) {
+            quiet.restart();
+            continue;
+        }
         if (DeviceFailed()) {
             mLastError = kPortErrorRead;
             return {};
@@ -234,10 +244,6 @@ QByteArray QtSerialPort::RecvLine(int silenceMs, int limitMs) {
         }
         if (stopped.isValid())
             left = std::min<qint64>(left, kStopGraceMs - stopped.elapsed() + 1);
-        if (TakeReceived()) {
-            quiet.restart();
-            continue;
-        }
         mPort.clearError();
         mPort.waitForReadyRead(static_cast<int>(std::min<qint64>(left, kWaitSliceMs)));
     }
