@@ -43,16 +43,18 @@ start_sim() {
   exit 1
 }
 
+cpu() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
+
 # Runs zelpage upload with the given arguments; prints the case line.
 measure() {
   local what=$1
   shift
   local status=0
-  /usr/bin/time -f '%e %M' -o "$work/time" "$zelpage" upload "$work/page.dat" --page 4 "$@" \
+  /usr/bin/time -f '%e %M %U %S' -o "$work/time" "$zelpage" upload "$work/page.dat" --page 4 "$@" \
     >"$work/out" 2>/dev/null || status=$?
-  read -r seconds kilobytes < <(tail -n 1 "$work/time")
-  printf '%-44s exit %d  %6.2f s  %7d KB  last line: %s\n' "$what" "$status" "$seconds" \
-    "$kilobytes" "$(tail -n 1 "$work/out")"
+  read -r seconds kilobytes user system < <(tail -n 1 "$work/time")
+  printf '%-48s exit %d  %6.2f s  cpu %5.2f s  %7d KB  last line: %s\n' "$what" "$status" \
+    "$seconds" "$(cpu "$user" "$system")" "$kilobytes" "$(tail -n 1 "$work/out")"
 }
 
 # Starts zelpage upload, sends SIGTERM once the device has had a second, prints how long the
@@ -60,7 +62,7 @@ measure() {
 measure_signal() {
   local what=$1
   shift
-  /usr/bin/time -f '%e %M' -o "$work/time" "$zelpage" upload "$work/page.dat" --page 4 "$@" \
+  /usr/bin/time -f '%e %M %U %S' -o "$work/time" "$zelpage" upload "$work/page.dat" --page 4 "$@" \
     >"$work/out" 2>/dev/null &
   local timer=$!
   sleep 1
@@ -73,9 +75,10 @@ measure_signal() {
   wait "$timer" || status=$?
   local ended
   ended=$(date +%s%N)
-  read -r seconds kilobytes < <(tail -n 1 "$work/time") || true
-  printf '%-44s exit %d  %6.2f s  %7d KB  ended %d ms after SIGTERM; last line: %s\n' "$what" \
-    "$status" "$seconds" "$kilobytes" $(((ended - sent) / 1000000)) "$(tail -n 1 "$work/out")"
+  read -r seconds kilobytes user system < <(tail -n 1 "$work/time") || true
+  printf '%-48s exit %d  %6.2f s  cpu %5.2f s  %7d KB  ended %d ms after SIGTERM; last line: %s\n' \
+    "$what" "$status" "$seconds" "$(cpu "$user" "$system")" "$kilobytes" \
+    $(((ended - sent) / 1000000)) "$(tail -n 1 "$work/out")"
 }
 
 n=0
