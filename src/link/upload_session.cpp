@@ -7,6 +7,7 @@
 #include "link/sentence.h"
 #include "model/messages.h"
 #include "model/page_image.h"
+#include "model/shown_input.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -20,8 +21,9 @@ namespace {
 // Slice of the settle pause between looks at the abort request.
 constexpr int kSettleSliceMs = 10;
 
+// Text the instrument sent, as a log line may show it: no control characters, not too long.
 QString Text(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes);
+    return ShownInput(bytes);
 }
 
 QString Numbers(const QList<int>& numbers) {
@@ -332,7 +334,7 @@ UploadReport UploadSession::Transfer(const QList<PageWrite>& pages, const QStrin
     for (const PageWrite& page : pages) {
         if (namePages)
             Log(QStringLiteral("Writing page: %1 (%2)")
-                    .arg(DestinationCaption(page.number), page.name));
+                    .arg(DestinationCaption(page.number), ShownInput(page.name)));
         const int before = mWriteCount;
         result = WritePage(DestinationPages[page.number - 1].pageId, page.block);
         if (result != ResultOk) {
