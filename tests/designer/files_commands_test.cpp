@@ -343,7 +343,7 @@ TEST_F(FilesTest, SaveOverWhatIsNotARegularFileShowsTheErrorAndLeavesItAlone) {
             << errors.first().toStdString();
         EXPECT_EQ(DescribeNode(path), before);
         EXPECT_EQ(DescribeNode(pages + QStringLiteral("/null")).left(8), "mode 206");
-        EXPECT_TRUE(ThePage().IsUnsaved());
+        EXPECT_TRUE(Unsaved());
     }
 }
 
