@@ -16,6 +16,8 @@ class Page;
 // The 244 x 324 canvas picture: the 240 x 320 page at the top left with every element in
 // stacking order and its selection marks.
 QImage CanvasPicture(const Page& page);
+// The same elements and marks alone on a transparent 240 x 320 picture, to lay over the grid.
+QImage CanvasElementsPicture(const Page& page);
 
 // The picture of a palette item ("img26", "gra031", "txt130").
 QImage PaletteItemPicture(QStringView paletteName);
@@ -23,8 +25,9 @@ QImage PaletteItemPicture(QStringView paletteName);
 // Size of a free text label as it will be drawn.
 TextMeasure FreeTextMeasure();
 
-// The window's artwork: the 190 x 470 left strip, the 200 x 43 logo and the window icon.
-QPixmap LeftStripPicture();
+// The window's artwork: the left strip, 190 wide and `height` high (470 at its smallest, taller
+// with the plain sky at its top drawn taller), the 200 x 43 logo and the window icon.
+QPixmap LeftStripPicture(int height = 470);
 QPixmap LogoPicture();
 QIcon WindowIcon();
 

@@ -234,6 +234,13 @@ void UploaderTab::RequestAbort() {
     mWorker->RequestAbort();
 }
 
+void UploaderTab::Grow(QSize extra) {
+    mLog->setGeometry(8, 40, 419 + extra.width(), 288 + extra.height());
+    mProgressLabel->setGeometry(8, 344 + extra.height(), 419 + extra.width(), 15);
+    mAbortLabel->move(400 + extra.width(), 360 + extra.height());
+    mProgressBar->setGeometry(8, 362 + extra.height(), 384 + extra.width(), 14);
+}
+
 PageSetDialog* UploaderTab::ShowPageSets() {
     if (!mSetDialog) {
         mSetDialog = new PageSetDialog(mDialogs, this);

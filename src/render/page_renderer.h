@@ -20,4 +20,8 @@ inline constexpr QRgb kCanvasFrameColour = 0xFFA0A0A0;
 // Format_RGB32.
 QImage RenderPage(const Page& page, bool withMarks);
 
+// The elements alone, as RenderPage draws them, on a transparent 240 x 320 picture
+// (Format_ARGB32_Premultiplied): what the canvas lays over its grid, so the grid lies beneath them.
+QImage RenderPageElements(const Page& page, bool withMarks);
+
 } // namespace zel
