@@ -37,7 +37,7 @@ PdfText ReadPdf(const QString& path) {
     PdfText text;
     text.pages = static_cast<int>(html.count(QStringLiteral("<page ")));
     static const QRegularExpression word(
-        QStringLiteral(R"(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)"));
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (!text.words.contains(match.captured(3)))
@@ -85,7 +85,7 @@ TEST_F(PageSetDialogTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
     dialog->SaveSheet();
     const PdfText reference = ReadPdf(saved);
     ASSERT_EQ(reference.pages, 1);
-    for (const char* word : {"club", "01-flight-thermal.dat", "12-status-map.dat", "Page"})
+    for (const char* word : {"club", "01-flight-thermal.dat", "12-map.dat", "Page"})
         ASSERT_TRUE(reference.words.contains(word)) << word;
 
     // Printed at two resolutions on A4: one page, every word where the saved sheet has it.
@@ -115,7 +115,7 @@ TEST_F(PageSetDialogTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
     EXPECT_EQ(letter.words.size(), reference.words.size());
     const double scale = std::min(612 / 595.276, 792 / 841.89);
     const auto span = [](const PdfText& text) {
-        return text.words["12-status-map.dat"] - text.words["01-flight-thermal.dat"];
+        return text.words["12-map.dat"] - text.words["01-flight-thermal.dat"];
     };
     EXPECT_NEAR(span(letter).x(), span(reference).x() * scale, 1.5);
     EXPECT_NEAR(span(letter).y(), span(reference).y() * scale, 1.5);
@@ -214,15 +214,17 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
 
     for (const char* name : {"openSetButton", "starterSetButton", "uploadSetButton"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->objectName() == "assignButton" || button->objectName() == "clearButton")
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->objectName() == "assignButton" || button->objectName() == "clearButton") {
             EXPECT_FALSE(button->isEnabled());
+        }
+    }
     // Saving, printing and closing stay possible: they change nothing that is sent.
     EXPECT_TRUE(Button("saveSetButton")->isEnabled());
     EXPECT_TRUE(Button("printSheetButton")->isEnabled());
     const QString sending = dialog->findChild<QLabel*>("sendingLabel")->text();
     EXPECT_TRUE(sending.startsWith("Sending: Page 1 ")) << sending.toStdString();
-    EXPECT_TRUE(sending.contains("(12-status-map.dat)")) << sending.toStdString();
+    EXPECT_TRUE(sending.contains("(12-map.dat)")) << sending.toStdString();
     EXPECT_FALSE(sending.contains("02-flight-glide.dat")) << sending.toStdString();
 
     dialog->SetUploadAllowed(true);

@@ -352,9 +352,11 @@ TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
         EXPECT_FALSE(thumbnail->pixmap().isNull()) << number;
     }
 
-    // Saved where the pilot chooses, the set reads back the same.
+    // Saved where the pilot chooses (the starter pages copied beside it), the set reads back the
+    // same.
     const QString saved = home.Path() + "/mine.zelset";
     dialogs->saveChoices.push_back({saved, 0});
+    dialogs->answers.push_back(true);
     dialog->ClearPage(12);
     dialog->SaveSet();
     EXPECT_EQ(dialog->SetFile(), saved);
