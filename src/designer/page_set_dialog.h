@@ -35,6 +35,9 @@ public:
     // While a connection runs, "Upload set" and every control that changes the set are disabled,
     // and the dialog says what is being sent.
     void SetUploadAllowed(bool allowed);
+    // Every upload has ended, also one refused before it connected: what "Upload set" asked for
+    // is no longer on its way.
+    void UploadEnded() { mSending.clear(); }
     // Whether the set differs from the one last opened, saved or started from.
     bool IsUnsaved() const { return mSet != mSavedSet; }
 

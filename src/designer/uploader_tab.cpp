@@ -250,6 +250,7 @@ PageSetDialog* UploaderTab::ShowPageSets() {
                 [this](bool active) { mSetDialog->SetUploadAllowed(!active); });
         connect(mSetDialog, &PageSetDialog::UploadRequested, this,
                 [this](const QList<PageWrite>& pages) { StartSet(pages); });
+        connect(this, &UploaderTab::UploadFinished, mSetDialog, &PageSetDialog::UploadEnded);
     }
     mSetDialog->show();
     mSetDialog->raise();

@@ -227,9 +227,16 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
     EXPECT_TRUE(sending.contains("(12-map.dat)")) << sending.toStdString();
     EXPECT_FALSE(sending.contains("02-flight-glide.dat")) << sending.toStdString();
 
+    dialog->UploadEnded();
     dialog->SetUploadAllowed(true);
     EXPECT_TRUE(Button("openSetButton")->isEnabled());
     EXPECT_TRUE(dialog->findChild<QLabel*>("sendingLabel")->isHidden());
+
+    // A set refused before it connected is not what a later single page upload sends.
+    dialog->UploadSet();
+    dialog->UploadEnded();
+    dialog->SetUploadAllowed(false);
+    EXPECT_FALSE(dialog->findChild<QLabel*>("sendingLabel")->text().startsWith("Sending"));
 }
 
 } // namespace
