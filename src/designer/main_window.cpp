@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zel {
 
@@ -92,7 +93,6 @@ LogPane* MainWindow::Log() const {
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("Brevona ZelPages"));
-    setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -248,6 +248,15 @@ void MainWindow::OnFirstShown() {
     if (!failure.isEmpty())
         mDialogs->ShowError(this, ErrorBoxText(FileError(failure)));
     StartVersionsCheck();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (mFirstFramePainted)
+        return;
+    mFirstFramePainted = true;
+    // The icon's pictures are not part of the first screen; they are made once it is up.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
 }
 
 void MainWindow::StartVersionsCheck() {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +82,7 @@ private:
     bool mTabChangesAllowed = false;
     bool mClosingAllowed = false;
     bool mShown = false;
+    bool mFirstFramePainted = false;
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;

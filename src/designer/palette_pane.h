@@ -29,8 +29,9 @@ public:
 
     PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
-    // The item with this palette name ("img26"), or null.
-    PaletteItemWidget* Item(const QString& paletteName) const;
+    // The item with this palette name ("img26"), or null. Makes the items of groups not yet
+    // opened.
+    PaletteItemWidget* Item(const QString& paletteName);
     RollOutGroup* Group(int index) const { return mGroups[index]; }
 
     // A drag of an item: it starts with the item and the grab point, and ends after the drop or
@@ -47,6 +48,7 @@ protected:
 
 private:
     void Build();
+    void FillGroup(int group);
     void OnDoubleClicked(PaletteItemWidget* item);
     void RunDrag(PaletteItemWidget* item, QPoint grab);
 
@@ -54,6 +56,8 @@ private:
     Dialogs& mDialogs;
     QScrollArea* mScroll = nullptr;
     std::array<RollOutGroup*, kGroupCount> mGroups{};
+    std::array<bool, kGroupCount> mFilled{};
+    int mBodyWidth = 0;
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
     int mDragZoom = 1;
