@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
+#include <QUndoStack>
 #include <cmath>
 
 namespace zel {
@@ -56,7 +57,7 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
         connect(&page, signal, this, &PageCanvas::Invalidate);
     connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
     connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::SelectionChanged, this, &PageCanvas::Invalidate);
+    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
     // After placing, the Delete and arrow keys act on the new element at once.
     connect(&mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
@@ -147,7 +148,7 @@ void PageCanvas::InvalidateGuides() {
 
 const QImage& PageCanvas::Picture() const {
     if (!mValid) {
-        mPicture = CanvasPicture(mDocument.CurrentPage());
+        mPicture = CanvasPicture(mDocument);
         mValid = true;
     }
     return mPicture;
@@ -155,7 +156,7 @@ const QImage& PageCanvas::Picture() const {
 
 const QImage& PageCanvas::ElementsPicture() const {
     if (!mElementsValid) {
-        mElements = CanvasElementsPicture(mDocument.CurrentPage());
+        mElements = CanvasElementsPicture(mDocument);
         mElementsValid = true;
     }
     return mElements;
@@ -298,21 +299,15 @@ void ShowKeys(QAction* item, const QKeySequence& keys) {
 } // namespace
 
 void PageCanvas::AddHistoryEntries(QMenu* menu) {
-    QUndoStack& history = mDocument.History();
     // "Undo Move", "Redo Border": the step's name follows the history. A value typed in the
     // panel is committed first, as for the keys.
-    QAction* undo = history.createUndoAction(menu, tr("Undo"));
+    QAction* undo = menu->addAction(QString());
     undo->setObjectName(QStringLiteral("undoAction"));
-    disconnect(undo, &QAction::triggered, nullptr, nullptr);
-    connect(undo, &QAction::triggered, this, [this] { mDocument.Undo(); });
     ShowKeys(undo, QKeySequence(Qt::ControlModifier | Qt::Key_Z));
-    QAction* redo = history.createRedoAction(menu, tr("Redo"));
+    QAction* redo = menu->addAction(QString());
     redo->setObjectName(QStringLiteral("redoAction"));
-    disconnect(redo, &QAction::triggered, nullptr, nullptr);
-    connect(redo, &QAction::triggered, this, [this] { mDocument.Redo(); });
     ShowKeys(redo, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z));
-    menu->addAction(undo);
-    menu->addAction(redo);
+    FollowHistory(undo, redo);
 }
 
 void PageCanvas::BuildCanvasMenu() {
@@ -368,6 +363,26 @@ void PageCanvas::BuildElementMenu() {
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
 }
 
+void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
+    const QUndoStack& history = mDocument.History();
+    const auto showUndo = [undo, steps = &history] {
+        undo->setEnabled(steps->canUndo());
+        undo->setText(tr("Undo %1").arg(steps->undoText()).trimmed());
+    };
+    const auto showRedo = [redo, steps = &history] {
+        redo->setEnabled(steps->canRedo());
+        redo->setText(tr("Redo %1").arg(steps->redoText()).trimmed());
+    };
+    connect(&history, &QUndoStack::canUndoChanged, undo, showUndo);
+    connect(&history, &QUndoStack::undoTextChanged, undo, showUndo);
+    connect(&history, &QUndoStack::canRedoChanged, redo, showRedo);
+    connect(&history, &QUndoStack::redoTextChanged, redo, showRedo);
+    connect(undo, &QAction::triggered, this, [this] { mDocument.Undo(); });
+    connect(redo, &QAction::triggered, this, [this] { mDocument.Redo(); });
+    showUndo();
+    showRedo();
+}
+
 bool PageCanvas::event(QEvent* event) {
     // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
     // page they move the focus on as anywhere else.
@@ -379,7 +394,8 @@ bool PageCanvas::event(QEvent* event) {
                 const Page& page = mDocument.CurrentPage();
                 const bool backwards =
                     key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-                mDocument.Select(NextInStackingOrder(page.Elements(), page.Selected(), backwards));
+                mDocument.Select(NextInStackingOrder(page.Elements(),
+                                                     mDocument.Selected().Current(), backwards));
             }
             return true;
         }
@@ -391,7 +407,7 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
     // The delete question would take the pointer from a held button (its release would never
     // reach the canvas); keys wait until the release.
     if (event->key() == Qt::Key_Delete) {
-        if (!mDocument.CurrentPage().Selected().isEmpty() && !mTool.Busy())
+        if (!mDocument.Selected().Current().isEmpty() && !mTool.Busy())
             Guarded([this] { DeleteSelected(); });
         return;
     }
@@ -419,13 +435,13 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void PageCanvas::CopySelected() {
-    const QByteArray json = SelectedElementJson(mDocument.CurrentPage());
+    const QByteArray json = SelectedElementJson(mDocument);
     if (!json.isEmpty())
         QGuiApplication::clipboard()->setText(QString::fromUtf8(json));
 }
 
 void PageCanvas::CutSelected() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (selected.isEmpty())
         return;
     CopySelected();
@@ -456,20 +472,20 @@ void PageCanvas::DuplicateSelectedLabel() {
 void PageCanvas::DeleteSelected() {
     if (!mDialogs.Ask(window(), QStringLiteral("Do you confirm this object deletion?")))
         return;
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Delete"), [&](Page& page) { return page.Remove(selected); });
 }
 
 void PageCanvas::BringSelectedToFront() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Bring to front"),
                        [&](Page& page) { return page.BringToFront(selected); });
 }
 
 void PageCanvas::SendSelectedToBack() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Send to back"), [&](Page& page) { return page.SendToBack(selected); });
 }

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QAction;
 class QMenu;
 
 namespace zel {
@@ -111,6 +112,8 @@ private:
     void AddHistoryEntries(QMenu* menu);
     // The picture of the elements alone, for laying over the grid; drawn when the page changed.
     const QImage& ElementsPicture() const;
+    // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
+    void FollowHistory(QAction* undo, QAction* redo);
     template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;

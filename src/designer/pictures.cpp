@@ -1,5 +1,6 @@
 #include "designer/pictures.h"
 
+#include "editing/page_document.h"
 #include "render/artwork.h"
 #include "render/element_picture.h"
 #include "render/field_renderer.h"
@@ -10,12 +11,17 @@
 
 namespace zel {
 
-QImage CanvasPicture(const Page& page) {
-    return RenderPage(page, true);
+PageMarks MarksOf(const Selection& selection) {
+    const QStringList names = selection.Names();
+    return {QSet<QString>(names.begin(), names.end()), selection.Outlined()};
 }
 
-QImage CanvasElementsPicture(const Page& page) {
-    return RenderPageElements(page, true);
+QImage CanvasPicture(const PageDocument& document) {
+    return RenderPage(document.CurrentPage(), MarksOf(document.Selected()));
+}
+
+QImage CanvasElementsPicture(const PageDocument& document) {
+    return RenderPageElements(document.CurrentPage(), MarksOf(document.Selected()));
 }
 
 QImage PaletteItemPicture(QStringView paletteName) {

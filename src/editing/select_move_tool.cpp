@@ -58,7 +58,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page) {
 void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     const Page& current = mDocument.CurrentPage();
     const Element* under = ElementAt(current, page);
-    const Element* selected = current.SelectedElement();
+    const Element* selected = mDocument.Selected().CurrentElement();
     // The resize corner shows over the selected map or thermal assistant itself only.
     ShowResizeCorner(selected && under == selected &&
                      InResizeCorner(*selected, TargetAt(under, page).own));
@@ -144,7 +144,7 @@ void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     mGesture = Gesture::None;
     ShowGesturePointer(PointerShape::Default);
     ShowGuides({});
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty()) {
         if (gesture == Gesture::Moving) {
             FinishMove(mDocument.GesturePage(), selected);
@@ -187,7 +187,7 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     if (step.isNull()) {
         return false;
     }
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     // A nudge would fight the pointer; keys wait until the button is released.
     if (selected.isEmpty() || Busy()) {
         return true;
@@ -198,7 +198,7 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
         step = GridNudgeStep(key, QPoint(element->left, element->top), mView.gridSpacing);
     mDocument.Edit(
         tr("Move"), [&](Page& page) { return NudgeElement(page, selected, step); },
-        PageChangeCommand::kNudgeMergeId, selected);
+        PageChangeCommand::kNudgeMergeKey, selected);
     return true;
 }
 

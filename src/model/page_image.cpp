@@ -200,7 +200,6 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         // also past the right or bottom edge, where a drop may have left the field.
         page.FinishResize(element.name);
     }
-    page.Select(element.name);
 }
 
 // A label record at `offset` whose left is below 240. Adds nothing when it is no label: its text
@@ -266,7 +265,6 @@ void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure
     if (reading) {
         reading->found.push_back({element.name, offset});
     }
-    page.Select(element.name);
 }
 
 // One value of a record as the decoder reads it: `size` bytes (1, or 2 for the top) at `at`.

@@ -11,35 +11,51 @@ namespace zel {
 
 namespace {
 
-void DrawElements(QPainter& painter, const Page& page, bool withMarks) {
+void DrawElements(QPainter& painter, const Page& page, const PageMarks* marks) {
     // Elements live inside the page: one dropped across an edge is cut off there.
     painter.setClipRect(QRect(0, 0, kPageWidth, kPageHeight));
-    const QString selected = page.Selected();
     for (const Element& element : page.Elements()) {
-        const QImage picture = ElementPicture(element, element.name == selected, withMarks);
+        ElementMark mark = ElementMark::None;
+        if (marks && marks->selected.contains(element.name))
+            mark = ElementMark::Selected;
+        else if (marks && marks->outlined.contains(element.name))
+            mark = ElementMark::Outlined;
+        const QImage picture = ElementPicture(element, mark, marks != nullptr);
         if (!picture.isNull())
             painter.drawImage(QPoint(element.left, element.top), picture);
     }
 }
 
-} // namespace
-
-QImage RenderPage(const Page& page, bool withMarks) {
+QImage Render(const Page& page, const PageMarks* marks) {
     QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     canvas.fill(kCanvasFrameColour);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), QColor::fromRgb(kWhite));
-    DrawElements(painter, page, withMarks);
+    DrawElements(painter, page, marks);
     return canvas;
 }
 
-QImage RenderPageElements(const Page& page, bool withMarks) {
+} // namespace
+
+QImage RenderPage(const Page& page, const PageMarks& marks) {
+    return Render(page, &marks);
+}
+
+QImage RenderPage(const Page& page) {
+    return Render(page, nullptr);
+}
+
+QImage PagePicture(const Page& page) {
+    return Render(page, nullptr).copy(0, 0, kPageWidth, kPageHeight);
+}
+
+QImage RenderPageElements(const Page& page, const PageMarks& marks) {
     QImage layer(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    DrawElements(painter, page, withMarks);
+    DrawElements(painter, page, &marks);
     return layer;
 }
 

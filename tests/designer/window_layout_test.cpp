@@ -143,7 +143,7 @@ TEST_F(WindowLayoutTest, APressAroundThePageGivesTheCanvasTheKeysAndLetsGoOfTheS
     QWidget* room = Scroll()->viewport();
     QTest::mouseClick(room, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(window->Canvas()->hasFocus());
-    EXPECT_EQ(ThePage().Selected(), "");
+    EXPECT_EQ(SelectedName(), "");
     // The arrows now reach the page: Tab selects, the arrow nudges.
     QTest::keyClick(window->Canvas(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -184,7 +184,7 @@ TEST_F(WindowLayoutTest, TheGridLiesBeneathTheElements) {
     window->CanvasArea()->SetGridSpacing(10);
     window->CanvasArea()->SetGridShown(true);
     const QImage shown = window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage plain = CanvasPicture(ThePage()).scaled(QSize(244, 324) * 4);
+    const QImage plain = CanvasPicture(window->Document()).scaled(QSize(244, 324) * 4);
     int gridOnWhite = 0;
     for (int y = 0; y < 320 * 4; ++y) {
         for (int x = 0; x < 240 * 4; ++x) {
@@ -207,7 +207,7 @@ TEST_F(WindowLayoutTest, RightClickMenusActOnWhatIsUnderThePointerAndShowTheirKe
 
     // On an element: it is selected, and its menu deletes it, not the one selected before.
     ContextClick({125, 205});
-    EXPECT_EQ(ThePage().Selected(), b);
+    EXPECT_EQ(SelectedName(), b);
     QMenu* element = Menu("elementMenu");
     ASSERT_TRUE(element && element->isVisible());
     QAction* remove = element->findChild<QAction*>("deleteAction");
@@ -223,7 +223,7 @@ TEST_F(WindowLayoutTest, RightClickMenusActOnWhatIsUnderThePointerAndShowTheirKe
     // On the free page: paste, the history, the grid and the zoom, with their keys.
     window->Document().Select(a);
     ContextClick({200, 300});
-    EXPECT_EQ(ThePage().Selected(), a) << "a context click on the free page selects nothing";
+    EXPECT_EQ(SelectedName(), a) << "a context click on the free page selects nothing";
     QMenu* canvas = Menu("canvasMenu");
     ASSERT_TRUE(canvas && canvas->isVisible());
     QStringList entries;
