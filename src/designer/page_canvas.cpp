@@ -8,7 +8,7 @@
 #include "editing/clipboard_edits.h"
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
-#include "editing/selection_cycle.h"
+#include "editing/selection_edits.h"
 #include "model/page.h"
 
 #include <QAction>
@@ -384,54 +384,34 @@ void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
 }
 
 bool PageCanvas::event(QEvent* event) {
-    // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
-    // page they move the focus on as anywhere else.
-    if (event->type() == QEvent::KeyPress && !mDocument.CurrentPage().IsEmpty()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (!mTool.Busy()) {
-                const Page& page = mDocument.CurrentPage();
-                const bool backwards =
-                    key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-                mDocument.Select(NextInStackingOrder(page.Elements(),
-                                                     mDocument.Selected().Current(), backwards));
-            }
+    // Every key goes to the tool first, Tab included, which would otherwise move the focus on.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        SelectMoveTool::KeyOutcome outcome;
+        Guarded([&] { outcome = mTool.Key(key->keyCombination()); });
+        if (outcome.taken) {
+            CarryOut(outcome.forWindow);
             return true;
         }
     }
     return QWidget::event(event);
 }
 
-void PageCanvas::keyPressEvent(QKeyEvent* event) {
-    // The delete question would take the pointer from a held button (its release would never
-    // reach the canvas); keys wait until the release.
-    if (event->key() == Qt::Key_Delete) {
-        if (!mDocument.Selected().Current().isEmpty() && !mTool.Busy())
-            Guarded([this] { DeleteSelected(); });
+void PageCanvas::CarryOut(CanvasKey command) {
+    switch (command) {
+    case CanvasKey::Delete:
+        return Guarded([this] { DeleteSelected(); });
+    case CanvasKey::Copy:
+        return Guarded([this] { CopySelected(); });
+    case CanvasKey::Cut:
+        return Guarded([this] { CutSelected(); });
+    case CanvasKey::Paste:
+        return Guarded([this] { Paste(); });
+    case CanvasKey::DuplicateLabel:
+        return Guarded([this] { DuplicateSelectedLabel(); });
+    default:
         return;
     }
-    const auto edit = [&](void (PageCanvas::*command)()) {
-        if (!mTool.Busy())
-            Guarded([this, command] { (this->*command)(); });
-    };
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (!mTool.Busy())
-            mDocument.Select(QString());
-        return;
-    }
-    if (event->matches(QKeySequence::Copy))
-        return edit(&PageCanvas::CopySelected);
-    if (event->matches(QKeySequence::Cut))
-        return edit(&PageCanvas::CutSelected);
-    if (event->matches(QKeySequence::Paste))
-        return edit(&PageCanvas::Paste);
-    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_D))
-        return edit(&PageCanvas::DuplicateSelectedLabel);
-    bool taken = false;
-    Guarded([&] { taken = mTool.NudgeKey(event->key(), event->modifiers()); });
-    if (!taken)
-        QWidget::keyPressEvent(event);
 }
 
 void PageCanvas::CopySelected() {
@@ -441,12 +421,11 @@ void PageCanvas::CopySelected() {
 }
 
 void PageCanvas::CutSelected() {
-    const QString selected = mDocument.Selected().Current();
-    if (selected.isEmpty())
+    if (mDocument.Selected().IsEmpty())
         return;
     CopySelected();
     // No question as for "Delete": a cut is kept on the clipboard and can be undone.
-    mDocument.Edit(tr("Cut"), [&](Page& page) { return page.Remove(selected); });
+    RemoveSelected(mDocument, tr("Cut"));
 }
 
 void PageCanvas::Paste() {
@@ -472,22 +451,15 @@ void PageCanvas::DuplicateSelectedLabel() {
 void PageCanvas::DeleteSelected() {
     if (!mDialogs.Ask(window(), QStringLiteral("Do you confirm this object deletion?")))
         return;
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Delete"), [&](Page& page) { return page.Remove(selected); });
+    RemoveSelected(mDocument, tr("Delete"));
 }
 
 void PageCanvas::BringSelectedToFront() {
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Bring to front"),
-                       [&](Page& page) { return page.BringToFront(selected); });
+    zel::BringSelectedToFront(mDocument, tr("Bring to front"));
 }
 
 void PageCanvas::SendSelectedToBack() {
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Send to back"), [&](Page& page) { return page.SendToBack(selected); });
+    zel::SendSelectedToBack(mDocument, tr("Send to back"));
 }
 
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,

@@ -5,8 +5,9 @@
 // z x z square (never smoothed). Never in the page picture, it draws the grid beneath the
 // elements and the guide lines of the snaps that hold over them. It holds no page of its own: it
 // draws the document's page and forwards pointer and key events, in page pixels, to its select/move
-// tool. It takes palette items dropped on it, carries the element menu, the canvas menu of the free
-// page and the editing keys (clipboard, Tab, Escape).
+// tool, which decides what each key does. It takes palette items dropped on it, carries the
+// element menu and the canvas menu of the free page, and carries out what needs the window: the
+// delete question and the clipboard.
 
 #include "designer/app_pointer.h"
 #include "editing/canvas_mapping.h"
@@ -84,7 +85,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -107,6 +107,8 @@ private:
     bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
+    // What the tool hands back of a key: the commands that need the window.
+    void CarryOut(CanvasKey command);
     void BuildElementMenu();
     void BuildCanvasMenu();
     void AddHistoryEntries(QMenu* menu);
