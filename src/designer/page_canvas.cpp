@@ -42,7 +42,8 @@ QPoint WidgetPixel(QPointF widget) {
 } // namespace
 
 PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs), mTool(document) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+      mTool(document) {
     setObjectName(QStringLiteral("pageCanvas"));
     setAccessibleName(QStringLiteral("Page"));
     setFixedSize(kWidth, kHeight);
@@ -89,10 +90,6 @@ QList<SnapGuide> PageCanvas::Guides() const {
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
     return mMapping.ToPage(WidgetPixel(widget));
-}
-
-template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
 }
 
 void PageCanvas::Invalidate() {

@@ -10,6 +10,7 @@
 // delete question and the clipboard.
 
 #include "designer/app_pointer.h"
+#include "designer/handler_guard.h"
 #include "editing/canvas_mapping.h"
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
@@ -31,7 +32,7 @@ struct PaletteDrag;
 // The note shown when the clipboard holds text that is no page elements.
 inline constexpr char kNoElementsToPaste[] = "The clipboard holds no page elements to paste.";
 
-class PageCanvas : public QWidget {
+class PageCanvas : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     static constexpr int kWidth = 244;
@@ -116,7 +117,6 @@ private:
     const QImage& ElementsPicture() const;
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;

@@ -4,6 +4,7 @@
 // its options. It shows what the panel rules say for the selected element and turns every
 // committed value into one undo step on the document.
 
+#include "designer/handler_guard.h"
 #include "editing/panel_rules.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class Page;
 class PageDocument;
 class RadioGroup;
 
-class PropertyPanel : public QWidget {
+class PropertyPanel : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     // Where the panel's area starts on the designer tab; its editors stand at their places on
@@ -58,7 +59,6 @@ private:
     // The selected element's name when an editor may act on it now, else "".
     QString Target() const;
     // Runs an editor's handler guarded.
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
