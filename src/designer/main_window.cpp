@@ -71,12 +71,16 @@ bool IsUndoOrRedo(const QKeyEvent& key) {
 
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), mDialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
-      mSettings(std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat)),
+      mSettings(
+          std::make_unique<SettingsFile>(SettingsFilePath(), SettingsFile::Access::ReadWrite)),
       mDocument(std::make_unique<PageDocument>()) {
     setObjectName(QStringLiteral("mainWindow"));
     ApplyLightLook();
     setFont(DefaultWindowFont());
     BuildWindow();
+    if (!mSettings->Warning().isEmpty())
+        Log()->Append(mSettings->Warning());
+    connect(mSettings.get(), &SettingsFile::SaveFailed, Log(), &LogPane::Append);
 }
 
 MainWindow::~MainWindow() {
@@ -90,7 +94,7 @@ MainWindow::~MainWindow() {
     // before the children QWidget deletes. So the parts go here, each before what it refers to:
     // a versions check still running (it reports to the uploader), the uploader (its link thread
     // ends), the palette, then the tabs with the designer's parts (the canvas pane, the property
-    // panel and the file commands, which commit a value still typed on the way out).
+    // panel and the file commands).
     qDeleteAll(findChildren<VersionsCheck*>(Qt::FindDirectChildrenOnly));
     delete std::exchange(mUploader, nullptr);
     delete std::exchange(mPalette, nullptr);
@@ -149,7 +153,7 @@ void MainWindow::BuildWindow() {
     mTabs->setGeometry(kTabControl);
     mDesignerTab = new QWidget;
     mDesignerTab->setObjectName(QStringLiteral("designerTab"));
-    mUploader = new UploaderTab(*mDocument, *mDialogs, *mSettings, nullptr);
+    mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
     mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
     mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
     mTabs->tabBar()->installEventFilter(this);
@@ -185,7 +189,7 @@ void MainWindow::BuildWindow() {
 }
 
 void MainWindow::BuildDesignerTab(QWidget* tab) {
-    mCanvasPane = new CanvasPane(*mDocument, *mDialogs, *mSettings, tab);
+    mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->move(0, 0);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
@@ -292,7 +296,7 @@ void MainWindow::StartVersionsCheck() {
     });
     const QString key =
         QLatin1String(kVersionsUrlSection) + QLatin1Char('/') + QLatin1String(kVersionsUrlKey);
-    check->CheckVersions(VersionsFileUrl(mSettings->value(key).toString()));
+    check->CheckVersions(VersionsFileUrl(mSettings->Values().value(key).toString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
