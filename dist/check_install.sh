@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary folder and checks it as a desktop, a software centre and a
 # packager see it: the validators pass, the designer starts as its menu entry starts it, the
-# installed zelpage runs, and the manual page and the bash completion know every command that
-# "zelpage --help" lists.
+# installed zelpage runs, the manual page and the bash completion know every command that
+# "zelpage --help" lists, and lintian finds no error in the Debian package.
 #
 #     check_install.sh CMAKE BUILD_FOLDER APP_ID
 set -uo pipefail
@@ -29,7 +29,8 @@ desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
   "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
-  "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE"; do
+  "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE" \
+  "$share/doc/zelpages/copyright" "$share/doc/zelpages/changelog.gz"; do
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 
@@ -145,6 +146,20 @@ expect_completion "zelpage upload club.dat --page 4 " "club.dat club.json pages"
 expect_completion "zelpage upload --set " "club.zelset pages"
 expect_completion "zelpage sheet " "club.zelset pages"
 expect_completion "zelpage sheet club.zelset " "club.pdf club.png pages"
+
+# The Debian package as Debian's own checker sees it: no error (warnings are advice).
+cpack=${cmake%cmake}cpack
+if ! (cd "$build" && "$cpack" -G DEB -B "$tmp/deb" >"$tmp/cpack.log" 2>&1); then
+  cat "$tmp/cpack.log" >&2
+  fail "cpack could not build the Debian package"
+else
+  deb=$(find "$tmp/deb" -maxdepth 1 -name '*.deb' | head -n 1)
+  lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1
+  if grep -q '^E: ' "$tmp/lintian.log"; then
+    grep '^E: ' "$tmp/lintian.log" >&2
+    fail "lintian reports errors in the Debian package"
+  fi
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

@@ -8,8 +8,10 @@ ZEL_PACKAGES=(
   libgl-dev libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth
-  # checking the installed files, and building the .deb
-  desktop-file-utils appstream groff-base dpkg-dev
+  # checking the installed files, building the .deb and checking it
+  desktop-file-utils appstream groff-base dpkg-dev lintian
+  # reading back the printed sheet
+  poppler-utils
   # time and peak memory in bench/hostile_devices.sh
   time
 )

@@ -1,10 +1,13 @@
 #include "designer/canvas_pane.h"
 
 #include "designer/page_canvas.h"
+#include "editing/page_document.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -28,19 +31,28 @@ QLabel* MakeLabel(const QString& text, const QRect& place, QWidget* parent) {
 
 CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings,
                        QWidget* parent)
-    : QWidget(parent), mSettings(settings) {
+    : QWidget(parent), mDocument(document), mSettings(settings) {
     setObjectName(QStringLiteral("canvasPane"));
     mScroll = new QScrollArea(this);
     mScroll->setObjectName(QStringLiteral("canvasScroll"));
     mScroll->setFrameStyle(QFrame::NoFrame);
     mScroll->setBackgroundRole(QPalette::Mid);
-    mScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A page smaller than the room sits in its middle; a larger one scrolls.
+    mScroll->setAlignment(Qt::AlignCenter);
     mScroll->setWidgetResizable(false);
     mCanvas = new PageCanvas(document, dialogs, nullptr);
     mScroll->setWidget(mCanvas);
     mScroll->viewport()->installEventFilter(this);
+    connect(mCanvas, &PageCanvas::ZoomRequested, this, [this](int zoom) { SetZoom(zoom); });
+    connect(mCanvas, &PageCanvas::FitRequested, this, &CanvasPane::Fit);
+    connect(mCanvas, &PageCanvas::GridShownRequested, this, &CanvasPane::SetGridShown);
 
+    // The cursor, zoom and grid row reads as the canvas area's status row: a line sets it apart.
     mFooter = new QWidget(this);
+    mFooter->setObjectName(QStringLiteral("canvasStatusRow"));
+    mFooterLine = new QFrame(mFooter);
+    mFooterLine->setFrameShape(QFrame::HLine);
+    mFooterLine->setFrameShadow(QFrame::Sunken);
     auto* caption = MakeLabel(QStringLiteral("Cursor position:"), {1, 4, 111, 14}, mFooter);
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     MakeLabel(QStringLiteral("X:"), {120, 4, 14, 14}, mFooter);
@@ -91,6 +103,7 @@ void CanvasPane::AddKeys(QWidget* scope) {
         [this] { SetZoom(ZoomOut(mView.zoom)); });
     add("zoomResetKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
         [this] { SetZoom(kMinZoom); });
+    add("zoomFitKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_9)}, [this] { Fit(); });
     add("gridKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_G)},
         [this] { SetGridShown(!mView.gridShown); });
 }
@@ -116,6 +129,20 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     const QPoint target = ScrollForZoom({scroll, pointer, QPoint(0, 0)}, oldZoom, zoom, maxScroll);
     horizontal->setValue(target.x());
     vertical->setValue(target.y());
+}
+
+int CanvasPane::FitZoomNow() const {
+    // The room without scroll bars: at the fitting zoom there are none.
+    return FitZoom(QSize(PageCanvas::kWidth, PageCanvas::kHeight), mScroll->maximumViewportSize());
+}
+
+void CanvasPane::Fit() {
+    SetZoom(FitZoomNow());
+}
+
+void CanvasPane::ShowPageOrigin() {
+    mScroll->horizontalScrollBar()->setValue(0);
+    mScroll->verticalScrollBar()->setValue(0);
 }
 
 void CanvasPane::SetGridShown(bool shown) {
@@ -148,6 +175,13 @@ void CanvasPane::ApplyView(const CanvasViewSettings& view) {
 }
 
 bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
+    // A press on the grey room around the page gives the canvas the keyboard, as a press on the
+    // page does; the left button also lets go of the selection, as on the free page.
+    if (watched == mScroll->viewport() && event->type() == QEvent::MouseButtonPress) {
+        mCanvas->setFocus(Qt::MouseFocusReason);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !mCanvas->Tool().Busy())
+            mDocument.Select(QString());
+    }
     // Ctrl+wheel zooms around the pointer; the plain wheel scrolls as ever.
     if (watched == mScroll->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
@@ -165,6 +199,7 @@ void CanvasPane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     mScroll->setGeometry(0, 0, width(), height() - kFooterHeight);
     mFooter->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+    mFooterLine->setGeometry(0, 0, width(), 1);
 }
 
 } // namespace zel

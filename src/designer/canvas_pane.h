@@ -12,6 +12,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QScrollArea;
 class QSettings;
@@ -39,11 +40,16 @@ public:
     // Zooms, keeping the page pixel under `anchor` (a point of the visible part) where it is;
     // without an anchor, the one at the middle of the visible part.
     void SetZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
+    // Fit (Ctrl+9): the largest whole zoom at which the whole page is in view.
+    void Fit();
+    int FitZoomNow() const;
+    // Scrolls to the page's top left corner (a page that fits is centred anyway).
+    void ShowPageOrigin();
     void SetGridShown(bool shown);
     void SetGridSpacing(int spacing);
 
-    // Ctrl+= and Ctrl++ (in), Ctrl+- (out), Ctrl+0 (1x) and Ctrl+G (grid) wherever the focus is
-    // within `scope`.
+    // Ctrl+= and Ctrl++ (in), Ctrl+- (out), Ctrl+0 (1x), Ctrl+9 (fit) and Ctrl+G (grid) wherever
+    // the focus is within `scope`.
     void AddKeys(QWidget* scope);
 
 signals:
@@ -56,12 +62,14 @@ protected:
 private:
     void ApplyView(const CanvasViewSettings& view);
 
+    PageDocument& mDocument;
     QSettings& mSettings;
     CanvasViewSettings mView;
     WheelZoomSteps mWheel;
     QScrollArea* mScroll = nullptr;
     PageCanvas* mCanvas = nullptr;
     QWidget* mFooter = nullptr;
+    QFrame* mFooterLine = nullptr;
     QLabel* mPointerX = nullptr;
     QLabel* mPointerY = nullptr;
     QLabel* mZoomLabel = nullptr;

@@ -2,12 +2,15 @@
 
 #include "model/data_folder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace zel {
@@ -15,6 +18,25 @@ namespace zel {
 namespace {
 
 const QString kAppTitle = QStringLiteral("Brevona ZelPages");
+
+// Gives the keyboard back, when a modal box or dialog closes, to the control that had it: the
+// toolkit hands it to whatever its window thinks is next, which is not the canvas a pilot was
+// nudging on.
+class FocusReturn {
+public:
+    FocusReturn() : mWidget(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (mWidget && mWidget->isVisible() && mWidget->isEnabled()) {
+            mWidget->activateWindow();
+            mWidget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> mWidget;
+};
 
 } // namespace
 
@@ -28,6 +50,7 @@ QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
 }
 
 bool QtDialogs::Ask(QWidget* parent, const QString& question) {
+    const FocusReturn focus;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
@@ -36,21 +59,40 @@ bool QtDialogs::Ask(QWidget* parent, const QString& question) {
 }
 
 void QtDialogs::Refuse(QWidget* parent, const QString& text) {
+    const FocusReturn focus;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtDialogs::Warn(QWidget* parent, const QString& text) {
+    const FocusReturn focus;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
+Dialogs::SaveAnswer QtDialogs::AskToSave(QWidget* parent, const QString& question) {
+    const FocusReturn focus;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Save))
+        return SaveAnswer::Save;
+    if (clicked == box.button(QMessageBox::Discard))
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+}
+
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {
+    const FocusReturn focus;
     QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt) {
+    const FocusReturn focus;
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
@@ -59,6 +101,7 @@ QString QtDialogs::InputText(QWidget* parent, const QString& title, const QStrin
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                 const QStringList& filters) {
+    const FocusReturn focus;
     QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -73,6 +116,7 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
                                             const QString& folder, const QString& proposedName,
                                             const QStringList& filters,
                                             const QString& defaultSuffix) {
+    const FocusReturn focus;
     QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -101,6 +145,7 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
 }
 
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    const FocusReturn focus;
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -22,6 +22,10 @@ public:
     virtual void Refuse(QWidget* parent, const QString& text) = 0;
     // A warning box with one OK button.
     virtual void Warn(QWidget* parent, const QString& text) = 0;
+    enum class SaveAnswer { Save, Discard, Cancel };
+    // A question about unsaved changes with Save, Discard and Cancel, Save being the default and
+    // Escape cancelling; titled "Confirmation".
+    virtual SaveAnswer AskToSave(QWidget* parent, const QString& question) = 0;
     // A plain message box; used for "<class> error raised, with message : <text>".
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // A one-line input box with an empty default. Cancelling yields the empty text.
@@ -52,12 +56,14 @@ public:
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder);
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog (with the starter pages in the open
-// dialog's side bar) and QPrintDialog.
+// dialog's side bar) and QPrintDialog. When one closes, the keyboard focus goes back to the
+// control that had it before it opened.
 class QtDialogs final : public Dialogs {
 public:
     bool Ask(QWidget* parent, const QString& question) override;
     void Refuse(QWidget* parent, const QString& text) override;
     void Warn(QWidget* parent, const QString& text) override;
+    SaveAnswer AskToSave(QWidget* parent, const QString& question) override;
     void ShowError(QWidget* parent, const QString& text) override;
     QString InputText(QWidget* parent, const QString& title, const QString& prompt) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,

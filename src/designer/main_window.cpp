@@ -123,11 +123,11 @@ void MainWindow::BuildWindow() {
         move(frame.topLeft());
     }
 
-    auto* leftStrip = new QLabel(this);
-    leftStrip->setObjectName(QStringLiteral("leftStrip"));
-    leftStrip->setGeometry(kLeftStrip);
-    leftStrip->setPixmap(LeftStripPicture());
-    mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), leftStrip);
+    mLeftStrip = new QLabel(this);
+    mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
+    mLeftStrip->setGeometry(kLeftStrip);
+    mLeftStrip->setPixmap(LeftStripPicture());
+    mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), mLeftStrip);
     mFirmwareNotice->setObjectName(QStringLiteral("firmwareNotice"));
     QFont bold = DefaultWindowFont();
     bold.setBold(true);
@@ -201,14 +201,21 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     if (event)
         QWidget::resizeEvent(event);
-    // The left strip, the top bar, the property panel and the file commands keep their size and
-    // place (the panel at the right of the canvas); the palette stays at the right edge and
-    // grows in height; the canvas takes the rest.
+    // The top bar, the property panel and the file commands keep their size and place (the
+    // panel at the right of the canvas); the left strip and the palette grow in height, the
+    // palette at the right edge; the canvas area and the uploader's log take the rest.
     const QSize extra = size().expandedTo(QSize(kWidth, kHeight)) - QSize(kWidth, kHeight);
     mTabs->setGeometry(kTabControl.adjusted(0, 0, extra.width(), extra.height()));
     mPalette->setGeometry(width() - PalettePane::kWidth, 0, PalettePane::kWidth,
                           PalettePane::kHeight + extra.height());
     mCanvasPane->resize(QSize(CanvasPane::kWidth, CanvasPane::kHeight) + extra);
+    mUploader->Grow(extra);
+    // The left strip's picture is drawn for its height, so it fills the strip to the bottom.
+    const int stripHeight = kLeftStrip.height() + extra.height();
+    if (mLeftStrip->height() != stripHeight) {
+        mLeftStrip->resize(kLeftStrip.width(), stripHeight);
+        mLeftStrip->setPixmap(LeftStripPicture(stripHeight));
+    }
     mPanel->move(PropertyPanel::kOrigin + QPoint(extra.width(), 0));
     mFileCommands->move(PageFileCommands::kOrigin + QPoint(extra.width(), 0));
 }

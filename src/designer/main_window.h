@@ -89,6 +89,7 @@ private:
     QString mPagesFolder;
     QStringList mHeldLogLines; // of the versions check, until the connection ends
 
+    QLabel* mLeftStrip = nullptr;
     QLabel* mFirmwareNotice = nullptr;
     QLabel* mVersionLabel = nullptr;
     QTabWidget* mTabs = nullptr;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
 #include <QUndoStack>
 #include <cmath>
 
@@ -92,6 +94,7 @@ QPoint PageCanvas::PagePixel(QPointF widget) const {
 
 void PageCanvas::Invalidate() {
     mValid = false;
+    mElementsValid = false;
     mShownBoxes.clear();
     mScreenStale = rect();
     update();
@@ -106,6 +109,7 @@ QRect PageCanvas::ShownBox(const Element& element) const {
 
 void PageCanvas::InvalidateElement(const QString& name) {
     mValid = false;
+    mElementsValid = false;
     const Element* element = mDocument.CurrentPage().Find(name);
     const auto shown = mShownBoxes.constFind(name);
     // Boxes not known yet (nothing painted since the last full redraw): draw everything.
@@ -147,6 +151,14 @@ const QImage& PageCanvas::Picture() const {
     return mPicture;
 }
 
+const QImage& PageCanvas::ElementsPicture() const {
+    if (!mElementsValid) {
+        mElements = CanvasElementsPicture(mDocument);
+        mElementsValid = true;
+    }
+    return mElements;
+}
+
 const QImage& PageCanvas::Screen(const QRegion& exposed) {
     // In screen pixels, so a fractional scale of the screen still enlarges straight from the page.
     const qreal ratio = devicePixelRatioF();
@@ -166,7 +178,12 @@ const QImage& PageCanvas::Screen(const QRegion& exposed) {
     const QImage& picture = Picture();
     // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
     painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
-    PaintGrid(painter, due.boundingRect());
+    // The grid lies on the white page, beneath the elements: laid over them it would run through
+    // digits and across reversed fields.
+    if (PaintGrid(painter, due.boundingRect())) {
+        const QImage& elements = ElementsPicture();
+        painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(elements.size())), elements);
+    }
     mScreenStale -= due;
     return mScreen;
 }
@@ -191,20 +208,22 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
-void PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
+bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
     // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
     const int zoom = mMapping.Scale();
     const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const int step = mView.gridSpacing * zoom;
     // Closer than four screen pixels the grid would only grey the page out.
     if (!mView.gridShown || step < 4)
-        return;
-    const QColor grid(0, 160, 255, 110);
+        return false;
+    // A mid blue that reads on the white page and in the gaps of black fields.
+    const QColor grid(40, 140, 230);
     const QRect area = exposed & page;
     for (int x = (area.left() / step) * step; x <= area.right(); x += step)
         painter.fillRect(x, area.top(), 1, area.height(), grid);
     for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
         painter.fillRect(area.left(), y, area.width(), 1, grid);
+    return true;
 }
 
 void PageCanvas::PaintGuides(QPainter& painter) const {
@@ -244,23 +263,86 @@ void PageCanvas::leaveEvent(QEvent* event) {
 }
 
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    if (!mTool.OpensElementMenu(mMapping.ToPage(event->pos())))
-        return;
-    if (!mElementMenu)
-        BuildElementMenu();
-    mElementMenu->popup(event->globalPos());
+    switch (mTool.ContextClick(mMapping.ToPage(event->pos()))) {
+    case SelectMoveTool::ContextMenu::Element:
+        if (!mElementMenu)
+            BuildElementMenu();
+        mElementMenu->popup(event->globalPos());
+        break;
+    case SelectMoveTool::ContextMenu::Canvas:
+        if (!mCanvasMenu)
+            BuildCanvasMenu();
+        for (QAction* item : mCanvasMenu->actions()) {
+            if (item->objectName() == QLatin1String("gridAction"))
+                item->setChecked(mView.gridShown);
+        }
+        mCanvasMenu->popup(event->globalPos());
+        break;
+    case SelectMoveTool::ContextMenu::None:
+        break;
+    }
+}
+
+namespace {
+
+// A menu entry shows the keys that do the same anywhere on the designer tab; they act there, not
+// through the entry (a hidden menu takes no keys), so the two never compete.
+void ShowKeys(QAction* item, const QKeySequence& keys) {
+    item->setShortcut(keys);
+    item->setShortcutContext(Qt::WidgetShortcut);
+    item->setShortcutVisibleInContextMenu(true);
+}
+
+} // namespace
+
+void PageCanvas::AddHistoryEntries(QMenu* menu) {
+    // "Undo Move", "Redo Border": the step's name follows the history. A value typed in the
+    // panel is committed first, as for the keys.
+    QAction* undo = menu->addAction(QString());
+    undo->setObjectName(QStringLiteral("undoAction"));
+    ShowKeys(undo, QKeySequence(Qt::ControlModifier | Qt::Key_Z));
+    QAction* redo = menu->addAction(QString());
+    redo->setObjectName(QStringLiteral("redoAction"));
+    ShowKeys(redo, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z));
+    FollowHistory(undo, redo);
+}
+
+void PageCanvas::BuildCanvasMenu() {
+    mCanvasMenu = new QMenu(this);
+    mCanvasMenu->setObjectName(QStringLiteral("canvasMenu"));
+    QAction* paste = mCanvasMenu->addAction(tr("Paste"));
+    paste->setObjectName(QStringLiteral("pasteAction"));
+    ShowKeys(paste, QKeySequence::Paste);
+    connect(paste, &QAction::triggered, this, [this] { Guarded([this] { Paste(); }); });
+    AddHistoryEntries(mCanvasMenu);
+    mCanvasMenu->addSeparator();
+    QAction* grid = mCanvasMenu->addAction(tr("Grid"));
+    grid->setObjectName(QStringLiteral("gridAction"));
+    grid->setCheckable(true);
+    ShowKeys(grid, QKeySequence(Qt::ControlModifier | Qt::Key_G));
+    connect(grid, &QAction::triggered, this, &PageCanvas::GridShownRequested);
+    mCanvasMenu->addSeparator();
+    const auto zoom = [this](const char* name, const QString& caption, const QKeySequence& keys,
+                             auto command) {
+        QAction* item = mCanvasMenu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        ShowKeys(item, keys);
+        connect(item, &QAction::triggered, this, command);
+    };
+    zoom("zoomInAction", tr("Zoom in"), QKeySequence(Qt::ControlModifier | Qt::Key_Plus),
+         [this] { emit ZoomRequested(ZoomIn(mView.zoom)); });
+    zoom("zoomOutAction", tr("Zoom out"), QKeySequence(Qt::ControlModifier | Qt::Key_Minus),
+         [this] { emit ZoomRequested(ZoomOut(mView.zoom)); });
+    zoom("zoomResetAction", tr("Zoom 1x"), QKeySequence(Qt::ControlModifier | Qt::Key_0),
+         [this] { emit ZoomRequested(kMinZoom); });
+    zoom("zoomFitAction", tr("Fit"), QKeySequence(Qt::ControlModifier | Qt::Key_9),
+         [this] { emit FitRequested(); });
 }
 
 void PageCanvas::BuildElementMenu() {
     mElementMenu = new QMenu(this);
     mElementMenu->setObjectName(QStringLiteral("elementMenu"));
-    // "Undo Move", "Redo Border": the step's name follows the history. A value typed in the
-    // panel is committed first, as for the keys.
-    QAction* undo = mElementMenu->addAction(QString());
-    undo->setObjectName(QStringLiteral("undoAction"));
-    QAction* redo = mElementMenu->addAction(QString());
-    redo->setObjectName(QStringLiteral("redoAction"));
-    FollowHistory(undo, redo);
+    AddHistoryEntries(mElementMenu);
     mElementMenu->addSeparator();
 
     const auto add = [this](const char* objectName, const QString& caption,
@@ -269,8 +351,10 @@ void PageCanvas::BuildElementMenu() {
         item->setObjectName(QString::fromLatin1(objectName));
         connect(item, &QAction::triggered, this,
                 [this, command] { Guarded([this, command] { (this->*command)(); }); });
+        return item;
     };
-    add("deleteAction", QStringLiteral("Delete"), &PageCanvas::DeleteSelected);
+    ShowKeys(add("deleteAction", QStringLiteral("Delete"), &PageCanvas::DeleteSelected),
+             QKeySequence(Qt::Key_Delete));
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
     add("bringToFrontAction", QStringLiteral("Bring to front"), &PageCanvas::BringSelectedToFront);
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
@@ -346,6 +430,13 @@ void PageCanvas::Paste() {
     const PasteOutcome outcome = PasteElementJson(mDocument, text, FreeTextMeasure(), tr("Paste"));
     if (outcome.result == PasteOutcome::Result::Refused)
         mDialogs.Refuse(window(), outcome.message);
+    // Other text is no mistake worth a box: a note at the pointer, or at the page in view.
+    if (outcome.result == PasteOutcome::Result::NotElements) {
+        const QPoint pointer = mapFromGlobal(QCursor::pos());
+        const QRect shown = visibleRegion().boundingRect();
+        const QPoint at = shown.contains(pointer) ? pointer : shown.topLeft() + QPoint(8, 8);
+        QToolTip::showText(mapToGlobal(at), QString::fromLatin1(kNoElementsToPaste), this);
+    }
 }
 
 void PageCanvas::DuplicateSelectedLabel() {

@@ -2,11 +2,12 @@
 
 // The page canvas of the designer tab: a 244 x 324 picture at 1x, 244z x 324z at zoom z, that
 // shows the page picture with the page's 240 x 320 pixels at its top left, every page pixel a hard
-// z x z square (never smoothed). Over it, and never in the page picture, it draws the grid and the
-// guide lines of the snaps that hold. It holds no page of its own: it draws the document's page
-// and forwards pointer and key events, in page pixels, to its select/move tool, which decides what
-// each key does. It takes palette items dropped on it, carries the element menu and carries out
-// what needs the window: the delete question and the clipboard.
+// z x z square (never smoothed). Never in the page picture, it draws the grid beneath the
+// elements and the guide lines of the snaps that hold over them. It holds no page of its own: it
+// draws the document's page and forwards pointer and key events, in page pixels, to its select/move
+// tool, which decides what each key does. It takes palette items dropped on it, carries the
+// element menu and the canvas menu of the free page, and carries out what needs the window: the
+// delete question and the clipboard.
 
 #include "designer/app_pointer.h"
 #include "designer/handler_guard.h"
@@ -27,6 +28,9 @@ namespace zel {
 class Dialogs;
 class PageDocument;
 struct PaletteDrag;
+
+// The note shown when the clipboard holds text that is no page elements.
+inline constexpr char kNoElementsToPaste[] = "The clipboard holds no page elements to paste.";
 
 class PageCanvas : public QWidget, private GuardedHandlers {
     Q_OBJECT
@@ -69,6 +73,10 @@ public:
 signals:
     // The pointer position line under the canvas.
     void PointerPositionChanged(const QString& x, const QString& y);
+    // The canvas menu's view entries; the canvas area owns the view.
+    void ZoomRequested(int zoom);
+    void FitRequested();
+    void GridShownRequested(bool shown);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,12 +104,17 @@ private:
                       QList<SnapGuide>* guides) const;
     // The enlarged picture with the grid over it, brought up to date where it is shown.
     const QImage& Screen(const QRegion& exposed);
-    void PaintGrid(QPainter& painter, const QRect& exposed) const;
+    // Returns whether a grid was drawn.
+    bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     // What the tool hands back of a key: the commands that need the window.
     void CarryOut(CanvasKey command);
     void BuildElementMenu();
+    void BuildCanvasMenu();
+    void AddHistoryEntries(QMenu* menu);
+    // The picture of the elements alone, for laying over the grid; drawn when the page changed.
+    const QImage& ElementsPicture() const;
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
 
@@ -116,8 +129,11 @@ private:
     SelectMoveTool mTool;
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;
+    QMenu* mCanvasMenu = nullptr;
     mutable QImage mPicture;
     mutable bool mValid = false;
+    mutable QImage mElements;
+    mutable bool mElementsValid = false;
     // The page enlarged with the grid, kept between repaints: a drag step at 8x only enlarges
     // the boxes that changed, and a repaint is one plain copy. Stale: what no longer matches.
     QImage mScreen;

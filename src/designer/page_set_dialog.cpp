@@ -14,6 +14,7 @@
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace zel {
 
@@ -40,7 +42,7 @@ QStringList SetFileTypes() {
 PageSetDialog::PageSetDialog(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), GuardedHandlers(dialogs, *this), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageSetDialog"));
-    setWindowTitle(QStringLiteral("Page set"));
+    setSizeGripEnabled(true);
     Build();
     RefreshAll();
 }
@@ -87,6 +89,7 @@ void PageSetDialog::Build() {
         assign->setObjectName(QStringLiteral("assignButton"));
         mClearButtons[i] = new QPushButton(QStringLiteral("Clear"), cell);
         mClearButtons[i]->setObjectName(QStringLiteral("clearButton"));
+        mEditors.append(assign);
         buttons->addWidget(assign);
         buttons->addWidget(mClearButtons[i]);
         buttons->addStretch();
@@ -97,7 +100,15 @@ void PageSetDialog::Build() {
                 [this, number] { Guarded([this, number] { ClearPage(number); }); });
         grid->addWidget(cell, i / 4, i % 4);
     }
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, 1);
     layout->addLayout(grid);
+    layout->addStretch();
+    mSendingLabel = new QLabel(this);
+    mSendingLabel->setObjectName(QStringLiteral("sendingLabel"));
+    mSendingLabel->setWordWrap(true);
+    mSendingLabel->hide();
+    layout->addWidget(mSendingLabel);
 
     auto* bottom = new QHBoxLayout;
     const auto add = [this, bottom](const char* name, const QString& text, auto command) {
@@ -105,13 +116,15 @@ void PageSetDialog::Build() {
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+                [this, command] { Guarded([this, command] { std::invoke(command, this); }); });
         bottom->addWidget(button);
         return button;
     };
-    add("openSetButton", QStringLiteral("Open set…"), &PageSetDialog::OpenSet);
-    add("saveSetButton", QStringLiteral("Save set…"), &PageSetDialog::SaveSet);
-    add("starterSetButton", QStringLiteral("Starter set"), &PageSetDialog::StartFromStarterSet);
+    mEditors.append(add("openSetButton", QStringLiteral("Open set…"), &PageSetDialog::OpenSet));
+    add("saveSetButton", QStringLiteral("Save set…"),
+        [](PageSetDialog* dialog) { dialog->SaveSet(); });
+    mEditors.append(add("starterSetButton", QStringLiteral("Starter set"),
+                        &PageSetDialog::StartFromStarterSet));
     mPrintButton =
         add("printSheetButton", QStringLiteral("Print sheet…"), &PageSetDialog::PrintSheet);
     mSaveSheetButton =
@@ -121,13 +134,23 @@ void PageSetDialog::Build() {
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(close, &QPushButton::clicked, this, &PageSetDialog::reject);
     bottom->addWidget(close);
     layout->addLayout(bottom);
 }
 
 void PageSetDialog::SetUploadAllowed(bool allowed) {
-    mUploadButton->setEnabled(allowed);
+    mUploadAllowed = allowed;
+    if (!allowed) {
+        // A page cleared or a set opened now would not be what the instrument gets.
+        mSendingLabel->setText(mSending.isEmpty()
+                                   ? QStringLiteral("An upload is running: the set cannot be "
+                                                    "changed until it ends.")
+                                   : QStringLiteral("Sending: ") + mSending);
+        mSending.clear();
+    }
+    mSendingLabel->setVisible(!allowed);
+    RefreshAll();
 }
 
 void PageSetDialog::Refresh(int number) {
@@ -160,7 +183,7 @@ void PageSetDialog::Refresh(int number) {
     mFileNames[i]->setText(
         mFileNames[i]->fontMetrics().elidedText(name, Qt::ElideMiddle, mFileNames[i]->width()));
     mFileNames[i]->setToolTip(path);
-    mClearButtons[i]->setEnabled(!path.isEmpty());
+    mClearButtons[i]->setEnabled(mUploadAllowed && !path.isEmpty());
 }
 
 void PageSetDialog::RefreshAll() {
@@ -168,8 +191,46 @@ void PageSetDialog::RefreshAll() {
         Refresh(number);
     mSetName->setText(mSetFile.isEmpty() ? QStringLiteral("Set: (not saved)")
                                          : QStringLiteral("Set: ") + mSetFile);
+    setWindowTitle(QStringLiteral("Page set ") + SetName() + QStringLiteral("[*]"));
+    setWindowModified(IsUnsaved());
     mPrintButton->setEnabled(!mSet.IsEmpty());
     mSaveSheetButton->setEnabled(!mSet.IsEmpty());
+    mUploadButton->setEnabled(mUploadAllowed);
+    for (QWidget* editor : std::as_const(mEditors))
+        editor->setEnabled(mUploadAllowed);
+}
+
+QString PageSetDialog::SetName() const {
+    if (!mSetFile.isEmpty())
+        return QFileInfo(mSetFile).completeBaseName();
+    return mFromStarter ? QStringLiteral("starter") : QStringLiteral("(new)");
+}
+
+bool PageSetDialog::ChangesMayGo() {
+    if (!IsUnsaved())
+        return true;
+    switch (mDialogs.AskToSave(this, QStringLiteral("The page set %1 has changes that were not "
+                                                    "saved. Save them?")
+                                         .arg(SetName()))) {
+    case Dialogs::SaveAnswer::Save:
+        return SaveSet();
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PageSetDialog::reject() {
+    bool mayClose = false;
+    Guarded([this, &mayClose] { mayClose = ChangesMayGo(); });
+    if (!mayClose)
+        return;
+    // Discarded changes are gone: the dialog shows the set as it was saved when it opens again.
+    mSet = mSavedSet;
+    RefreshAll();
+    QDialog::reject();
 }
 
 QString PageSetDialog::StartFolder() const {
@@ -201,36 +262,103 @@ QString PageSetDialog::LoadSet(const QString& path) {
         return problem;
     }
     mSet = set;
+    mSavedSet = set;
     mSetFile = QFileInfo(path).absoluteFilePath();
+    mFromStarter = false;
     RefreshAll();
     return {};
 }
 
 void PageSetDialog::OpenSet() {
+    if (!ChangesMayGo())
+        return;
     const QString path =
         mDialogs.OpenFileName(this, QStringLiteral("Open page set"), StartFolder(), SetFileTypes());
     if (!path.isEmpty())
         LoadSet(path);
 }
 
-void PageSetDialog::SaveSet() {
+bool PageSetDialog::SaveSet() {
     const QString proposed =
         mSetFile.isEmpty() ? QStringLiteral("pages.zelset") : QFileInfo(mSetFile).fileName();
     const Dialogs::SaveChoice choice =
         mDialogs.SaveFileName(this, QStringLiteral("Save page set"), StartFolder(), proposed,
                               SetFileTypes(), QString::fromLatin1(kSetSuffix));
     if (choice.fileName.isEmpty())
-        return;
+        return false;
+    if (!CopyInstalledPages(choice.fileName))
+        return false;
     const QString problem = WritePageSet(choice.fileName, mSet);
     if (!problem.isEmpty()) {
         mDialogs.Refuse(this, problem);
-        return;
+        return false;
     }
     mSetFile = QFileInfo(choice.fileName).absoluteFilePath();
+    mSavedSet = mSet;
+    mFromStarter = false;
     RefreshAll();
+    return true;
+}
+
+bool PageSetDialog::CopyInstalledPages(const QString& setPath) {
+    const QString data = DataFolder();
+    if (data.isEmpty())
+        return true;
+    const QString inside = QDir::cleanPath(QFileInfo(data).canonicalFilePath()) + QLatin1Char('/');
+    QList<int> installed;
+    QStringList names;
+    for (int number : mSet.AssignedPages()) {
+        const QString canonical = QFileInfo(mSet.PageFile(number)).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical.startsWith(inside)) {
+            installed.append(number);
+            names.append(QFileInfo(canonical).fileName());
+        }
+    }
+    if (installed.isEmpty())
+        return true;
+    // A set that points into the program's folder breaks when the program moves or goes.
+    const QDir folder = QFileInfo(setPath).absoluteDir();
+    if (!mDialogs.Ask(this, QStringLiteral("These pages come with the program and will be copied "
+                                           "beside the set, into %1: %2. Do you want continue?")
+                                .arg(QDir::toNativeSeparators(folder.path()),
+                                     names.join(QStringLiteral(", ")))))
+        return false;
+    for (int number : std::as_const(installed)) {
+        const QString from = mSet.PageFile(number);
+        QByteArray block;
+        const FileRead read = ReadFileWithin(from, kBlockSize, block);
+        if (!read.Ok()) {
+            mDialogs.Refuse(this, read.message);
+            return false;
+        }
+        // A file of the same name beside the set is kept when it holds another page.
+        const QFileInfo source(from);
+        QString to = folder.filePath(source.fileName());
+        for (int n = 2; QFileInfo::exists(to); ++n) {
+            QByteArray existing;
+            if (ReadFileWithin(to, kBlockSize, existing).Ok() && existing == block)
+                break;
+            to = folder.filePath(QStringLiteral("%1-%2.%3")
+                                     .arg(source.completeBaseName())
+                                     .arg(n)
+                                     .arg(source.suffix()));
+        }
+        if (!QFileInfo::exists(to)) {
+            const QString problem = WriteWholeFile(to, block);
+            if (!problem.isEmpty()) {
+                mDialogs.Refuse(this, problem);
+                return false;
+            }
+        }
+        mSet.Assign(number, QFileInfo(to).absoluteFilePath());
+    }
+    RefreshAll();
+    return true;
 }
 
 void PageSetDialog::StartFromStarterSet() {
+    if (!ChangesMayGo())
+        return;
     const QString folder = StarterFolder();
     if (folder.isEmpty()) {
         mDialogs.Refuse(this, QStringLiteral("The starter pages are not installed."));
@@ -239,6 +367,7 @@ void PageSetDialog::StartFromStarterSet() {
     if (LoadSet(folder + QStringLiteral("/starter.zelset")).isEmpty()) {
         // The starter folder may not be writable: the set is saved where the pilot chooses.
         mSetFile.clear();
+        mFromStarter = true;
         RefreshAll();
     }
 }
@@ -257,8 +386,7 @@ bool PageSetDialog::SheetPages(QList<SheetPage>& pages) {
 }
 
 QString PageSetDialog::SheetTitle() const {
-    return mSetFile.isEmpty() ? QStringLiteral("Page set")
-                              : QStringLiteral("Page set ") + QFileInfo(mSetFile).fileName();
+    return QStringLiteral("Page set ") + SetName();
 }
 
 void PageSetDialog::PrintSheet() {
@@ -270,7 +398,13 @@ void PageSetDialog::PrintSheet() {
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Page set"));
+    printer.setDocName(SheetTitle());
+    // Printed to a file, the sheet goes beside the set under the set's name.
+    printer.setOutputFileName(
+        QDir(StartFolder())
+            .filePath((mSetFile.isEmpty() ? QStringLiteral("pages")
+                                          : QFileInfo(mSetFile).completeBaseName()) +
+                      QStringLiteral(".pdf")));
     if (!mDialogs.ChoosePrinter(this, printer))
         return;
     QPainter painter;
@@ -278,11 +412,10 @@ void PageSetDialog::PrintSheet() {
         mDialogs.Refuse(this, QStringLiteral("The sheet could not be printed."));
         return;
     }
-    // The sheet is laid out in dots of kSheetDpi; whatever the printer's resolution, a display
+    // Whatever the printer's resolution and paper, the sheet keeps its proportions and a display
     // pixel stays a hard square.
-    const double scale = printer.resolution() / double(kSheetDpi);
-    painter.scale(scale, scale);
-    DrawPageSheet(painter, SheetTitle(), pages);
+    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    DrawPageSheetOn(painter, QRectF(QPointF(0, 0), QSizeF(paper.size())), SheetTitle(), pages);
     painter.end();
 }
 
@@ -324,6 +457,10 @@ void PageSetDialog::UploadSet() {
         mDialogs.Refuse(this, QStringLiteral("The set assigns no page."));
         return;
     }
+    QStringList sent;
+    for (const PageWrite& page : std::as_const(pages))
+        sent.append(QStringLiteral("%1 (%2)").arg(Caption(page.number), page.name));
+    mSending = sent.join(QStringLiteral(", "));
     emit UploadRequested(pages);
 }
 

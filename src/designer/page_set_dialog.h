@@ -33,14 +33,20 @@ public:
     const QString& SetFile() const { return mSetFile; }
     // Where the file dialogs start while the set has no file.
     void SetFolder(const QString& folder) { mFolder = folder; }
-    // "Upload set" is refused while a connection runs.
+    // While a connection runs, "Upload set" and every control that changes the set are disabled,
+    // and the dialog says what is being sent.
     void SetUploadAllowed(bool allowed);
+    // Every upload has ended, also one refused before it connected: what "Upload set" asked for
+    // is no longer on its way.
+    void UploadEnded() { mSending.clear(); }
+    // Whether the set differs from the one last opened, saved or started from.
+    bool IsUnsaved() const { return mSet != mSavedSet; }
 
     // The buttons. Each reports a refusal in a box and leaves the set as it was.
     void AssignPage(int number); // "Assign…" of destination `number`: an open dialog
     void ClearPage(int number);  // "Clear"
     void OpenSet();              // "Open set…"
-    void SaveSet();              // "Save set…"
+    bool SaveSet();              // "Save set…"; true when the set was saved
     void StartFromStarterSet();  // "Starter set"
     void PrintSheet();           // "Print sheet…"
     void SaveSheet();            // "Save sheet…": the sheet as a PDF document or a PNG picture
@@ -48,6 +54,10 @@ public:
 
     // Replaces the set with the one in `path`; returns "" or the refusal (also shown).
     QString LoadSet(const QString& path);
+
+protected:
+    // Closing (Close, Escape, the window's close box) with changes asks first.
+    void reject() override;
 
 signals:
     // The assigned pages as read from their files. A file that is no sound page file still
@@ -68,16 +78,28 @@ private:
     // The assigned pages for the sheet; false (after a refusal box) when one cannot be shown.
     bool SheetPages(QList<SheetPage>& pages);
     QString SheetTitle() const;
+    QString SetName() const;
+    // Asks about unsaved changes before they would be lost; true when the pilot may go on.
+    bool ChangesMayGo();
+    // Page files in the program's own data folder are copied beside `setPath` after one question
+    // naming them; false when the pilot said no or a copy failed (after a refusal box).
+    bool CopyInstalledPages(const QString& setPath);
 
     Dialogs& mDialogs;
     PageSet mSet;
+    PageSet mSavedSet;
     QString mSetFile;
+    bool mFromStarter = false;
+    bool mUploadAllowed = true;
+    QString mSending; // the pages of the last "Upload set", until its connection starts
     QString mFolder;
     std::array<Shown, PageSet::kDestinations> mShown;
     std::array<QLabel*, PageSet::kDestinations> mThumbnails{};
     std::array<QLabel*, PageSet::kDestinations> mFileNames{};
     std::array<QPushButton*, PageSet::kDestinations> mClearButtons{};
     QLabel* mSetName = nullptr;
+    QLabel* mSendingLabel = nullptr;
+    QList<QWidget*> mEditors; // disabled while a connection runs
     QPushButton* mUploadButton = nullptr;
     QPushButton* mPrintButton = nullptr;
     QPushButton* mSaveSheetButton = nullptr;

@@ -7,6 +7,7 @@
 #include "render/page_renderer.h"
 
 #include <QIcon>
+#include <QPainter>
 
 namespace zel {
 
@@ -19,6 +20,10 @@ QImage CanvasPicture(const PageDocument& document) {
     return RenderPage(document.CurrentPage(), MarksOf(document.Selected()));
 }
 
+QImage CanvasElementsPicture(const PageDocument& document) {
+    return RenderPageElements(document.CurrentPage(), MarksOf(document.Selected()));
+}
+
 QImage PaletteItemPicture(QStringView paletteName) {
     return PalettePicture(paletteName);
 }
@@ -27,8 +32,22 @@ TextMeasure FreeTextMeasure() {
     return MeasureFreeText;
 }
 
-QPixmap LeftStripPicture() {
-    return QPixmap::fromImage(LeftStripArtwork());
+QPixmap LeftStripPicture(int height) {
+    const QImage art = LeftStripArtwork();
+    if (height <= art.height())
+        return QPixmap::fromImage(art);
+    // The rows above the paraglider are a smooth sky: stretched, they fill a taller strip without
+    // a band, while the glider, the ridges and the instrument keep their shape.
+    constexpr int kSky = 80;
+    const int extra = height - art.height();
+    QImage tall(art.width(), height, art.format());
+    QPainter painter(&tall);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRect(0, 0, art.width(), kSky + extra), art, QRect(0, 0, art.width(), kSky));
+    painter.drawImage(QPoint(0, kSky + extra), art,
+                      QRect(0, kSky, art.width(), art.height() - kSky));
+    painter.end();
+    return QPixmap::fromImage(tall);
 }
 
 QPixmap LogoPicture() {

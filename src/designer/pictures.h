@@ -21,6 +21,8 @@ PageMarks MarksOf(const Selection& selection);
 // The 244 x 324 canvas picture: the 240 x 320 page at the top left with every element in
 // stacking order and the document's selection marks.
 QImage CanvasPicture(const PageDocument& document);
+// The same elements and marks alone on a transparent 240 x 320 picture, to lay over the grid.
+QImage CanvasElementsPicture(const PageDocument& document);
 
 // The picture of a palette item ("img26", "gra031", "txt130").
 QImage PaletteItemPicture(QStringView paletteName);
@@ -28,8 +30,9 @@ QImage PaletteItemPicture(QStringView paletteName);
 // Size of a free text label as it will be drawn.
 TextMeasure FreeTextMeasure();
 
-// The window's artwork: the 190 x 470 left strip, the 200 x 43 logo and the window icon.
-QPixmap LeftStripPicture();
+// The window's artwork: the left strip, 190 wide and `height` high (470 at its smallest, taller
+// with the plain sky at its top drawn taller), the 200 x 43 logo and the window icon.
+QPixmap LeftStripPicture(int height = 470);
 QPixmap LogoPicture();
 QIcon WindowIcon();
 

@@ -236,6 +236,13 @@ void UploaderTab::RequestAbort() {
     mWorker->RequestAbort();
 }
 
+void UploaderTab::Grow(QSize extra) {
+    mLog->setGeometry(8, 40, 419 + extra.width(), 288 + extra.height());
+    mProgressLabel->setGeometry(8, 344 + extra.height(), 419 + extra.width(), 15);
+    mAbortLabel->move(400 + extra.width(), 360 + extra.height());
+    mProgressBar->setGeometry(8, 362 + extra.height(), 384 + extra.width(), 14);
+}
+
 PageSetDialog* UploaderTab::ShowPageSets() {
     if (!mSetDialog) {
         mSetDialog = new PageSetDialog(mDialogs, this);
@@ -245,6 +252,7 @@ PageSetDialog* UploaderTab::ShowPageSets() {
                 [this](bool active) { mSetDialog->SetUploadAllowed(!active); });
         connect(mSetDialog, &PageSetDialog::UploadRequested, this,
                 [this](const QList<PageWrite>& pages) { StartSet(pages); });
+        connect(this, &UploaderTab::UploadFinished, mSetDialog, &PageSetDialog::UploadEnded);
     }
     mSetDialog->show();
     mSetDialog->raise();

@@ -32,6 +32,13 @@ int ZoomOut(int zoom) {
     return std::clamp(zoom - 1, kMinZoom, kMaxZoom);
 }
 
+int FitZoom(QSize canvas, QSize room) {
+    if (canvas.isEmpty())
+        return kMinZoom;
+    const int zoom = std::min(room.width() / canvas.width(), room.height() / canvas.height());
+    return std::clamp(zoom, kMinZoom, kMaxZoom);
+}
+
 QString ZoomText(int zoom) {
     return QString::number(zoom) + QLatin1Char('x');
 }

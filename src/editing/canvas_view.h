@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 class QSettings;
@@ -20,6 +21,10 @@ inline constexpr int kMaxZoom = 8;
 // One step in, one step out, within 1..8.
 int ZoomIn(int zoom);
 int ZoomOut(int zoom);
+
+// Fit: the largest whole zoom at which a canvas of `canvas` pixels at 1x fits in `room`, so every
+// page pixel stays a hard square; 1 when not even that fits.
+int FitZoom(QSize canvas, QSize room);
 
 // The zoom text shown beside the cursor position: "1x" .. "8x".
 QString ZoomText(int zoom);

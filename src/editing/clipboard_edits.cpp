@@ -57,7 +57,11 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
     }
     const PastePlan plan = PlanPaste(document.CurrentPage().Elements(), scratch.Elements());
     if (!plan.refusal.isEmpty()) {
-        return {PasteOutcome::Result::Refused, plan.refusal};
+        // Named as zelpage names an element it refuses: its place in the text and its name there.
+        const Element& refused = scratch.Elements().at(plan.refusedElement - 1);
+        return {PasteOutcome::Result::Refused, QStringLiteral("element %1 (%2): %3")
+                                                   .arg(plan.refusedElement)
+                                                   .arg(refused.name, plan.refusal)};
     }
     AddPlanned(document, plan, stepName);
     return {PasteOutcome::Result::Pasted, {}};

@@ -21,7 +21,8 @@ QByteArray SelectedElementJson(const PageDocument& document);
 struct PasteOutcome {
     enum class Result {
         NotElements, // the text is not page JSON at all: nothing happens
-        Refused,     // page JSON that cannot be pasted: `message` says why, nothing changed
+        Refused,     // page JSON that cannot be pasted: `message` names the element and says
+                     // why ("element 1 (AF01): Only one component ..."), nothing changed
         Pasted,      // every element added as one step, the last one selected
     };
     Result result = Result::NotElements;

@@ -101,6 +101,27 @@ QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers, int shiftStep) {
     }
 }
 
+QPoint GridNudgeStep(int key, QPoint corner, int spacing) {
+    // Grid lines lie at whole multiples of the spacing, also left of and above the page.
+    const auto floorLine = [spacing](int at) {
+        return (at >= 0 ? at / spacing : -((-at + spacing - 1) / spacing)) * spacing;
+    };
+    const auto next = [&](int at) { return floorLine(at) + spacing - at; };
+    const auto previous = [&](int at) { return floorLine(at - 1) - at; };
+    switch (key) {
+    case Qt::Key_Left:
+        return {previous(corner.x()), 0};
+    case Qt::Key_Right:
+        return {next(corner.x()), 0};
+    case Qt::Key_Up:
+        return {0, previous(corner.y())};
+    case Qt::Key_Down:
+        return {0, next(corner.y())};
+    default:
+        return {0, 0};
+    }
+}
+
 bool NudgeElement(Page& page, const QString& name, QPoint delta) {
     const Element* element = page.Find(name);
     if (!element || !IsMovable(*element)) {

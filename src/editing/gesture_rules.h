@@ -76,6 +76,11 @@ void FinishResize(Page& page, const QString& name);
 inline constexpr int kShiftNudgeStep = 10;
 QPoint NudgeStep(int key, Qt::KeyboardModifiers modifiers, int shiftStep = kShiftNudgeStep);
 
+// Shift+arrow while the grid shows: the step that brings the element's left edge (left and right
+// keys) or top edge (up and down) from `corner` onto the next grid line of `spacing` in the key's
+// direction; an edge already on a line goes one whole spacing. (0, 0) for other keys.
+QPoint GridNudgeStep(int key, QPoint corner, int spacing);
+
 // Moves a movable element by `delta` along its free axes and keeps it inside the page. Returns
 // whether its position changed; an element that cannot move, or that already stands against the
 // edge it is pushed to, stays as it is.

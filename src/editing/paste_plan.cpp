@@ -64,6 +64,7 @@ PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted) {
     PastePlan plan;
     QList<Element> planned;
     for (const Element& source : pasted) {
+        plan.refusedElement = static_cast<int>(planned.size()) + 1;
         const int fieldNumber = LowestFreeNumber(FieldName, Page::kMaxFields, page, planned);
         const int labelNumber = LowestFreeNumber(LabelName, Page::kMaxLabels, page, planned);
         // As when placing: a page with 20 labels takes no field either.
@@ -93,6 +94,7 @@ PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted) {
         planned.append(element);
     }
     plan.elements = planned;
+    plan.refusedElement = 0;
     return plan;
 }
 

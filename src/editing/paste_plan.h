@@ -22,6 +22,8 @@ struct PastePlan {
     // "" when the paste may go ahead; otherwise the placing message that refuses it, and nothing
     // is pasted.
     QString refusal;
+    // The refused element: its place in `pasted`, from 1; 0 when nothing was refused.
+    int refusedElement = 0;
 };
 
 // Plans pasting `pasted` (each already valid on its own: a known kind, wholly on the page, its

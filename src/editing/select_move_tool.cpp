@@ -165,17 +165,22 @@ void SelectMoveTool::Leave() {
     emit PointerPositionChanged(QStringLiteral("0"), QStringLiteral("0"));
 }
 
-bool SelectMoveTool::OpensElementMenu(QPoint page) {
-    // Only elements carry the menu; the context click itself selects nothing. During a gesture
-    // the menu would take the pointer and the gesture would never see its release.
-    if (!ElementAt(mDocument.CurrentPage(), page) || mGesture != Gesture::None) {
-        return false;
+SelectMoveTool::ContextMenu SelectMoveTool::ContextClick(QPoint page) {
+    // During a gesture the menu would take the pointer and the gesture would never see its
+    // release.
+    if (mGesture != Gesture::None) {
+        return ContextMenu::None;
     }
     // The menu takes the pointer, so the release of the press that opened it never reaches the
     // canvas: nothing is held any more once it is open.
     mPointerHeld = false;
     mPointerHolder.clear();
-    return true;
+    const Element* element = ElementAt(mDocument.CurrentPage(), page);
+    if (!element) {
+        return ContextMenu::Canvas;
+    }
+    mDocument.Select(element->name);
+    return ContextMenu::Element;
 }
 
 SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
@@ -217,8 +222,7 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
 }
 
 bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
-    const QPoint step =
-        NudgeStep(key, modifiers, mView.gridShown ? mView.gridSpacing : kShiftNudgeStep);
+    QPoint step = NudgeStep(key, modifiers);
     if (step.isNull()) {
         return false;
     }
@@ -227,6 +231,10 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     if (selected.isEmpty() || Busy()) {
         return true;
     }
+    // With the grid in view, Shift+arrow puts the element's edge on the next grid line.
+    const Element* element = mDocument.CurrentPage().Find(selected);
+    if (element && mView.gridShown && modifiers.testFlag(Qt::ShiftModifier))
+        step = GridNudgeStep(key, QPoint(element->left, element->top), mView.gridSpacing);
     mDocument.Edit(
         tr("Move"), [&](Page& page) { return NudgeElement(page, selected, step); },
         PageChangeCommand::kNudgeMergeKey, selected);

@@ -37,9 +37,11 @@ public:
     void Release(Qt::MouseButton button, QPoint page);
     void Leave();
 
-    // Whether a context click at this point opens the element menu: over an element and while no
-    // gesture runs. The menu takes the pointer, so any button held is let go.
-    bool OpensElementMenu(QPoint page);
+    // Which menu a context click at this point opens: the element menu over an element, whose
+    // click selects that element, so the menu acts on what is under the pointer; the canvas menu
+    // elsewhere; none while a gesture runs. A menu takes the pointer, so any button held is let go.
+    enum class ContextMenu { None, Element, Canvas };
+    ContextMenu ContextClick(QPoint page);
 
     // The one entry point of the canvas keys. The tool does what needs no window: Tab and
     // Shift+Tab walk through the elements (on an empty page they are not taken, so the focus moves

@@ -11,15 +11,9 @@ namespace zel {
 
 namespace {
 
-QImage Render(const Page& page, const PageMarks* marks) {
-    QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    canvas.fill(kCanvasFrameColour);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect pageRect(0, 0, kPageWidth, kPageHeight);
-    painter.fillRect(pageRect, QColor::fromRgb(kWhite));
+void DrawElements(QPainter& painter, const Page& page, const PageMarks* marks) {
     // Elements live inside the page: one dropped across an edge is cut off there.
-    painter.setClipRect(pageRect);
+    painter.setClipRect(QRect(0, 0, kPageWidth, kPageHeight));
     for (const Element& element : page.Elements()) {
         ElementMark mark = ElementMark::None;
         if (marks && marks->selected.contains(element.name))
@@ -30,6 +24,15 @@ QImage Render(const Page& page, const PageMarks* marks) {
         if (!picture.isNull())
             painter.drawImage(QPoint(element.left, element.top), picture);
     }
+}
+
+QImage Render(const Page& page, const PageMarks* marks) {
+    QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    canvas.fill(kCanvasFrameColour);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), QColor::fromRgb(kWhite));
+    DrawElements(painter, page, marks);
     return canvas;
 }
 
@@ -45,6 +48,15 @@ QImage RenderPage(const Page& page) {
 
 QImage PagePicture(const Page& page) {
     return Render(page, nullptr).copy(0, 0, kPageWidth, kPageHeight);
+}
+
+QImage RenderPageElements(const Page& page, const PageMarks& marks) {
+    QImage layer(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawElements(painter, page, &marks);
+    return layer;
 }
 
 } // namespace zel

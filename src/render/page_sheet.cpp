@@ -21,10 +21,13 @@ constexpr int kCaptionGap = 14; // between the page and its caption
 constexpr int kRowGap = 40;
 constexpr QRgb kFrameColour = 0xFF909090;
 
+// Text is sized in the sheet's own dots, not in points: a point is converted with the resolution
+// of the painter's device, which on a printer is not the sheet's, and would make captions grow
+// out of their place at any resolution but kSheetDpi.
 QFont SheetFont(int pointSize, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
+    font.setPixelSize(qRound(pointSize * kSheetDpi / 72.0));
     font.setBold(bold);
     return font;
 }
@@ -43,11 +46,11 @@ void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPag
     const QFont nameFont = SheetFont(9, false);
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
-    const int titleHeight = QFontMetrics(titleFont, painter.device()).height();
+    const int titleHeight = QFontMetrics(titleFont).height();
     painter.drawText(QRect(kMargin, kMargin, kSheetWidth - 2 * kMargin, titleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
 
-    const int lineHeight = QFontMetrics(captionFont, painter.device()).height();
+    const int lineHeight = QFontMetrics(captionFont).height();
     const int pageWidth = 240 * kScale;
     const int pageHeight = 320 * kScale;
     const int cellHeight = pageHeight + 2 * kFrame + kCaptionGap + 2 * lineHeight + kRowGap;
@@ -72,13 +75,24 @@ void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPag
                             pageWidth + 2 * kFrame + kColumnGap - kCaptionGap, lineHeight);
         painter.setFont(captionFont);
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(captionFont, painter.device())
+                         QFontMetrics(captionFont)
                              .elidedText(page.destination, Qt::ElideRight, caption.width()));
         painter.setFont(nameFont);
-        painter.drawText(caption.translated(0, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(nameFont, painter.device())
-                             .elidedText(page.fileName, Qt::ElideMiddle, caption.width()));
+        painter.drawText(
+            caption.translated(0, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(nameFont).elidedText(page.fileName, Qt::ElideMiddle, caption.width()));
     }
+    painter.restore();
+}
+
+void DrawPageSheetOn(QPainter& painter, const QRectF& paper, const QString& title,
+                     const QList<SheetPage>& pages) {
+    const double scale = std::min(paper.width() / kSheetWidth, paper.height() / kSheetHeight);
+    painter.save();
+    painter.translate(paper.center());
+    painter.scale(scale, scale);
+    painter.translate(-kSheetWidth / 2.0, -kSheetHeight / 2.0);
+    DrawPageSheet(painter, title, pages);
     painter.restore();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -28,6 +29,12 @@ inline constexpr int kSheetPages = kSheetColumns * kSheetRows;
 // Draws the sheet with `title` on top on a painter whose device has kSheetDpi dots per inch and
 // at least the A4 size; at most kSheetPages pages, in the order given.
 void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPage>& pages);
+
+// Draws the sheet into `paper` (in the painter's device pixels, e.g. a printer's full page),
+// scaled evenly to the largest size that fits and centred: any paper and any resolution show the
+// sheet with the proportions of the saved one.
+void DrawPageSheetOn(QPainter& painter, const QRectF& paper, const QString& title,
+                     const QList<SheetPage>& pages);
 
 // The sheet as a picture of kSheetWidth x kSheetHeight at kSheetDpi.
 QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages);

@@ -277,62 +277,50 @@ TEST_F(CanvasWindowTest, PointerPositionShowsCanvasOrElementPixels) {
     EXPECT_EQ(pointerY->text(), "0");
 }
 
-TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePointer) {
+TEST_F(CanvasWindowTest, ContextClickSelectsTheElementUnderThePointerAndItsMenuActsOnIt) {
     const QString a = Label(10, 10);
     const QString b = Label(100, 100);
     window->Document().Select(a);
     MarkSaved();
 
     ContextClick({105, 105});
-    EXPECT_EQ(SelectedName(), a) << "a context click does not select";
+    EXPECT_EQ(SelectedName(), b) << "the menu acts on what is under the pointer";
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), b);
     dialogs->answers = {false};
     Choose("deleteAction");
     EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
-    EXPECT_NE(ThePage().Find(a), nullptr);
+    EXPECT_NE(ThePage().Find(b), nullptr);
     EXPECT_FALSE(Unsaved()) << "a refused deletion changes nothing";
 
     ContextClick({105, 105});
     dialogs->answers = {true};
     Choose("deleteAction");
-    EXPECT_EQ(ThePage().Find(a), nullptr);
-    EXPECT_NE(ThePage().Find(b), nullptr);
+    EXPECT_EQ(ThePage().Find(b), nullptr);
+    EXPECT_NE(ThePage().Find(a), nullptr);
     EXPECT_EQ(SelectedName(), "");
     EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "");
     EXPECT_TRUE(Unsaved()) << "the page file no longer holds this page";
     // The name is free again.
-    EXPECT_EQ(ThePage().NextFreeLabelNumber(), 1);
+    EXPECT_EQ(ThePage().NextFreeLabelNumber(), 2);
 }
 
-TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
+TEST_F(CanvasWindowTest, RestackingMovesTheElementUnderThePointerAndLeavesTheFlag) {
     const QString a = Label(10, 10);
-    const QString b = Label(20, 20);
-    const QString c = Label(30, 30);
-    window->Document().Select(a);
-    ContextClick({35, 35});
-    Choose("bringToFrontAction");
+    const QString b = Label(100, 100);
+    const QString c = Label(150, 250);
     const auto order = [this] {
         QStringList names;
         for (const Element& element : ThePage().Elements())
             names << element.name;
         return names;
     };
+    ContextClick({15, 15});
+    Choose("bringToFrontAction");
     EXPECT_EQ(order(), QStringList({b, c, a}));
-    window->Document().Select(c);
-    ContextClick({35, 35});
+    ContextClick({155, 255});
     Choose("sendToBackAction");
     EXPECT_EQ(order(), QStringList({c, b, a}));
     EXPECT_FALSE(Unsaved());
-
-    // After a delete there is nothing selected to restack.
-    dialogs->answers = {true};
-    ContextClick({35, 35});
-    Choose("deleteAction");
-    EXPECT_EQ(order(), QStringList({b, a}));
-    ContextClick({15, 15});
-    Choose("sendToBackAction");
-    ContextClick({15, 15});
-    Choose("bringToFrontAction");
-    EXPECT_EQ(order(), QStringList({b, a}));
 }
 
 // The element menu opens on the right press and takes the pointer, so the canvas never sees
@@ -357,10 +345,14 @@ TEST_F(CanvasWindowTest, ContextMenuLeavesNoButtonHeld) {
     EXPECT_EQ(pointerX->text(), "200");
 }
 
-TEST_F(CanvasWindowTest, NoContextMenuOverFreeCanvas) {
+TEST_F(CanvasWindowTest, FreeCanvasOpensTheCanvasMenuNotTheElementMenu) {
     ContextClick({200, 300});
     QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
     EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+    QMenu* canvasMenu = window->findChild<QMenu*>(QStringLiteral("canvasMenu"));
+    ASSERT_NE(canvasMenu, nullptr);
+    EXPECT_TRUE(canvasMenu->isVisible());
+    canvasMenu->hide();
 }
 
 TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
@@ -396,8 +388,11 @@ TEST_F(CanvasWindowTest, KeysAndContextMenuWaitForTheGestureToEnd) {
     QTest::keyClick(canvas, Qt::Key_Delete);
     QTest::keyClick(canvas, Qt::Key_Left);
     ContextClick({110, 105});
-    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
-    EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+    ContextClick({200, 300});
+    for (const char* name : {"elementMenu", "canvasMenu"}) {
+        QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(name));
+        EXPECT_TRUE(menu == nullptr || !menu->isVisible()) << name;
+    }
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_EQ(Where(label), QPoint(105, 100));
     Release({110, 105});

@@ -298,10 +298,10 @@ TEST_F(CanvasZoomTest, ClipboardKeysCopyCutPasteAndDuplicateThroughTheHistory) {
     ASSERT_EQ(expected.Elements().size(), 1);
     EXPECT_EQ(expected.Elements()[0].kind, ThePage().Find(field)->kind);
 
-    // The same field again is refused as placing refuses it, and nothing changes.
+    // The same field again is refused as placing refuses it, naming it, and nothing changes.
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialogs->Texts("refuse"), QStringList{"Only one component for each type allowed "
-                                                    "per page."});
+    EXPECT_EQ(dialogs->Texts("refuse"), QStringList{"element 1 (AF01): Only one component for "
+                                                    "each type allowed per page."});
     EXPECT_EQ(ThePage().Elements().size(), 2);
 
     // Cut, then paste: back where it was, as two steps.

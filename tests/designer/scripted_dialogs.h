@@ -15,7 +15,7 @@ namespace zel::test {
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "ask", "refuse", "warn", "error", "input", "open", "save", "print"
+        QString kind; // "ask", "save?", "refuse", "warn", "error", "input", "open", "save", "print"
         QString text; // the question, message, prompt or dialog title
         QString title;
         QString folder;
@@ -27,8 +27,12 @@ public:
     std::deque<QString> inputs;
     std::deque<QString> openNames;
     std::deque<SaveChoice> saveChoices;
+    std::deque<SaveAnswer> saveAnswers; // when empty: Cancel
     // A print dialog answered with a name prints to that PDF file; with none it is cancelled.
     std::deque<QString> printFiles;
+    // When set, the printer the pilot picks prints at this resolution on paper of this size.
+    int printResolution = 0;
+    QPageSize::PageSizeId printPaper = QPageSize::A4;
 
     QList<Shown> shown;
 
@@ -38,6 +42,14 @@ public:
             return false;
         const bool answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    SaveAnswer AskToSave(QWidget*, const QString& question) override {
+        shown.append({QStringLiteral("save?"), question, QStringLiteral("Confirmation"), {}, {}});
+        if (saveAnswers.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
     void Refuse(QWidget*, const QString& text) override {
@@ -77,11 +89,16 @@ public:
         return choice;
     }
 
+    // Records the file name the dialog proposes as its text and the document's name as its title.
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
-        shown.append({QStringLiteral("print"), {}, {}, {}, {}});
+        shown.append(
+            {QStringLiteral("print"), printer.outputFileName(), printer.docName(), {}, {}});
         if (printFiles.empty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
+        if (printResolution != 0)
+            printer.setResolution(printResolution);
+        printer.setPageSize(QPageSize(printPaper));
         printer.setOutputFileName(printFiles.front());
         printFiles.pop_front();
         return true;

@@ -49,19 +49,20 @@ TEST_F(ShellTest, WindowOpensAtItsSmallestWithTitleAndVersionLabelSetWhenFirstSh
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
-TEST_F(ShellTest, AGrownWindowGivesTheRoomToTheCanvasAlone) {
+TEST_F(ShellTest, AGrownWindowGivesTheRoomToTheCanvasAreaAndTheLog) {
     MainWindow& main = Open();
     const QSize extra(402, 327);
     main.resize(QSize(898, 473) + extra);
     QCoreApplication::processEvents();
     ASSERT_EQ(main.size(), QSize(898, 473) + extra);
     // Parts that keep size and place; the property panel and file commands stay at the canvas'
-    // right, the palette at the window's right edge, growing in height.
+    // right, the palette at the window's right edge, growing in height as the left strip does;
+    // the page in the middle of its room; the uploader's log takes the extra room.
     const struct {
         const char* name;
         QRect rect;
     } places[] = {
-        {"leftStrip", {0, 0, 190, 470}},
+        {"leftStrip", {0, 0, 190, 470 + 327}},
         {"logo", {4, 3, 200, 43}},
         {"xSpin", {309 + 402, 24, 51, 20}},
         {"sizeGroup", {251 + 402, 223, 178, 40}},
@@ -69,7 +70,8 @@ TEST_F(ShellTest, AGrownWindowGivesTheRoomToTheCanvasAlone) {
         {"palette", {638 + 402, 0, 260, 471 + 327}},
         {"paletteScroll", {0, 0, 260, 471 + 327}},
         {"canvasScroll", {0, 0, 244 + 402, 324 + 327}},
-        {"pageCanvas", {0, 0, 244, 324}},
+        {"pageCanvas", {(244 + 402 - 244) / 2, (324 + 327 - 324) / 2, 244, 324}},
+        {"logFrame", {8, 40, 419 + 402, 288 + 327}},
     };
     for (const auto& place : places)
         EXPECT_EQ(PlaceOf(Child<QWidget>(place.name)), place.rect) << place.name;

@@ -350,16 +350,26 @@ TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheDialog) {
     }
 
     int barAtStart = -1, maximum = 0;
+    bool setLocked = false;
+    QString sending;
     QObject::connect(Worker(), &LinkWorker::ConnectionActiveChanged, &main, [&](bool active) {
         if (active) {
             barAtStart = Child<QProgressBar>("progressBar")->value();
             maximum = Child<QProgressBar>("progressBar")->maximum();
+            // No page can be cleared or replaced while the set is on its way.
+            setLocked = !dialog->findChild<QPushButton*>("clearButton")->isEnabled() &&
+                        !dialog->findChild<QPushButton*>("openSetButton")->isEnabled();
+            sending = dialog->findChild<QLabel*>("sendingLabel")->text();
         }
     });
     const UploadReport report = UploadBy(dialog->findChild<QPushButton*>("uploadSetButton"));
     EXPECT_EQ(report.written, (QList<int>{1, 4, 9}));
     EXPECT_EQ(barAtStart, 0);
     EXPECT_EQ(maximum, 3 * 9313);
+    EXPECT_TRUE(setLocked);
+    EXPECT_EQ(sending, "Sending: Page 1 Tarvex flight thermal (thermal.dat), Page 4 Tarvex start "
+                       "glide (glide.dat), Page 9 Compass (compass.dat)");
+    EXPECT_TRUE(dialog->findChild<QPushButton*>("openSetButton")->isEnabled());
     QByteArray block;
     for (auto [number, path, id] :
          {std::tuple{1, thermal, 201}, {4, glide, 209}, {9, compass, 206}}) {
@@ -420,9 +430,11 @@ TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
         EXPECT_FALSE(thumbnail->pixmap().isNull()) << number;
     }
 
-    // Saved where the pilot chooses, the set reads back the same.
+    // Saved where the pilot chooses (the starter pages copied beside it), the set reads back the
+    // same.
     const QString saved = home.Path() + "/mine.zelset";
     dialogs->saveChoices.push_back({saved, 0});
+    dialogs->answers.push_back(true);
     dialog->ClearPage(12);
     dialog->SaveSet();
     EXPECT_EQ(dialog->SetFile(), saved);

@@ -108,7 +108,7 @@ TEST_F(ClipboardEditsTest, RefusalsAndForeignTextLeaveThePageAsItWas) {
     // A second field of the same kind, as placing refuses it.
     PasteOutcome outcome = Paste(fieldJson);
     EXPECT_EQ(outcome.result, PasteOutcome::Result::Refused);
-    EXPECT_EQ(outcome.message, kOnePerKindMessage);
+    EXPECT_EQ(outcome.message, "element 1 (AF01): " + QString::fromUtf8(kOnePerKindMessage));
 
     // Text that is not page JSON is none of ours; page JSON with a bad element says so.
     for (const QByteArray& foreign :
@@ -125,7 +125,7 @@ TEST_F(ClipboardEditsTest, RefusalsAndForeignTextLeaveThePageAsItWas) {
     document.Select(ThePage().Elements().last().name);
     EXPECT_EQ(DuplicateSelectedLabel(document, "Duplicate"), kMaxLabelsMessage);
     outcome = Paste(R"({"elements": [{"kind": 30, "left": 0, "top": 0}]})");
-    EXPECT_EQ(outcome.message, kMaxLabelsMessage);
+    EXPECT_EQ(outcome.message, "element 1 (AF01): " + QString::fromUtf8(kMaxLabelsMessage));
     EXPECT_EQ(PageToJson(ThePage()), full);
     EXPECT_EQ(document.History().count(), 0);
     EXPECT_NE(before, full);

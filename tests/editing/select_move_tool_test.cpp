@@ -139,7 +139,7 @@ TEST_F(SelectMoveToolTest, PointerPositionIsInThePixelsOfWhatThePointerIsOn) {
     tool.Move({90, 95}, Qt::ControlModifier); // no snapping: the field lands where dragged
     EXPECT_EQ(shown.last(), (QVariantList{"-10", "-5"}));
     EXPECT_TRUE(tool.Busy());
-    EXPECT_FALSE(tool.OpensElementMenu({90, 95}));
+    EXPECT_EQ(tool.ContextClick({90, 95}), SelectMoveTool::ContextMenu::None);
     tool.Release(Qt::LeftButton, {90, 95});
     EXPECT_FALSE(tool.Busy());
     EXPECT_EQ(Where(field), QPoint(85, 88));
@@ -173,15 +173,36 @@ TEST_F(SelectMoveToolTest, DragSnapsFromWhereItBeganShowsGuidesAndCtrlSuspends) 
     EXPECT_EQ(Where(anchor), QPoint(150, 40));
 }
 
-TEST_F(SelectMoveToolTest, ShiftArrowStepsOneGridSpacingWhileTheGridShows) {
+TEST_F(SelectMoveToolTest, ShiftArrowGoesOntoTheNextGridLineWhileTheGridShows) {
     const QString field = Place("img26", 20, 200);
     document.Select(field);
     tool.NudgeKey(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(Where(field), QPoint(30, 200));
+    tool.NudgeKey(Qt::Key_Right, {});
+    EXPECT_EQ(Where(field), QPoint(31, 200));
+
+    // Grid of 8: from anywhere, the left or top edge lands on the next line in the key's
+    // direction; from a line, on the next one; never beyond the page.
     tool.SetView({1, true, 8});
-    tool.NudgeKey(Qt::Key_Down, Qt::ShiftModifier);
-    tool.NudgeKey(Qt::Key_Left, {});
-    EXPECT_EQ(Where(field), QPoint(29, 208));
+    const struct {
+        int key;
+        QPoint to;
+    } steps[] = {
+        {Qt::Key_Right, {32, 200}}, {Qt::Key_Right, {40, 200}}, {Qt::Key_Left, {32, 200}},
+        {Qt::Key_Down, {32, 208}},  {Qt::Key_Up, {32, 200}},    {Qt::Key_Up, {32, 192}},
+    };
+    for (const auto& step : steps) {
+        tool.NudgeKey(step.key, Qt::ShiftModifier);
+        EXPECT_EQ(Where(field), step.to) << step.key;
+    }
+    tool.NudgeKey(Qt::Key_Up, {});
+    tool.NudgeKey(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Where(field), QPoint(24, 191));
+    tool.NudgeKey(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Where(field), QPoint(24, 184));
+    for (int i = 0; i < 4; ++i)
+        tool.NudgeKey(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Where(field), QPoint(0, 184));
 }
 
 } // namespace

@@ -1,0 +1,243 @@
+// The "Page set" dialog on its own: the printed sheet read back from its PDF, starter sets that
+// travel, the unsaved mark and the question on closing, and the dialog during an upload.
+
+#include "designer/page_set_dialog.h"
+#include "model/data_folder.h"
+#include "model/page_set.h"
+#include "render/page_sheet.h"
+#include "scripted_dialogs.h"
+#include "temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace zel::test {
+namespace {
+
+// A PDF's words as pdftotext reads them: each word's first place (left, top in points) and the
+// number of pages.
+struct PdfText {
+    int pages = 0;
+    QMap<QString, QPointF> words;
+};
+
+PdfText ReadPdf(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    PdfText text;
+    text.pages = static_cast<int>(html.count(QStringLiteral("<page ")));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!text.words.contains(match.captured(3)))
+            text.words.insert(match.captured(3),
+                              QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()));
+    }
+    return text;
+}
+
+class PageSetDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(StarterFolder().isEmpty()) << "the build makes the starter pages";
+        dialog = std::make_unique<PageSetDialog>(dialogs, nullptr);
+        dialog->SetFolder(home.Path());
+    }
+
+    QLabel* Thumbnail(int number) {
+        return dialog->findChild<QWidget*>(QString("destination%1").arg(number))
+            ->findChild<QLabel*>("thumbnail");
+    }
+    QPushButton* Button(const char* name) { return dialog->findChild<QPushButton*>(name); }
+
+    // Starts from the starter set and saves it as `path`, answering the copy question Yes.
+    void SaveStarterSet(const QString& path) {
+        dialog->StartFromStarterSet();
+        ASSERT_EQ(dialog->Set().AssignedPages().size(), 12);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        dialogs.saveChoices.push_back({path, 0});
+        dialogs.answers.push_back(true);
+        ASSERT_TRUE(dialog->SaveSet());
+    }
+
+    TempHome home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<PageSetDialog> dialog;
+};
+
+TEST_F(PageSetDialogTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
+    SaveStarterSet(home.Path() + "/club/club.zelset");
+
+    // The saved sheet, as "Save sheet…" writes it, is the reference.
+    const QString saved = home.Path() + "/saved.pdf";
+    dialogs.saveChoices.push_back({saved, 0});
+    dialog->SaveSheet();
+    const PdfText reference = ReadPdf(saved);
+    ASSERT_EQ(reference.pages, 1);
+    for (const char* word : {"club", "01-flight-thermal.dat", "12-map.dat", "Page"})
+        ASSERT_TRUE(reference.words.contains(word)) << word;
+
+    // Printed at two resolutions on A4: one page, every word where the saved sheet has it.
+    for (int resolution : {300, 1200}) {
+        const QString printed = home.Path() + QString("/printed-%1.pdf").arg(resolution);
+        dialogs.printResolution = resolution;
+        dialogs.printFiles.push_back(printed);
+        dialog->PrintSheet();
+        const PdfText text = ReadPdf(printed);
+        EXPECT_EQ(text.pages, 1) << resolution;
+        EXPECT_EQ(text.words.size(), reference.words.size()) << resolution;
+        for (auto it = reference.words.begin(); it != reference.words.end(); ++it) {
+            ASSERT_TRUE(text.words.contains(it.key()))
+                << resolution << " " << it.key().toStdString();
+            const QPointF moved = text.words[it.key()] - it.value();
+            EXPECT_LT(moved.manhattanLength(), 2.0) << resolution << " " << it.key().toStdString();
+        }
+    }
+
+    // On Letter, shorter than A4, the whole sheet is shrunk evenly to fit.
+    dialogs.printResolution = 600;
+    dialogs.printPaper = QPageSize::Letter;
+    dialogs.printFiles.push_back(home.Path() + "/letter.pdf");
+    dialog->PrintSheet();
+    const PdfText letter = ReadPdf(home.Path() + "/letter.pdf");
+    EXPECT_EQ(letter.pages, 1);
+    EXPECT_EQ(letter.words.size(), reference.words.size());
+    const double scale = std::min(612 / 595.276, 792 / 841.89);
+    const auto span = [](const PdfText& text) {
+        return text.words["12-map.dat"] - text.words["01-flight-thermal.dat"];
+    };
+    EXPECT_NEAR(span(letter).x(), span(reference).x() * scale, 1.5);
+    EXPECT_NEAR(span(letter).y(), span(reference).y() * scale, 1.5);
+
+    // The print dialog proposes the set's name beside the set; the document is named after it.
+    const ScriptedDialogs::Shown print = dialogs.shown.last();
+    EXPECT_EQ(print.kind, "print");
+    EXPECT_EQ(print.text, home.Path() + "/club/club.pdf");
+    EXPECT_EQ(print.title, "Page set club");
+}
+
+TEST_F(PageSetDialogTest, SavedStarterSetTravelsWithItsFolder) {
+    SaveStarterSet(home.Path() + "/trip/mine.zelset");
+    // One question names the pages it copies.
+    ASSERT_EQ(dialogs.Texts("ask").size(), 1);
+    EXPECT_TRUE(
+        dialogs.Texts("ask").first().contains("01-flight-thermal.dat, 02-flight-glide.dat"));
+
+    // The set file names its pages beside it, never in the program's folder.
+    QFile file(home.Path() + "/trip/mine.zelset");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\"1\": \"01-flight-thermal.dat\"")) << text.toStdString();
+    EXPECT_FALSE(text.contains("..")) << text.toStdString();
+    EXPECT_FALSE(text.contains("share")) << text.toStdString();
+
+    // Moved elsewhere, the set opens whole: every page is there and shown.
+    ASSERT_TRUE(QDir().rename(home.Path() + "/trip", home.Path() + "/moved"));
+    PageSetDialog reopened(dialogs, nullptr);
+    ASSERT_EQ(reopened.LoadSet(home.Path() + "/moved/mine.zelset"), "");
+    for (int number = 1; number <= 12; ++number) {
+        EXPECT_TRUE(reopened.Set().PageFile(number).startsWith(home.Path() + "/moved/"));
+        EXPECT_FALSE(reopened.findChild<QWidget*>(QString("destination%1").arg(number))
+                         ->findChild<QLabel*>("thumbnail")
+                         ->pixmap()
+                         .isNull())
+            << number;
+    }
+
+    // Saved a second time into the same folder, the copies are reused, not copied again.
+    dialogs.saveChoices.push_back({home.Path() + "/moved/again.zelset", 0});
+    ASSERT_TRUE(reopened.SaveSet());
+    EXPECT_EQ(QDir(home.Path() + "/moved").entryList(QDir::Files).size(), 14);
+
+    // Answering No to the copy question saves nothing.
+    dialog->StartFromStarterSet();
+    dialogs.saveChoices.push_back({home.Path() + "/no.zelset", 0});
+    EXPECT_FALSE(dialog->SaveSet());
+    EXPECT_FALSE(QFile::exists(home.Path() + "/no.zelset"));
+}
+
+TEST_F(PageSetDialogTest, TitleMarksChangesAndClosingAsksAboutThem) {
+    SaveStarterSet(home.Path() + "/mine.zelset");
+    EXPECT_EQ(dialog->windowTitle(), "Page set mine[*]");
+    EXPECT_FALSE(dialog->isWindowModified());
+    dialog->show();
+
+    dialog->ClearPage(5);
+    EXPECT_TRUE(dialog->isWindowModified());
+    // Cancel keeps the dialog and the change.
+    Button("closeButton")->click();
+    ASSERT_EQ(dialogs.Texts("save?").size(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Set().PageFile(5), "");
+    // Opening another set asks too; Cancel opens nothing.
+    dialog->OpenSet();
+    EXPECT_EQ(dialogs.Texts("save?").size(), 2);
+    EXPECT_TRUE(dialogs.Texts("open").isEmpty());
+    // Discard closes and forgets the change.
+    dialogs.saveAnswers.push_back(Dialogs::SaveAnswer::Discard);
+    Button("closeButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->Set().PageFile(5).isEmpty());
+    EXPECT_FALSE(dialog->IsUnsaved());
+
+    // Save writes the set, then closes.
+    dialog->show();
+    dialog->ClearPage(7);
+    dialogs.saveAnswers.push_back(Dialogs::SaveAnswer::Save);
+    dialogs.saveChoices.push_back({home.Path() + "/mine.zelset", 0});
+    Button("closeButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    PageSet back;
+    ASSERT_EQ(ReadPageSet(home.Path() + "/mine.zelset", back), "");
+    EXPECT_EQ(back.PageFile(7), "");
+    EXPECT_EQ(back.AssignedPages().size(), 11);
+}
+
+TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
+    SaveStarterSet(home.Path() + "/mine.zelset");
+    dialog->ClearPage(2);
+    QSignalSpy requested(dialog.get(), &PageSetDialog::UploadRequested);
+    dialog->UploadSet();
+    ASSERT_EQ(requested.size(), 1);
+    dialog->SetUploadAllowed(false);
+
+    for (const char* name : {"openSetButton", "starterSetButton", "uploadSetButton"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->objectName() == "assignButton" || button->objectName() == "clearButton") {
+            EXPECT_FALSE(button->isEnabled());
+        }
+    }
+    // Saving, printing and closing stay possible: they change nothing that is sent.
+    EXPECT_TRUE(Button("saveSetButton")->isEnabled());
+    EXPECT_TRUE(Button("printSheetButton")->isEnabled());
+    const QString sending = dialog->findChild<QLabel*>("sendingLabel")->text();
+    EXPECT_TRUE(sending.startsWith("Sending: Page 1 ")) << sending.toStdString();
+    EXPECT_TRUE(sending.contains("(12-map.dat)")) << sending.toStdString();
+    EXPECT_FALSE(sending.contains("02-flight-glide.dat")) << sending.toStdString();
+
+    dialog->UploadEnded();
+    dialog->SetUploadAllowed(true);
+    EXPECT_TRUE(Button("openSetButton")->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QLabel*>("sendingLabel")->isHidden());
+
+    // A set refused before it connected is not what a later single page upload sends.
+    dialog->UploadSet();
+    dialog->UploadEnded();
+    dialog->SetUploadAllowed(false);
+    EXPECT_FALSE(dialog->findChild<QLabel*>("sendingLabel")->text().startsWith("Sending"));
+}
+
+} // namespace
+} // namespace zel::test
