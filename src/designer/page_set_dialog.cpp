@@ -459,7 +459,7 @@ void PageSetDialog::UploadSet() {
     }
     QStringList sent;
     for (const PageWrite& page : std::as_const(pages))
-        sent.append(QStringLiteral("%1 (%2)").arg(Caption(page.number), page.name));
+        sent.append(QStringLiteral("%1 (%2)").arg(DestinationCaption(page.number), page.name));
     mSending = sent.join(QStringLiteral(", "));
     emit UploadRequested(pages);
 }
