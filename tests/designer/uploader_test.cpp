@@ -208,11 +208,19 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
 // The window goes in the middle of a transfer: its parts go before the document, settings and
 // dialogs they refer to, and the link ends with them (the sanitizers see any use after free).
 TEST_F(UploaderTest, TheWindowCanGoDuringATransfer) {
+    // Answers a little slowly, so that the transfer is still under way when the window goes.
+    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.replyDelayMs = 10});
     OpenWithInstrument();
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
-    QSignalSpy progress(Worker(), &LinkWorker::ProgressChanged);
+    int reached = 0;
+    QObject::connect(Worker(), &LinkWorker::ProgressChanged, window.get(),
+                     [&](int value) { reached = std::max(reached, value); });
     QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toInt() >= 1000, 30000);
+    QElapsedTimer clock;
+    clock.start();
+    while (reached < 1000 && !clock.hasExpired(30'000))
+        QTest::qWait(5);
+    ASSERT_GE(reached, 1000) << "the transfer never got under way";
     window.reset();
     EXPECT_LT(sim->MemoryWrites(), 38);
 }
