@@ -15,6 +15,15 @@ QString PaletteSearchCaption(const PaletteItem& item) {
              item.textColour == 0 ? QStringLiteral("black") : QStringLiteral("grey"));
 }
 
+const PaletteGroup& GroupOfPaletteItem(int index) {
+    for (const PaletteGroup& group : kPaletteGroups) {
+        if (index < group.firstItem + group.itemCount) {
+            return group;
+        }
+    }
+    return kPaletteGroups[std::size(kPaletteGroups) - 1];
+}
+
 QList<int> PaletteMatches(QStringView typed) {
     const QStringView wanted = typed.trimmed();
     QList<int> matches;

@@ -15,6 +15,9 @@ namespace zel {
 // text sample (which shows none) "Free text" with its size and colour ("Free text, small, grey").
 QString PaletteSearchCaption(const PaletteItem& item);
 
+// The group that holds the item at `index` of kPaletteItems.
+const PaletteGroup& GroupOfPaletteItem(int index);
+
 // Indices into kPaletteItems, in palette order, of the items whose search caption holds the
 // typed text anywhere, in any case. Spaces around the text do not count; an empty text finds every
 // item.

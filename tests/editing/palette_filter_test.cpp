@@ -30,6 +30,9 @@ TEST(PaletteFilterTest, FindsItemsByAnyPartOfTheirCaptionAcrossGroups) {
         EXPECT_EQ(NamesOf(PaletteMatches(QString::fromLatin1(c.typed))), c.names) << c.typed;
     }
     EXPECT_EQ(PaletteMatches(u"").size(), 73);
+    EXPECT_STREQ(GroupOfPaletteItem(0).caption, "Time");
+    EXPECT_STREQ(GroupOfPaletteItem(40).caption, "Efficiency");
+    EXPECT_STREQ(GroupOfPaletteItem(72).caption, "Status, info and map");
     EXPECT_EQ(PaletteMatches(u"  ").size(), 73);
 }
 
