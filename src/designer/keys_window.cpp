@@ -80,7 +80,7 @@ KeysWindow::KeysWindow(QWidget* parent) : QDialog(parent), mList(new QTreeWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(mList);
-    resize(560, 520);
+    resize(560, 660);
 }
 
 KeysWindow* ShowKeysWindow(QWidget* window) {
