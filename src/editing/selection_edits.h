@@ -1,0 +1,61 @@
+#pragma once
+
+// Edits of everything selected at once, each one undo step: deleting, restacking, lining up,
+// nudging and the option choices of the property panel. They act on the document's selection;
+// elements not selected stay as they are.
+
+#include "editing/arrange.h"
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+namespace zel {
+
+class Page;
+class PageDocument;
+
+// The question Delete asks: the one-element question, or "Delete the N selected elements?".
+QString DeleteQuestion(int count);
+
+// Removes every selected element as one step named `stepName`. Returns whether any went.
+bool DeleteSelected(PageDocument& document, const QString& stepName);
+
+// Brings the selected elements to the top of the stacking order (or sends them to the bottom),
+// keeping their order among themselves. Returns whether the order changed.
+bool RestackSelected(PageDocument& document, bool toFront, const QString& stepName);
+
+// The arrangements in the order the menu lists them.
+inline constexpr Arrangement kArrangements[] = {
+    Arrangement::AlignLeft,
+    Arrangement::AlignRight,
+    Arrangement::AlignTop,
+    Arrangement::AlignBottom,
+    Arrangement::AlignHorizontalCentres,
+    Arrangement::AlignVerticalCentres,
+    Arrangement::DistributeHorizontally,
+    Arrangement::DistributeVertically,
+};
+
+// The key of an arrangement: Alt+A, D, W, S (left, right, top, bottom), Alt+H and Alt+V (centres),
+// Alt+Shift+H and Alt+Shift+V (distribute).
+QKeySequence ArrangementShortcut(Arrangement arrangement);
+
+// The caption of an arrangement in the menu, which is also the name of its undo step.
+QString ArrangementCaption(Arrangement arrangement);
+
+// Lines up the selected elements (see Arrange) as one step. Returns whether any moved.
+bool ArrangeSelected(PageDocument& document, Arrangement arrangement);
+
+// Moves every selected element that can move by `step` along its free axes; the selection stops
+// as a whole at the page edges. Consecutive nudges of the same selection join into one step.
+// Returns whether anything moved.
+bool NudgeSelected(PageDocument& document, QPoint step, const QString& stepName);
+
+// Runs `change` on every selected element it applies to (in stacking order), as one step named
+// `stepName`; `change` returns whether it changed the element. Returns whether any changed.
+bool EditSelected(PageDocument& document, const QString& stepName,
+                  const std::function<bool(Page&, const QString&)>& change);
+
+} // namespace zel
