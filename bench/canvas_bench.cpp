@@ -168,13 +168,13 @@ int main(int argc, char** argv) {
     Page page;
     FillPage(page);
     const QString dragged = page.Elements().first().name;
-    page.Select(dragged);
+    const PageMarks marks{{dragged}, {dragged}};
     std::printf("page: %d elements; view %d x %d; median processor time of %d repaints, ms\n",
                 int(page.Elements().size()), view.width(), view.height(), repeats);
 
     const double renderMs = Time(repeats, [&](int i) {
         page.MoveTo(dragged, i % 2, 0);
-        (void)RenderPage(page, true);
+        (void)RenderPage(page, marks);
     });
     std::printf("RenderPage alone: %.2f ms\n\n", renderMs);
 
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%-9s%-9s", "grid", "grid-pen");
     std::printf("  | whole repaint with 'source': RenderPage + enlarge + grid + guide\n");
-    const QImage picture = RenderPage(page, true);
+    const QImage picture = RenderPage(page, marks);
     for (int zoom = 1; zoom <= 8; ++zoom) {
         const QRect visible = VisibleRect(zoom, view);
         QImage target(visible.size(), QImage::Format_ARGB32_Premultiplied);
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         std::printf("%-9.2f%-9.2f", overlayMs, penMs);
         const double wholeMs = Time(repeats, [&](int i) {
             page.MoveTo(dragged, i % 2, 0);
-            const QImage fresh = RenderPage(page, true);
+            const QImage fresh = RenderPage(page, marks);
             Paint(target, SourceOnly, fresh, zoom, visible, true);
         });
         std::printf("  | %.2f ms\n", wholeMs);

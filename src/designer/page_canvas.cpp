@@ -24,6 +24,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QUndoStack>
 #include <cmath>
 
 namespace zel {
@@ -54,7 +55,7 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
         connect(&page, signal, this, &PageCanvas::Invalidate);
     connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
     connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::SelectionChanged, this, &PageCanvas::Invalidate);
+    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
     // After placing, the Delete and arrow keys act on the new element at once.
     connect(&mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
@@ -143,7 +144,7 @@ void PageCanvas::InvalidateGuides() {
 
 const QImage& PageCanvas::Picture() const {
     if (!mValid) {
-        mPicture = CanvasPicture(mDocument.CurrentPage());
+        mPicture = CanvasPicture(mDocument);
         mValid = true;
     }
     return mPicture;
@@ -256,19 +257,13 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
 void PageCanvas::BuildElementMenu() {
     mElementMenu = new QMenu(this);
     mElementMenu->setObjectName(QStringLiteral("elementMenu"));
-    QUndoStack& history = mDocument.History();
     // "Undo Move", "Redo Border": the step's name follows the history. A value typed in the
     // panel is committed first, as for the keys.
-    QAction* undo = history.createUndoAction(mElementMenu, tr("Undo"));
+    QAction* undo = mElementMenu->addAction(QString());
     undo->setObjectName(QStringLiteral("undoAction"));
-    disconnect(undo, &QAction::triggered, nullptr, nullptr);
-    connect(undo, &QAction::triggered, this, [this] { mDocument.Undo(); });
-    QAction* redo = history.createRedoAction(mElementMenu, tr("Redo"));
+    QAction* redo = mElementMenu->addAction(QString());
     redo->setObjectName(QStringLiteral("redoAction"));
-    disconnect(redo, &QAction::triggered, nullptr, nullptr);
-    connect(redo, &QAction::triggered, this, [this] { mDocument.Redo(); });
-    mElementMenu->addAction(undo);
-    mElementMenu->addAction(redo);
+    FollowHistory(undo, redo);
     mElementMenu->addSeparator();
 
     const auto add = [this](const char* objectName, const QString& caption,
@@ -284,6 +279,26 @@ void PageCanvas::BuildElementMenu() {
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
 }
 
+void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
+    const QUndoStack& history = mDocument.History();
+    const auto showUndo = [undo, steps = &history] {
+        undo->setEnabled(steps->canUndo());
+        undo->setText(tr("Undo %1").arg(steps->undoText()).trimmed());
+    };
+    const auto showRedo = [redo, steps = &history] {
+        redo->setEnabled(steps->canRedo());
+        redo->setText(tr("Redo %1").arg(steps->redoText()).trimmed());
+    };
+    connect(&history, &QUndoStack::canUndoChanged, undo, showUndo);
+    connect(&history, &QUndoStack::undoTextChanged, undo, showUndo);
+    connect(&history, &QUndoStack::canRedoChanged, redo, showRedo);
+    connect(&history, &QUndoStack::redoTextChanged, redo, showRedo);
+    connect(undo, &QAction::triggered, this, [this] { mDocument.Undo(); });
+    connect(redo, &QAction::triggered, this, [this] { mDocument.Redo(); });
+    showUndo();
+    showRedo();
+}
+
 bool PageCanvas::event(QEvent* event) {
     // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
     // page they move the focus on as anywhere else.
@@ -295,7 +310,8 @@ bool PageCanvas::event(QEvent* event) {
                 const Page& page = mDocument.CurrentPage();
                 const bool backwards =
                     key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-                mDocument.Select(NextInStackingOrder(page.Elements(), page.Selected(), backwards));
+                mDocument.Select(NextInStackingOrder(page.Elements(),
+                                                     mDocument.Selected().Current(), backwards));
             }
             return true;
         }
@@ -307,7 +323,7 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
     // The delete question would take the pointer from a held button (its release would never
     // reach the canvas); keys wait until the release.
     if (event->key() == Qt::Key_Delete) {
-        if (!mDocument.CurrentPage().Selected().isEmpty() && !mTool.Busy())
+        if (!mDocument.Selected().Current().isEmpty() && !mTool.Busy())
             Guarded([this] { DeleteSelected(); });
         return;
     }
@@ -335,13 +351,13 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void PageCanvas::CopySelected() {
-    const QByteArray json = SelectedElementJson(mDocument.CurrentPage());
+    const QByteArray json = SelectedElementJson(mDocument);
     if (!json.isEmpty())
         QGuiApplication::clipboard()->setText(QString::fromUtf8(json));
 }
 
 void PageCanvas::CutSelected() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (selected.isEmpty())
         return;
     CopySelected();
@@ -365,20 +381,20 @@ void PageCanvas::DuplicateSelectedLabel() {
 void PageCanvas::DeleteSelected() {
     if (!mDialogs.Ask(window(), QStringLiteral("Do you confirm this object deletion?")))
         return;
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Delete"), [&](Page& page) { return page.Remove(selected); });
 }
 
 void PageCanvas::BringSelectedToFront() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Bring to front"),
                        [&](Page& page) { return page.BringToFront(selected); });
 }
 
 void PageCanvas::SendSelectedToBack() {
-    const QString selected = mDocument.CurrentPage().Selected();
+    const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty())
         mDocument.Edit(tr("Send to back"), [&](Page& page) { return page.SendToBack(selected); });
 }

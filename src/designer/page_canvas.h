@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QAction;
 class QMenu;
 
 namespace zel {
@@ -98,6 +99,8 @@ private:
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     void BuildElementMenu();
+    // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
+    void FollowHistory(QAction* undo, QAction* redo);
     template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;

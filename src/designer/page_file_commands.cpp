@@ -86,8 +86,8 @@ void PageFileCommands::Save() {
         return;
     // The chosen file type decides what is written, whatever the name's extension.
     if (choice.filterIndex == kPageBitmapTypeIndex) {
-        const BitmapExportResult result =
-            ExportPageBitmap(mDocument.CurrentPage(), choice.fileName);
+        const BitmapExportResult result = ExportPageBitmap(
+            mDocument.CurrentPage(), MarksOf(mDocument.Selected()), choice.fileName);
         if (!result.ok)
             throw FileError(result.message);
         return;

@@ -151,7 +151,7 @@ void PageSetDialog::Refresh(int number) {
             // A record the catalogue does not know is left out of the picture; the upload sends
             // the file as it is.
             DecodePage(QByteArrayView(block).first(kImageSize), page, FreeTextMeasure());
-            shown.picture = RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight);
+            shown.picture = PagePicture(page);
         } else {
             shown.problem = read.outcome == PageFileRead::Outcome::Unreadable
                                 ? QStringLiteral("Cannot be read")

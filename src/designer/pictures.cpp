@@ -1,5 +1,6 @@
 #include "designer/pictures.h"
 
+#include "editing/page_document.h"
 #include "render/artwork.h"
 #include "render/element_picture.h"
 #include "render/field_renderer.h"
@@ -9,8 +10,13 @@
 
 namespace zel {
 
-QImage CanvasPicture(const Page& page) {
-    return RenderPage(page, true);
+PageMarks MarksOf(const Selection& selection) {
+    const QStringList names = selection.Names();
+    return {QSet<QString>(names.begin(), names.end()), selection.Outlined()};
+}
+
+QImage CanvasPicture(const PageDocument& document) {
+    return RenderPage(document.CurrentPage(), MarksOf(document.Selected()));
 }
 
 QImage PaletteItemPicture(QStringView paletteName) {

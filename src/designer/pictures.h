@@ -4,6 +4,7 @@
 // shows it, the palette items, the window's artwork, and the measure of free text labels.
 
 #include "model/element.h"
+#include "render/page_renderer.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -11,11 +12,15 @@
 
 namespace zel {
 
-class Page;
+class PageDocument;
+class Selection;
+
+// The marks the renderer draws for a selection.
+PageMarks MarksOf(const Selection& selection);
 
 // The 244 x 324 canvas picture: the 240 x 320 page at the top left with every element in
-// stacking order and its selection marks.
-QImage CanvasPicture(const Page& page);
+// stacking order and the document's selection marks.
+QImage CanvasPicture(const PageDocument& document);
 
 // The picture of a palette item ("img26", "gra031", "txt130").
 QImage PaletteItemPicture(QStringView paletteName);

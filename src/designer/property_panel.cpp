@@ -39,11 +39,10 @@ PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* 
     Build();
     ConnectEditors();
 
-    const Page& page = mDocument.CurrentPage();
-    connect(&page, &Page::SelectionChanged, this, [this] { ShowSelected(); });
-    connect(&page, &Page::ElementChanged, this, [this, &page](const QString& name) {
-        // The panel follows every change of the selected element, wherever it came from.
-        if (name == page.Selected())
+    connect(&mDocument.Selected(), &Selection::Changed, this, [this] { ShowSelected(); });
+    connect(&mDocument.CurrentPage(), &Page::ElementChanged, this, [this](const QString& name) {
+        // The panel follows every change of the current element, wherever it came from.
+        if (name == mDocument.Selected().Current())
             ShowSelected();
     });
     connect(&mDocument, &PageDocument::PendingEditsRequested, this,
@@ -162,7 +161,7 @@ void PropertyPanel::CommitTypedValues() {
 }
 
 void PropertyPanel::ShowSelected() {
-    const Element* selected = mDocument.CurrentPage().SelectedElement();
+    const Element* selected = mDocument.Selected().CurrentElement();
     if (!selected) {
         ShowNothing();
         return;
@@ -208,7 +207,7 @@ void PropertyPanel::ShowNothing() {
 }
 
 QString PropertyPanel::Target() const {
-    const Element* selected = mDocument.CurrentPage().SelectedElement();
+    const Element* selected = mDocument.Selected().CurrentElement();
     return mFilling || !selected ? QString() : selected->name;
 }
 

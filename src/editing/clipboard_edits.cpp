@@ -29,16 +29,14 @@ void AddPlanned(PageDocument& document, const PastePlan& plan, const QString& st
 
 } // namespace
 
-QByteArray SelectedElementJson(const Page& page) {
-    const Element* selected = page.SelectedElement();
+QByteArray SelectedElementJson(const PageDocument& document) {
+    const Element* selected = document.Selected().CurrentElement();
     if (!selected) {
         return {};
     }
     Page one;
-    Element copy = *selected;
-    copy.outlined = false;
-    one.Add(copy);
-    one.KeepInside(copy.name);
+    one.Add(*selected);
+    one.KeepInside(selected->name);
     return PageToJson(one);
 }
 
@@ -66,7 +64,7 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
 }
 
 QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName) {
-    const Element* selected = document.CurrentPage().SelectedElement();
+    const Element* selected = document.Selected().CurrentElement();
     if (!selected || ClassOf(*selected) != ElementClass::FreeText) {
         return {};
     }

@@ -11,13 +11,12 @@
 
 namespace zel {
 
-class Page;
 class PageDocument;
 
-// The selected element as page JSON ({"elements": [ ... ]}), "" when nothing is selected. An
+// The current element as page JSON ({"elements": [ ... ]}), "" when nothing is selected. An
 // element left across an edge (a graphic field dropped so) is copied where it would be kept
 // inside the page, so the JSON is one the page rules accept.
-QByteArray SelectedElementJson(const Page& page);
+QByteArray SelectedElementJson(const PageDocument& document);
 
 struct PasteOutcome {
     enum class Result {

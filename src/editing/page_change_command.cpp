@@ -8,20 +8,10 @@ namespace zel {
 
 namespace {
 
-Element WithoutMark(Element element) {
-    element.outlined = false;
-    return element;
-}
-
-QList<Element> SortedByName(const QList<Element>& elements) {
-    QList<Element> sorted;
-    sorted.reserve(elements.size());
-    for (const Element& element : elements) {
-        sorted.append(WithoutMark(element));
-    }
-    std::sort(sorted.begin(), sorted.end(),
+QList<Element> SortedByName(QList<Element> elements) {
+    std::sort(elements.begin(), elements.end(),
               [](const Element& a, const Element& b) { return a.name < b.name; });
-    return sorted;
+    return elements;
 }
 
 } // namespace
@@ -30,45 +20,36 @@ bool SamePageFile(const QList<Element>& a, const QList<Element>& b) {
     return SortedByName(a) == SortedByName(b);
 }
 
-bool SameElements(const QList<Element>& a, const QList<Element>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (WithoutMark(a[i]) != WithoutMark(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-PageChangeCommand::PageChangeCommand(PageDocument& document, const QString& text,
-                                     QList<Element> before, QList<Element> after, int mergeId,
-                                     const QString& subject)
+PageChangeCommand::PageChangeCommand(PageDocument& document, const QString& text, PageState before,
+                                     PageState after, int mergeKey, const QString& subject)
     : QUndoCommand(text), mDocument(document), mBefore(std::move(before)), mAfter(std::move(after)),
-      mMergeId(mergeId), mSubject(subject), mChangesPageFile(!SamePageFile(mBefore, mAfter)) {}
+      mMergeKey(mergeKey), mSubject(subject),
+      mChangesPageFile(!SamePageFile(mBefore.elements, mAfter.elements)) {}
 
 void PageChangeCommand::redo() {
     if (mApplied) {
         mApplied = false;
         return;
     }
-    mDocument.RestoreElements(mAfter);
+    mDocument.RestoreElements(mAfter.elements, mAfter.outlined);
 }
 
 void PageChangeCommand::undo() {
-    mDocument.RestoreElements(mBefore);
+    mDocument.RestoreElements(mBefore.elements, mBefore.outlined);
 }
 
 bool PageChangeCommand::mergeWith(const QUndoCommand* other) {
+    if (other->id() != kId) {
+        return false;
+    }
     const auto* next = static_cast<const PageChangeCommand*>(other);
-    if (next->mMergeId != mMergeId || next->mSubject != mSubject) {
+    if (mMergeKey < 0 || next->mMergeKey != mMergeKey || next->mSubject != mSubject) {
         return false;
     }
     mAfter = next->mAfter;
-    mChangesPageFile = !SamePageFile(mBefore, mAfter);
+    mChangesPageFile = !SamePageFile(mBefore.elements, mAfter.elements);
     // Nudged back to where the run started: nothing is left to undo.
-    setObsolete(SameElements(mBefore, mAfter));
+    setObsolete(mBefore.elements == mAfter.elements);
     return true;
 }
 

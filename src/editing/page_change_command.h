@@ -1,32 +1,42 @@
 #pragma once
 
 // The one undo step of the designer: the page's elements before and after an edit. Every edit
-// (place, move, resize, a property, delete, restacking, clear) is one of these, so undo and redo
-// give back exactly the elements that were there, in their stacking order.
+// (place, move, resize, a property, delete, restacking, clear) is one of these; undo and redo put
+// back exactly the elements that differ, in their stacking order.
 
 #include "model/element.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <QUndoCommand>
 
 namespace zel {
 
 class PageDocument;
 
+// The elements of a page and the names outlined among them, as a step records them.
+struct PageState {
+    QList<Element> elements;
+    QSet<QString> outlined;
+};
+
 class PageChangeCommand : public QUndoCommand {
 public:
-    // Steps with the same merge id and the same subject element join into one while they follow
+    // The id() of every page change: the document tells its steps by it.
+    static constexpr int kId = 1;
+    // Steps with the same merge key and the same subject element join into one while they follow
     // each other (arrow-key nudges); -1 never merges.
-    static constexpr int kNudgeMergeId = 1;
+    static constexpr int kNudgeMergeKey = 1;
 
-    PageChangeCommand(PageDocument& document, const QString& text, QList<Element> before,
-                      QList<Element> after, int mergeId = -1, const QString& subject = {});
+    PageChangeCommand(PageDocument& document, const QString& text, PageState before,
+                      PageState after, int mergeKey = -1, const QString& subject = {});
 
     // The edit was made on the page before the step was recorded, so the first redo has nothing
     // to do.
     void redo() override;
     void undo() override;
-    int id() const override { return mMergeId; }
+    int id() const override { return kId; }
     bool mergeWith(const QUndoCommand* other) override;
 
     // Whether the step changes what a page file holds. Restacking does not: the page image places
@@ -35,19 +45,15 @@ public:
 
 private:
     PageDocument& mDocument;
-    QList<Element> mBefore;
-    QList<Element> mAfter;
-    int mMergeId;
+    PageState mBefore;
+    PageState mAfter;
+    int mMergeKey;
     QString mSubject;
     bool mChangesPageFile;
     bool mApplied = true;
 };
 
 // Whether two element lists give the same page file: the same elements, whatever their order.
-// Selection marks do not count.
 bool SamePageFile(const QList<Element>& a, const QList<Element>& b);
-
-// Whether two element lists are the same, order included. Selection marks do not count.
-bool SameElements(const QList<Element>& a, const QList<Element>& b);
 
 } // namespace zel

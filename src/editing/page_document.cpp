@@ -13,19 +13,19 @@ PageDocument::PageDocument(QObject* parent) : QObject(parent) {
 }
 
 void PageDocument::Select(const QString& name) {
-    mPage.Select(name);
+    mSelection.SelectOnly(name);
 }
 
-bool PageDocument::Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeId,
+bool PageDocument::Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeKey,
                         const QString& subject) {
-    const QList<Element> before = mPage.Elements();
+    const PageState before = Take();
     const bool result = change(mPage);
-    Record(text, before, mergeId, subject);
+    Record(text, before, mergeKey, subject);
     return result;
 }
 
 void PageDocument::BeginGesture() {
-    mGestureStart = mPage.Elements();
+    mGestureStart = Take();
     mInGesture = true;
 }
 
@@ -35,9 +35,9 @@ bool PageDocument::EndGesture(const QString& text) {
     }
     mInGesture = false;
     mUnsavedDuringGesture = false;
-    const bool changed = !SameElements(mGestureStart, mPage.Elements());
+    const bool changed = mGestureStart.elements != mPage.Elements();
     Record(text, mGestureStart, -1, {});
-    mGestureStart.clear();
+    mGestureStart = {};
     return changed;
 }
 
@@ -49,9 +49,11 @@ void PageDocument::MarkUnsavedDuringGesture() {
 }
 
 PlacementResult PageDocument::Place(const PlacementRequest& request, const TextMeasure& measure) {
-    const QList<Element> before = mPage.Elements();
+    const PageState before = Take();
     const PlacementResult result = CreateFromPalette(mPage, request, measure);
     if (result.Placed()) {
+        // Selected before the step is recorded, so a redo brings it back outlined.
+        mSelection.SelectOnly(result.name);
         Record(tr("Place"), before, -1, {});
         emit ElementPlaced(result.name);
     }
@@ -59,7 +61,7 @@ PlacementResult PageDocument::Place(const PlacementRequest& request, const TextM
 }
 
 void PageDocument::Clear() {
-    const QList<Element> before = mPage.Elements();
+    const PageState before = Take();
     mPage.Clear();
     Record(tr("Clear"), before, -1, {});
     // A cleared page is a new page: nothing of it is unsaved until it is edited.
@@ -79,8 +81,16 @@ bool PageDocument::Open(const QByteArray& pageBlock, const QString& fileName,
         UpdateUnsaved();
         return false;
     }
-    // Each field and label read is selected in turn, so the last one read ends selected.
     DecodePage(pageBlock, mPage, measure, report);
+    // As if each element read had been selected in turn: all outlined, the last one selected.
+    QSet<QString> read;
+    for (const Element& element : mPage.Elements()) {
+        read.insert(element.name);
+    }
+    mSelection.RestoreOutlines(read);
+    if (!mPage.IsEmpty()) {
+        mSelection.SelectOnly(mPage.Elements().last().name);
+    }
     mFileName = fileName;
     UpdateUnsaved();
     return true;
@@ -120,33 +130,17 @@ void PageDocument::CommitPendingEdits() {
     emit PendingEditsRequested();
 }
 
-void PageDocument::RestoreElements(const QList<Element>& elements) {
-    const QString selected = mPage.Selected();
-    QList<Element> restored = elements;
-    for (Element& element : restored) {
-        // Marks are view state: an element keeps the outline it has now.
-        if (const Element* current = mPage.Find(element.name)) {
-            element.outlined = element.outlined || current->outlined;
-        }
-    }
-    // Clearing resets the saved state of the page; the history sets it again below.
-    mPage.Clear();
-    for (const Element& element : restored) {
-        mPage.Add(element);
-    }
-    if (!selected.isEmpty() && mPage.Find(selected)) {
-        mPage.Select(selected);
-    }
+void PageDocument::RestoreElements(const QList<Element>& elements, const QSet<QString>& outlined) {
+    mPage.SetElements(elements);
+    mSelection.RestoreOutlines(outlined);
     UpdateUnsaved();
 }
 
-void PageDocument::Record(const QString& text, const QList<Element>& before, int mergeId,
+void PageDocument::Record(const QString& text, const PageState& before, int mergeKey,
                           const QString& subject) {
-    if (SameElements(before, mPage.Elements())) {
-        UpdateUnsaved();
-        return;
+    if (before.elements != mPage.Elements()) {
+        mHistory.push(new PageChangeCommand(*this, text, before, Take(), mergeKey, subject));
     }
-    mHistory.push(new PageChangeCommand(*this, text, before, mPage.Elements(), mergeId, subject));
     UpdateUnsaved();
 }
 
@@ -160,11 +154,16 @@ void PageDocument::UpdateUnsaved() {
         const int from = std::min(clean, mHistory.index());
         const int to = std::max(clean, mHistory.index());
         for (int i = from; i < to && !unsaved; ++i) {
-            const auto* step = static_cast<const PageChangeCommand*>(mHistory.command(i));
-            unsaved = step->ChangesPageFile();
+            const QUndoCommand* step = mHistory.command(i);
+            // Only page changes are ever pushed; anything else would count as a change.
+            unsaved = step->id() != PageChangeCommand::kId ||
+                      static_cast<const PageChangeCommand*>(step)->ChangesPageFile();
         }
     }
-    mPage.SetUnsaved(unsaved);
+    if (unsaved != mUnsaved) {
+        mUnsaved = unsaved;
+        emit UnsavedChanged(unsaved);
+    }
 }
 
 } // namespace zel

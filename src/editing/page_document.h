@@ -1,15 +1,19 @@
 #pragma once
 
-// The page being designed as a document: the page, its undo history and the name of the file it
-// was last read from or saved to. Every edit of the page goes through here and becomes one undo
-// step; the window parts listen to the page's signals and to this document, never to each other.
-// Selection and selection marks are view state: they change the page but are never undo steps.
+// The page being designed as a document: the page, what is selected on it, whether it is saved,
+// its undo history and the name of the file it was last read from or saved to. Every edit of the
+// page goes through here and becomes one undo step; the window parts listen to the page's signals
+// and to this document, never to each other. Selecting is never an undo step, and only this
+// document decides whether the page is unsaved.
 
+#include "editing/page_change_command.h"
+#include "editing/selection.h"
 #include "model/page.h"
 #include "model/placement.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -27,22 +31,27 @@ public:
     // screenshot tool, test set-ups). Edits made here are not undoable; editors use the
     // operations below.
     Page& PageOutsideHistory() { return mPage; }
-    QUndoStack& History() { return mHistory; }
+    // The steps, to show and count them: only this document adds or removes steps.
+    const QUndoStack& History() const { return mHistory; }
+
+    // What is selected, and the outline marks.
+    const Selection& Selected() const { return mSelection; }
+    Selection& Selected() { return mSelection; }
 
     // The file the page was last opened from or saved to; empty for a new or cleared page.
     const QString& FileName() const { return mFileName; }
 
     // Not clean: the history has a step since the last save, open or clear that changes what a
     // page file holds, or a gesture counted as a change by itself (MarkUnsaved).
-    bool IsUnsaved() const { return mPage.IsUnsaved(); }
+    bool IsUnsaved() const { return mUnsaved; }
 
-    // Makes the element the selected one; "" selects none. Never an undo step.
+    // Makes the element the only selected one; "" selects none. Never an undo step.
     void Select(const QString& name);
 
     // One edit: runs `change` on the page and records what it did as one undo step named `text`
     // (the step is left out when nothing changed). Returns what `change` returned. Steps with the
-    // same merge id and subject join while they follow each other.
-    bool Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeId = -1,
+    // same merge key and subject join while they follow each other.
+    bool Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeKey = -1,
               const QString& subject = {});
 
     // A gesture (a mouse drag) is one undo step however many changes it makes on the way: they
@@ -56,8 +65,8 @@ public:
     void MarkUnsavedDuringGesture();
     bool InGesture() const { return mInGesture; }
 
-    // Places a palette item with every check of the page rules; a placed element is selected and
-    // is one undo step "Place".
+    // Places a palette item with every check of the page rules; a placed element is selected,
+    // makes the page unsaved and is one undo step "Place".
     PlacementResult Place(const PlacementRequest& request, const TextMeasure& measure);
 
     // "Clear": every element goes, as one undo step; the cleared page counts as saved.
@@ -65,7 +74,8 @@ public:
 
     // Replaces the page by the one in `pageBlock` (a page file's bytes) and starts a new history.
     // The page is emptied first, so a block that fails the digest check leaves an empty page; then
-    // false is returned. `report` shows a definition lookup's message.
+    // false is returned. `report` shows a definition lookup's message. Every element read is
+    // outlined and the last one read (the top one) is selected.
     bool Open(const QByteArray& pageBlock, const QString& fileName, const TextMeasure& measure,
               const Report& report);
 
@@ -87,27 +97,31 @@ public:
     // on the whole page (open, save, clear, close, undo) runs.
     void CommitPendingEdits();
 
-    // Puts the elements back as a step recorded them; the selection and the selection marks stay
-    // where they are as far as the elements still exist.
-    void RestoreElements(const QList<Element>& elements);
+    // Puts the elements back as a step recorded them, with the outlines they had then; the
+    // selection stays as far as its elements still exist.
+    void RestoreElements(const QList<Element>& elements, const QSet<QString>& outlined);
 
 signals:
+    void UnsavedChanged(bool unsaved);
     void PendingEditsRequested();
     // An element was placed from the palette; the canvas takes the keyboard focus for it.
     void ElementPlaced(const QString& name);
 
 private:
-    void Record(const QString& text, const QList<Element>& before, int mergeId,
-                const QString& subject);
+    // The page and its outlines now, to record an edit as one step.
+    PageState Take() const { return {mPage.Elements(), mSelection.Outlined()}; }
+    void Record(const QString& text, const PageState& before, int mergeKey, const QString& subject);
     void UpdateUnsaved();
 
     Page mPage;
+    Selection mSelection{mPage};
     QUndoStack mHistory;
+    bool mUnsaved = false;
     QString mFileName;
     bool mMarkedUnsaved = false;
     bool mInGesture = false;
     bool mUnsavedDuringGesture = false;
-    QList<Element> mGestureStart;
+    PageState mGestureStart;
 };
 
 } // namespace zel

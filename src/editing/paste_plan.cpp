@@ -83,7 +83,6 @@ PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted) {
 
         Element element = source;
         element.name = label ? LabelName(labelNumber) : FieldName(fieldNumber);
-        element.outlined = false;
         while (PlaceTaken(element, page)) {
             const QPoint before(element.left, element.top);
             StepLowerRight(element);

@@ -17,7 +17,7 @@ inline constexpr int kPasteStep = 10;
 
 struct PastePlan {
     // The elements to add, in the order given, on top of the page: each named with the next free
-    // field or label number, at its place, not outlined. Empty when refused.
+    // field or label number, at its place. Empty when refused.
     QList<Element> elements;
     // "" when the paste may go ahead; otherwise the placing message that refuses it, and nothing
     // is pasted.

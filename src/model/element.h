@@ -30,9 +30,6 @@ struct Element {
     // position). Graphic field: the variant digit. Free text label: text size, text colour, "0",
     // two-digit text length in bytes, "0", then the text.
     QByteArray attributes;
-    // Was selected at least once: a graphic field or free text label that ever was keeps a grey
-    // dotted outline.
-    bool outlined = false;
 
     bool operator==(const Element&) const = default;
 };

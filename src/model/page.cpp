@@ -3,7 +3,10 @@
 #include "model/catalogue.h"
 #include "model/field_geometry.h"
 
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace zel {
 
@@ -117,14 +120,7 @@ bool Page::Remove(const QString& name) {
         return false;
     }
     mElements.removeAt(index);
-    const bool wasSelected = mSelected == name;
-    if (wasSelected) {
-        mSelected.clear();
-    }
     emit ElementRemoved(name);
-    if (wasSelected) {
-        emit SelectionChanged(name, QString());
-    }
     return true;
 }
 
@@ -153,39 +149,58 @@ bool Page::SendToBack(const QString& name) {
 }
 
 void Page::Clear() {
-    const QString previous = mSelected;
     mElements.clear();
-    mSelected.clear();
     emit Cleared();
-    if (!previous.isEmpty()) {
-        emit SelectionChanged(previous, QString());
-    }
-    SetUnsaved(false);
 }
 
-const Element* Page::SelectedElement() const {
-    return mSelected.isEmpty() ? nullptr : Find(mSelected);
-}
-
-bool Page::Select(const QString& name) {
-    if (!name.isEmpty()) {
-        const int index = IndexOf(name);
-        if (index < 0) {
+bool Page::SetElements(const QList<Element>& elements) {
+    QSet<QString> names;
+    for (const Element& element : elements) {
+        if (!IsElementName(element.name) || names.contains(element.name)) {
             return false;
         }
-        mElements[index].outlined = true;
+        names.insert(element.name);
     }
-    const QString previous = mSelected;
-    mSelected = name;
-    emit SelectionChanged(previous, name);
+    QStringList removed;
+    QStringList changed;
+    QStringList added;
+    // The order the element signals alone would leave: the kept ones where they were, the added
+    // ones on top.
+    QStringList order;
+    for (const Element& element : mElements) {
+        if (!names.contains(element.name)) {
+            removed.append(element.name);
+        } else {
+            order.append(element.name);
+        }
+    }
+    for (const Element& element : elements) {
+        const int index = IndexOf(element.name);
+        if (index < 0) {
+            added.append(element.name);
+            order.append(element.name);
+        } else if (mElements[index] != element) {
+            changed.append(element.name);
+        }
+    }
+    bool reordered = order.size() != elements.size();
+    for (qsizetype i = 0; i < elements.size() && !reordered; ++i) {
+        reordered = order[i] != elements[i].name;
+    }
+    mElements = elements;
+    for (const QString& name : std::as_const(removed)) {
+        emit ElementRemoved(name);
+    }
+    for (const QString& name : std::as_const(changed)) {
+        emit ElementChanged(name);
+    }
+    for (const QString& name : std::as_const(added)) {
+        emit ElementAdded(name);
+    }
+    if (reordered) {
+        emit OrderChanged();
+    }
     return true;
-}
-
-void Page::SetUnsaved(bool unsaved) {
-    if (mUnsaved != unsaved) {
-        mUnsaved = unsaved;
-        emit UnsavedChanged(unsaved);
-    }
 }
 
 void Page::Replace(int index, const Element& element) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The page being designed: its elements in stacking order, the selected element and the unsaved
-// flag. Every change of a page goes through the operations below, and each one tells the views
-// through a signal.
+// The page being designed: its elements in stacking order and the operations on them, nothing
+// else (what is selected and whether the page is saved belong to the document that edits it).
+// Every change of a page goes through the operations below, and each one tells the views through
+// a signal.
 
 #include "model/element.h"
 
@@ -40,30 +41,22 @@ public:
     // AF01..AF99 or label name AT01..AT20, or is already in use. The page rules (limits, one
     // field per kind) are the caller's: see CreateFromPalette.
     bool Add(const Element& element);
-    // Removes the element; when it was the selected one there is no selection afterwards. The
-    // unsaved flag is left as it is. False when there is no such element.
+    // Removes the element. False when there is no such element.
     bool Remove(const QString& name);
     // Moves the element to the top / bottom of the stacking order. False when there is no such
     // element.
     bool BringToFront(const QString& name);
     bool SendToBack(const QString& name);
-    // Removes every element, selects none and clears the unsaved flag.
+    // Removes every element (one Cleared, no ElementRemoved).
     void Clear();
+    // Makes the page hold exactly `elements`, in their order, and tells the views only what
+    // differs: ElementRemoved, ElementChanged and ElementAdded per element, OrderChanged when the
+    // stacking order differs from what those leave. Refused (false, nothing changes) when a name
+    // is no element name or comes twice. Undo and redo put a recorded page back this way.
+    bool SetElements(const QList<Element>& elements);
 
-    // The selected element's name, "" when none.
-    QString Selected() const { return mSelected; }
-    const Element* SelectedElement() const;
-    // Makes the element the selected one and marks it as outlined; "" selects none. Selecting
-    // the selected element again still tells the views (they refresh the property panel). False,
-    // changing nothing, when there is no such element.
-    bool Select(const QString& name);
-
-    bool IsUnsaved() const { return mUnsaved; }
-    void SetUnsaved(bool unsaved);
-
-    // Element edits. None of them touches the unsaved flag: the editors decide when a gesture
-    // or edit counts as a change. Each returns false, changing nothing, when there is no such
-    // element or the edit is refused as described.
+    // Element edits. Each returns false, changing nothing, when there is no such element or the
+    // edit is refused as described.
 
     // Moves to (left, top) without clamping (an element may be dragged past an edge). An axis
     // that the element's definition fixes keeps its fixed value.
@@ -115,9 +108,6 @@ signals:
     void ElementChanged(const QString& name);
     void ElementRemoved(const QString& name);
     void OrderChanged();
-    // Sent by every Select, also when the element stays the same; "" stands for none.
-    void SelectionChanged(const QString& previous, const QString& current);
-    void UnsavedChanged(bool unsaved);
     // Every element is gone (sent instead of one ElementRemoved per element).
     void Cleared();
 
@@ -128,8 +118,6 @@ private:
     bool SetDataOption(const QString& name, int position, int digit, bool keepInside);
 
     QList<Element> mElements;
-    QString mSelected;
-    bool mUnsaved = false;
 };
 
 } // namespace zel

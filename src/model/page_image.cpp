@@ -174,7 +174,6 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         // also past the right or bottom edge, where a drop may have left the field.
         page.FinishResize(element.name);
     }
-    page.Select(element.name);
 }
 
 // A label record at `offset` whose left is below 240. Adds nothing when it is no label: its text
@@ -218,7 +217,6 @@ void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure
     element.left = Byte(image, offset + kRecordLeft);
     element.top = StoredTop(image, offset);
     page.Add(element);
-    page.Select(element.name);
 }
 
 } // namespace

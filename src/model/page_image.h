@@ -97,8 +97,8 @@ struct PageFileRead {
 PageFileRead ReadPageFile(const QString& path, QByteArray& block);
 
 // Adds the elements of a page image to `page`, which the caller has cleared: fields named AF01,
-// AF02, ... in kind order, then labels AT01, AT02, ... in record order, each selected in turn.
-// Reads at most the first 4096 bytes of `image` and never past its end. A record whose kind or
+// AF02, ... in kind order, then labels AT01, AT02, ... in record order, each on top of those before
+// it. Reads at most the first 4096 bytes of `image` and never past its end. A record whose kind or
 // variant has no definition adds nothing: the lookup reports its message through `report` and
 // the rest is read. A label record whose text would be longer than 20 bytes or run past the
 // image is no label and is passed over as a whole; labels beyond the twentieth are dropped. A
@@ -106,8 +106,7 @@ PageFileRead ReadPageFile(const QString& path, QByteArray& block);
 // outside its definition's limits is brought within them, then cut at the right and bottom page
 // edges, as a resize on the canvas ends; a size within the limits stays, as every size the
 // designer makes does. A top below the last row (319) reads as 319, where the
-// encoder would put it. `measure` sizes the labels. Does not touch the unsaved
-// flag.
+// encoder would put it. `measure` sizes the labels.
 void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
                 const Report& report = {});
 

@@ -58,12 +58,9 @@ int Digit(const QByteArray& name, int index) {
     return name[index] - '0';
 }
 
-PlacementResult Place(Page& page, Element element) {
-    const QString name = element.name;
+PlacementResult Place(Page& page, const Element& element) {
     page.Add(element);
-    page.Select(name);
-    page.SetUnsaved(true);
-    return {Outcome::Placed, name, QString()};
+    return {Outcome::Placed, element.name, QString()};
 }
 
 } // namespace

@@ -31,7 +31,7 @@ struct PlacementRequest {
 
 struct PlacementResult {
     enum class Outcome {
-        Placed,  // `name` is on the page, selected, and the page is unsaved
+        Placed,  // `name` is on the page, on top
         Refused, // `message` says why; the page is unchanged
         Ignored, // nothing to do and nothing to say: empty text, or no palette name
     };
@@ -43,9 +43,9 @@ struct PlacementResult {
 };
 
 // Runs the checks in the program's order (free field number, free label number, one field per
-// kind, definition lookup, text length, text width), builds the element, puts it on top, selects
-// it and sets the unsaved flag. A kind or variant with no definition refuses with the lookup's
-// message. `measure` sizes free text labels; without one a label measures 0 x 0.
+// kind, definition lookup, text length, text width), builds the element and puts it on top. A
+// kind or variant with no definition refuses with the lookup's message. `measure` sizes free text
+// labels; without one a label measures 0 x 0.
 PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
                                   const TextMeasure& measure);
 

@@ -68,7 +68,8 @@ QImage FreeTextSample(const PaletteItem& item) {
 
 } // namespace
 
-QImage ElementPicture(const Element& element, bool selected, bool withMarks) {
+QImage ElementPicture(const Element& element, ElementMark mark, bool withMarks) {
+    const bool selected = mark == ElementMark::Selected;
     QImage picture;
     switch (ClassOf(element)) {
     case ElementClass::DataField:
@@ -80,7 +81,7 @@ QImage ElementPicture(const Element& element, bool selected, bool withMarks) {
         picture = RenderFreeText(TextOf(element), TextSizeOf(element), TextColourOf(element));
         break;
     }
-    if (withMarks && (element.outlined || selected))
+    if (withMarks && mark != ElementMark::None)
         DrawOutlineMark(picture, selected);
     return picture;
 }

@@ -5,8 +5,9 @@
 
 namespace zel {
 
-BitmapExportResult ExportPageBitmap(const Page& page, const QString& fileName) {
-    const QString problem = WriteWholeImage(fileName, RenderPage(page, true), "BMP");
+BitmapExportResult ExportPageBitmap(const Page& page, const PageMarks& marks,
+                                    const QString& fileName) {
+    const QString problem = WriteWholeImage(fileName, RenderPage(page, marks), "BMP");
     return {problem.isEmpty(), problem};
 }
 

@@ -2,6 +2,8 @@
 
 // The page written as a picture file, for documentation or for sharing a layout.
 
+#include "render/page_renderer.h"
+
 #include <QString>
 
 namespace zel {
@@ -13,10 +15,10 @@ struct BitmapExportResult {
     QString message; // what went wrong, for the user; empty on success
 };
 
-// Writes the canvas as the designer shows it (RenderPage with its marks), 244 x 324 pixels, as
+// Writes the canvas as the designer shows it (RenderPage with the marks), 244 x 324 pixels, as
 // a BMP file at `fileName`, replacing a file of that name. The file is written atomically: on
-// failure an existing file is left as it was and no partial file remains. The page is not
-// touched (its unsaved flag included).
-BitmapExportResult ExportPageBitmap(const Page& page, const QString& fileName);
+// failure an existing file is left as it was and no partial file remains.
+BitmapExportResult ExportPageBitmap(const Page& page, const PageMarks& marks,
+                                    const QString& fileName);
 
 } // namespace zel

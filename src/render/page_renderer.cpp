@@ -9,7 +9,9 @@
 
 namespace zel {
 
-QImage RenderPage(const Page& page, bool withMarks) {
+namespace {
+
+QImage Render(const Page& page, const PageMarks* marks) {
     QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     canvas.fill(kCanvasFrameColour);
     QPainter painter(&canvas);
@@ -18,13 +20,31 @@ QImage RenderPage(const Page& page, bool withMarks) {
     painter.fillRect(pageRect, QColor::fromRgb(kWhite));
     // Elements live inside the page: one dropped across an edge is cut off there.
     painter.setClipRect(pageRect);
-    const QString selected = page.Selected();
     for (const Element& element : page.Elements()) {
-        const QImage picture = ElementPicture(element, element.name == selected, withMarks);
+        ElementMark mark = ElementMark::None;
+        if (marks && marks->selected.contains(element.name))
+            mark = ElementMark::Selected;
+        else if (marks && marks->outlined.contains(element.name))
+            mark = ElementMark::Outlined;
+        const QImage picture = ElementPicture(element, mark, marks != nullptr);
         if (!picture.isNull())
             painter.drawImage(QPoint(element.left, element.top), picture);
     }
     return canvas;
+}
+
+} // namespace
+
+QImage RenderPage(const Page& page, const PageMarks& marks) {
+    return Render(page, &marks);
+}
+
+QImage RenderPage(const Page& page) {
+    return Render(page, nullptr);
+}
+
+QImage PagePicture(const Page& page) {
+    return Render(page, nullptr).copy(0, 0, kPageWidth, kPageHeight);
 }
 
 } // namespace zel

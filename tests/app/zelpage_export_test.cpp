@@ -32,11 +32,18 @@ QImage Picture(const QByteArray& bytes) {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
 }
 
-// The page of a page file as the program draws it, cut to the page.
+// The page of a page file as the program draws it, cut to the page; with marks as the designer
+// shows it just opened (every element outlined, the top one selected).
 QImage Expected(const QByteArray& block, bool withMarks) {
     Page page;
     DecodePage(block, page, MeasureFreeText);
-    return RenderPage(page, withMarks).copy(0, 0, 240, 320).convertToFormat(QImage::Format_RGB32);
+    if (!withMarks)
+        return PagePicture(page).convertToFormat(QImage::Format_RGB32);
+    PageMarks marks;
+    for (const Element& element : page.Elements())
+        marks.outlined.insert(element.name);
+    marks.selected.insert(page.Elements().last().name);
+    return RenderPage(page, marks).copy(0, 0, 240, 320).convertToFormat(QImage::Format_RGB32);
 }
 
 class ZelPageExport : public ::testing::Test {
@@ -70,7 +77,7 @@ TEST_F(ZelPageExport, BothFormatsFromBothInputsShowThePageWithoutMarks) {
     const QImage expected = Expected(block, false);
     EXPECT_TRUE(fromFile == expected);
     EXPECT_TRUE(fromJson == expected);
-    // The decoded page has a selected element, whose mark the picture must not show.
+    // The designer's marks are never part of the picture.
     EXPECT_FALSE(fromFile == Expected(block, true));
 }
 

@@ -96,15 +96,15 @@ TEST_F(CanvasWindowTest, LeftPressOnAnElementSelectsItOtherPressesDoNot) {
     const QString b = Label(100, 100);
     Press({15, 15});
     Release({15, 15});
-    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(SelectedName(), a);
     EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), a);
 
     Press({200, 300}); // free canvas
     Release({200, 300});
-    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(SelectedName(), a);
     Press({105, 105}, Qt::RightButton);
     Release({105, 105}, Qt::RightButton);
-    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(SelectedName(), a);
     EXPECT_EQ(Where(b), QPoint(100, 100));
 }
 
@@ -112,15 +112,15 @@ TEST_F(CanvasWindowTest, PlainClickMarksUnsavedOnlyOnMovableElements) {
     const QString altimeter = Place("gra010", 48, 0);
     Press({60, 10});
     Release({60, 10});
-    EXPECT_EQ(ThePage().Selected(), altimeter);
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), altimeter);
+    EXPECT_FALSE(Unsaved());
 
     const QString label = Label(150, 250);
     Press({155, 255});
     Release({155, 255});
-    EXPECT_EQ(ThePage().Selected(), label);
+    EXPECT_EQ(SelectedName(), label);
     EXPECT_EQ(Where(label), QPoint(150, 250));
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(CanvasWindowTest, DraggingADataFieldPastTheLeftEdgeForbidsThenClampsOnRelease) {
@@ -136,12 +136,12 @@ TEST_F(CanvasWindowTest, DraggingADataFieldPastTheLeftEdgeForbidsThenClampsOnRel
     MoveTo({-10, 110});
     EXPECT_EQ(Where(field), QPoint(-15, 105));
     EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
-    EXPECT_FALSE(ThePage().IsUnsaved()) << "the steps do not mark the page";
+    EXPECT_FALSE(Unsaved()) << "the steps do not mark the page";
     Release({-10, 110});
     EXPECT_EQ(Where(field), QPoint(0, 105));
     EXPECT_EQ(xBox->value(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(CanvasWindowTest, DraggingPastTheBottomRightClampsBothAxes) {
@@ -169,7 +169,7 @@ TEST_F(CanvasWindowTest, FieldFixedOnBothAxesIsSelectedButNeverMoves) {
     MoveTo({120, 90});
     Release({120, 90});
     EXPECT_EQ(Where(altimeter), QPoint(48, 0));
-    EXPECT_EQ(ThePage().Selected(), altimeter);
+    EXPECT_EQ(SelectedName(), altimeter);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // It takes no pointer moves, so the display is not updated over it.
     MoveTo({70, 20});
@@ -208,7 +208,7 @@ TEST_F(CanvasWindowTest, ResizingTheMapPastItsMaximumForbidsAndEndsAtThePageEdge
     EXPECT_EQ(Size(map), QSize(260, 168));
     EXPECT_EQ(AppPointer(), Qt::ForbiddenCursor);
     EXPECT_EQ(Child<QSpinBox>("widthSpin")->value(), 240) << "the box keeps to its range";
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     Release({252, 160});
     EXPECT_EQ(Size(map), QSize(240, 168));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -239,7 +239,7 @@ TEST_F(CanvasWindowTest, ThermalAssistantKeepsSquareWhileDraggingItsCorner) {
 
 TEST_F(CanvasWindowTest, ResizeCornerShowsOverTheSelectedMapOnly) {
     const QString map = Place("gra150", 0, 0);
-    ThePage().Select(QString());
+    window->Document().Select(QString());
     MoveTo({160, 160});
     EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor) << "not selected";
     window->Document().Select(map);
@@ -284,21 +284,21 @@ TEST_F(CanvasWindowTest, ContextMenuActsOnTheSelectedElementNotTheOneUnderThePoi
     MarkSaved();
 
     ContextClick({105, 105});
-    EXPECT_EQ(ThePage().Selected(), a) << "a context click does not select";
+    EXPECT_EQ(SelectedName(), a) << "a context click does not select";
     dialogs->answers = {false};
     Choose("deleteAction");
     EXPECT_EQ(dialogs->Texts("ask"), QStringList{"Do you confirm this object deletion?"});
     EXPECT_NE(ThePage().Find(a), nullptr);
-    EXPECT_FALSE(ThePage().IsUnsaved()) << "a refused deletion changes nothing";
+    EXPECT_FALSE(Unsaved()) << "a refused deletion changes nothing";
 
     ContextClick({105, 105});
     dialogs->answers = {true};
     Choose("deleteAction");
     EXPECT_EQ(ThePage().Find(a), nullptr);
     EXPECT_NE(ThePage().Find(b), nullptr);
-    EXPECT_EQ(ThePage().Selected(), "");
+    EXPECT_EQ(SelectedName(), "");
     EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "");
-    EXPECT_TRUE(ThePage().IsUnsaved()) << "the page file no longer holds this page";
+    EXPECT_TRUE(Unsaved()) << "the page file no longer holds this page";
     // The name is free again.
     EXPECT_EQ(ThePage().NextFreeLabelNumber(), 1);
 }
@@ -321,7 +321,7 @@ TEST_F(CanvasWindowTest, RestackingMovesTheSelectedElementAndLeavesTheFlag) {
     ContextClick({35, 35});
     Choose("sendToBackAction");
     EXPECT_EQ(order(), QStringList({c, b, a}));
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
 
     // After a delete there is nothing selected to restack.
     dialogs->answers = {true};
@@ -372,7 +372,7 @@ TEST_F(CanvasWindowTest, KeysDeleteAndNudgeTheSelectedElement) {
     QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Where(label), QPoint(101, 110));
     EXPECT_EQ(Child<QSpinBox>("ySpin")->value(), 110);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(Where(label), QPoint(0, 110));

@@ -192,9 +192,9 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
     ThePage().Add({"AT01", kFreeTextKind, 60, 120, 40, 20, "000020Hi"});
     window->Document().Select("AF01");
     const QByteArray block = EncodePage(ThePage());
-    const QImage picture = CanvasPicture(ThePage());
+    const QImage picture = CanvasPicture(window->Document());
     const QString first = home.Path() + "/one.bmp";
-    ASSERT_TRUE(ExportPageBitmap(ThePage(), first).ok);
+    ASSERT_TRUE(ExportPageBitmap(ThePage(), MarksOf(window->Document().Selected()), first).ok);
 
     // At 3x every page pixel is a 3 x 3 block of the same colour.
     pane->SetZoom(3);
@@ -212,9 +212,9 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
     EXPECT_NE(canvas->grab().toImage().convertToFormat(picture.format()),
               picture.scaled(picture.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     EXPECT_EQ(EncodePage(ThePage()), block);
-    EXPECT_EQ(CanvasPicture(ThePage()), picture);
+    EXPECT_EQ(CanvasPicture(window->Document()), picture);
     const QString second = home.Path() + "/two.bmp";
-    ASSERT_TRUE(ExportPageBitmap(ThePage(), second).ok);
+    ASSERT_TRUE(ExportPageBitmap(ThePage(), MarksOf(window->Document().Selected()), second).ok);
     QFile a(first), b(second);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
@@ -228,11 +228,11 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
 TEST_F(CanvasZoomTest, TheKeptEnlargementFollowsMovesGridAndZoom) {
     const QString field = Place("img26", 30, 40);
     const auto enlarged = [&](int zoom) {
-        const QImage picture = CanvasPicture(ThePage());
+        const QImage picture = CanvasPicture(window->Document());
         return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     };
     const auto shown = [&] {
-        return canvas->grab().toImage().convertToFormat(CanvasPicture(ThePage()).format());
+        return canvas->grab().toImage().convertToFormat(CanvasPicture(window->Document()).format());
     };
     pane->SetZoom(4);
     EXPECT_EQ(shown(), enlarged(4));
@@ -307,14 +307,14 @@ TEST_F(CanvasZoomTest, ClipboardKeysCopyCutPasteAndDuplicateThroughTheHistory) {
     Key(Qt::Key_V, Qt::ControlModifier);
     const Element& pasted = ThePage().Elements().last();
     EXPECT_EQ(QPoint(pasted.left, pasted.top), QPoint(30, 40));
-    EXPECT_EQ(ThePage().Selected(), pasted.name);
+    EXPECT_EQ(SelectedName(), pasted.name);
     EXPECT_EQ(window->Document().History().undoText(), "Paste");
 
     // Ctrl+D on the label: a copy 10 pixels lower right, undone in one step.
     window->Document().Select(label);
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(ThePage().Elements().size(), 3);
-    EXPECT_EQ(Box(ThePage().Selected()).topLeft(), QPoint(110, 210));
+    EXPECT_EQ(Box(SelectedName()).topLeft(), QPoint(110, 210));
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ThePage().Elements().size(), 2);
 
@@ -331,17 +331,17 @@ TEST_F(CanvasZoomTest, TabWalksTheStackingOrderAndEscapeClearsTheSelection) {
     const QString c = Place("txt000", 50, 250);
     window->Document().Select(QString());
     Key(Qt::Key_Tab);
-    EXPECT_EQ(ThePage().Selected(), a);
+    EXPECT_EQ(SelectedName(), a);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
-    EXPECT_EQ(ThePage().Selected(), c);
+    EXPECT_EQ(SelectedName(), c);
     Key(Qt::Key_Tab);
-    EXPECT_EQ(ThePage().Selected(), a) << "round at the top";
+    EXPECT_EQ(SelectedName(), a) << "round at the top";
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(ThePage().Selected(), c);
+    EXPECT_EQ(SelectedName(), c);
     EXPECT_TRUE(canvas->hasFocus()) << "Tab stays on the canvas";
     Key(Qt::Key_Escape);
-    EXPECT_EQ(ThePage().Selected(), "");
+    EXPECT_EQ(SelectedName(), "");
     EXPECT_EQ(window->Document().History().count(), 0);
     (void)b;
 }

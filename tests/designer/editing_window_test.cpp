@@ -64,10 +64,10 @@ TEST_F(EditingWindowTest, UndoAndRedoKeysActWhereverTheFocusIsOnTheDesignerTab) 
     canvas->setFocus();
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Where(label), QPoint(100, 100));
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Where(label), QPoint(130, 120));
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 
     // In a number box the keys undo the page, not the box's text.
     auto* x = Child<QSpinBox>("xSpin");
@@ -141,12 +141,12 @@ TEST_F(EditingWindowTest, TypedValueIsCommittedBeforeEveryWholePageCommand) {
     QFile saved(pages + "/typed.dat");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), EncodePage(ThePage()));
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(EditingWindowTest, PlacingGivesTheKeysToTheCanvas) {
     QTest::mouseDClick(window->Palette()->Item("img26"), Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_EQ(ThePage().Selected(), "AF01");
+    ASSERT_EQ(SelectedName(), "AF01");
     EXPECT_TRUE(canvas->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(Where("AF01"), QPoint(1, 0));

@@ -145,7 +145,7 @@ TEST_F(FilesTest, SaveOffersBothTypesAndWritesThePageBlock) {
     EXPECT_EQ(written.size(), kBlockSize);
     EXPECT_EQ(written, EncodePage(ThePage()));
     EXPECT_EQ(window->FileCommands()->PageBuffer(), written);
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(FilesTest, SavingAnEmptyPageWritesBlankImageAndItsDigest) {
@@ -164,7 +164,7 @@ TEST_F(FilesTest, BitmapTypeWritesAPictureWhateverTheNameAndLeavesTheFlag) {
     EXPECT_TRUE(written.startsWith("BM"));
     const QImage picture = QImage::fromData(written, "BMP");
     EXPECT_EQ(picture.size(), QSize(244, 324));
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     EXPECT_TRUE(dialogs->Texts("error").isEmpty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(FilesTest, CancelledSaveWritesNothing) {
     MakePage();
     Click("saveButton"); // no answer scripted: the dialog is cancelled
     EXPECT_TRUE(QDir(pages).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
@@ -192,19 +192,20 @@ TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
     EXPECT_EQ(dialog.filters, QStringList{"Brevona Zel Page (*.dat)"});
 
     EXPECT_EQ(Layout(), before);
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
     // Fields come back in kind order, then the labels: the label is read last.
-    EXPECT_EQ(ThePage().Selected(), "AT01");
+    EXPECT_EQ(SelectedName(), "AT01");
     EXPECT_EQ(window->FileCommands()->PageBuffer(), Read(path));
     // Every graphic field and label read was selected once, so each keeps its outline.
     for (const Element& element : ThePage().Elements())
-        EXPECT_TRUE(element.outlined) << element.name.toStdString();
+        EXPECT_TRUE(window->Document().Selected().IsOutlined(element.name))
+            << element.name.toStdString();
 }
 
 TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
     MakePage();
     const QStringList before = Layout();
-    const QString selected = ThePage().Selected();
+    const QString selected = SelectedName();
     dialogs->answers = {false};
     dialogs->openNames = {pages + QStringLiteral("/never.dat")};
     Click("openButton");
@@ -213,8 +214,8 @@ TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
                           "any change. Do you want continue?"});
     EXPECT_TRUE(dialogs->Texts("open").isEmpty());
     EXPECT_EQ(Layout(), before);
-    EXPECT_EQ(ThePage().Selected(), selected);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), selected);
+    EXPECT_TRUE(Unsaved());
 
     // Yes, then a cancelled dialog: still nothing changes.
     dialogs->answers = {true};
@@ -222,7 +223,7 @@ TEST_F(FilesTest, OpenAsksAboutUnsavedWorkAndNoKeepsEverything) {
     Click("openButton");
     EXPECT_EQ(dialogs->Texts("open").size(), 1);
     EXPECT_EQ(Layout(), before);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
@@ -271,8 +272,8 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
         EXPECT_EQ(dialogs->Texts("refuse"),
                   QStringList{"Error on page file load. Page file corrupted"});
         EXPECT_TRUE(ThePage().IsEmpty());
-        EXPECT_EQ(ThePage().Selected(), "");
-        EXPECT_FALSE(ThePage().IsUnsaved());
+        EXPECT_EQ(SelectedName(), "");
+        EXPECT_FALSE(Unsaved());
         EXPECT_TRUE(window->FileCommands()->PageBuffer().isEmpty());
         // Nothing to lose, so Clear asks nothing.
         Click("clearButton");
@@ -289,7 +290,7 @@ TEST_F(FilesTest, UnreadableFileLeavesThePageAsItWas) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
     EXPECT_EQ(Layout(), before);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(FilesTest, SaveIntoAFolderThatCannotExistShowsTheErrorAndKeepsTheFlag) {
@@ -301,7 +302,7 @@ TEST_F(FilesTest, SaveIntoAFolderThatCannotExistShowsTheErrorAndKeepsTheFlag) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart)) << errors.first().toStdString();
     EXPECT_TRUE(errors.first().contains("page.dat"));
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 
     // The bitmap type reports the same way.
     dialogs->shown.clear();
@@ -333,7 +334,7 @@ TEST_F(FilesTest, SaveThatFailsPartWayLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(dialogs->Texts("error").first().startsWith(kErrorBoxStart));
     EXPECT_EQ(Read(path), earlier);
     EXPECT_EQ(QDir(pages).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.dat"});
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(FilesTest, ClearAsksOnlyAboutUnsavedWork) {
@@ -345,13 +346,13 @@ TEST_F(FilesTest, ClearAsksOnlyAboutUnsavedWork) {
               QStringList{"The page was not saved. If you continue with page clear you will "
                           "lose any change. Do you want continue?"});
     EXPECT_EQ(Layout(), before);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 
     dialogs->answers = {true};
     Click("clearButton");
     EXPECT_TRUE(ThePage().IsEmpty());
-    EXPECT_EQ(ThePage().Selected(), "");
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), "");
+    EXPECT_FALSE(Unsaved());
 
     MakePage();
     MarkSaved();

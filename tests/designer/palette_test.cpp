@@ -201,8 +201,8 @@ TEST_F(PaletteTest, DoubleClickPlacesADataFieldAtTheCornerSelectedAndUnsaved) {
     EXPECT_EQ(first.kind, 26);
     EXPECT_EQ(QPoint(first.left, first.top), QPoint(0, 0));
     EXPECT_EQ(first.attributes, "74022");
-    EXPECT_EQ(ThePage().Selected(), "AF01");
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), "AF01");
+    EXPECT_TRUE(Unsaved());
     EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), "AF01");
 
     // A second one lies on top of the first, and becomes the selected element.
@@ -211,7 +211,7 @@ TEST_F(PaletteTest, DoubleClickPlacesADataFieldAtTheCornerSelectedAndUnsaved) {
     EXPECT_EQ(ThePage().Elements().last().name, "AF02");
     EXPECT_EQ(Only("AF02").attributes, "68022");
     EXPECT_EQ(QPoint(Only("AF02").left, Only("AF02").top), QPoint(0, 0));
-    EXPECT_EQ(ThePage().Selected(), "AF02");
+    EXPECT_EQ(SelectedName(), "AF02");
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
@@ -253,8 +253,8 @@ TEST_F(PaletteTest, OneFieldPerKindInBothPaths) {
     EXPECT_EQ(dialogs->Texts("refuse"), QStringList(3, QString::fromLatin1(kOnePerKindMessage)));
     EXPECT_EQ(ThePage().Elements().size(), 2);
     // A refusal changes nothing: not the selection, not the unsaved flag.
-    EXPECT_EQ(ThePage().Selected(), "AF02");
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), "AF02");
+    EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(PaletteTest, LimitsRefuseEveryKindOfItemInBothPaths) {
@@ -266,7 +266,7 @@ TEST_F(PaletteTest, LimitsRefuseEveryKindOfItemInBothPaths) {
     EXPECT_EQ(dialogs->Texts("refuse"), QStringList(3, QString::fromLatin1(kMaxLabelsMessage)));
     EXPECT_TRUE(dialogs->Texts("input").isEmpty());
     EXPECT_EQ(ThePage().Elements().size(), 20);
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
 
     // 99 fields: the field limit comes first.
     ThePage().Clear();
@@ -298,8 +298,8 @@ TEST_F(PaletteTest, FreeTextAsksForItsTextAndBuildsTheLabel) {
     const Element& label = Only("AT01");
     EXPECT_EQ(label.kind, -1);
     EXPECT_EQ(label.attributes, "030020Hi");
-    EXPECT_EQ(ThePage().Selected(), "AT01");
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), "AT01");
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(PaletteTest, EmptyOrCancelledTextAddsNothingSilently) {
@@ -307,7 +307,7 @@ TEST_F(PaletteTest, EmptyOrCancelledTextAddsNothingSilently) {
     dialogs->inputs = {""};
     EXPECT_TRUE(DragAndDrop("txt100", {0, 0}, {10, 10}));
     EXPECT_TRUE(ThePage().IsEmpty());
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
     EXPECT_EQ(dialogs->Texts("input").size(), 2);
     EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
 }
@@ -405,8 +405,8 @@ TEST_F(PaletteTest, DropsLandAtThePointerMinusTheGrab) {
     // A graphic field dropped across the right edge keeps the drop position.
     EXPECT_TRUE(DragAndDrop("gra150", {0, 0}, {200, 10}));
     EXPECT_EQ(QPoint(Only("AF02").left, Only("AF02").top), QPoint(200, 10));
-    EXPECT_EQ(ThePage().Selected(), "AF02");
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_EQ(SelectedName(), "AF02");
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(PaletteTest, DroppedTextLabelIsPushedBackInsideThePage) {

@@ -123,12 +123,12 @@ TEST_F(PropertyPanelTest, MapWidthWithinItsRangeAndThePage) {
     Type(w, 140);
     EXPECT_EQ(Get(map).width, 140);
     EXPECT_EQ(Get(map).height, 168);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     MarkSaved();
     Type(w, 141); // 100 + 141 passes the right edge
     EXPECT_EQ(Get(map).width, 140);
     EXPECT_EQ(w->value(), 140);
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(PropertyPanelTest, ThermalAssistantStaysSquare) {
@@ -139,7 +139,7 @@ TEST_F(PropertyPanelTest, ThermalAssistantStaysSquare) {
     EXPECT_EQ(QSize(Get(tas).width, Get(tas).height), QSize(50, 50));
     EXPECT_EQ(w->value(), 50);
     EXPECT_EQ(h->value(), 50);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     Type(w, 91); // 150 + 91 passes the right edge: the box goes back
     EXPECT_EQ(w->value(), 50);
     EXPECT_EQ(Get(tas).width, 50);
@@ -150,11 +150,11 @@ TEST_F(PropertyPanelTest, PositionEditsStayInsideThePage) {
     Type(x, 172);
     EXPECT_EQ(Get(field).left, 171);
     EXPECT_EQ(x->value(), 171);
-    EXPECT_TRUE(ThePage().IsUnsaved()); // set even when the edit is refused
+    EXPECT_TRUE(Unsaved()); // set even when the edit is refused
     MarkSaved();
     Type(x, 20);
     EXPECT_EQ(Get(field).left, 20);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     Type(y, 277); // 44 high: 276 is the last top that fits
     EXPECT_EQ(Get(field).top, 0);
     EXPECT_EQ(y->value(), 0);
@@ -170,7 +170,7 @@ TEST_F(PropertyPanelTest, LargerDigitsMoveTheFieldBackInside) {
     EXPECT_EQ(Get(field).attributes, "44022");
     EXPECT_EQ(x->value(), 37);
     EXPECT_EQ(w->value(), 203);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(PropertyPanelTest, NormalRestoresTheKindsOwnSizeCode) {
@@ -202,7 +202,7 @@ TEST_F(PropertyPanelTest, BorderNoneTurnsLegendAndReverseOff) {
     EXPECT_TRUE(reverse->isEnabled());
     Choose(label, "Left");
     EXPECT_EQ(Get(field).attributes, "64011");
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
 }
 
 TEST_F(PropertyPanelTest, BorderRuleOpensOnlyWhatTheKindAllows) {
@@ -269,7 +269,7 @@ TEST_F(PropertyPanelTest, SelectingFillsWithoutRunningHandlersOrMarkingUnsaved) 
             EXPECT_EQ(y->value(), Get(name).top);
             EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), name);
         }
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
     EXPECT_EQ(Get(map).left, before.left);
     EXPECT_EQ(Get(map).width, before.width);
     // A free text label moves on both axes and keeps its size.
@@ -296,7 +296,7 @@ TEST_F(PropertyPanelTest, ClearedPanelAndNoSelectionChangeNothing) {
     ASSERT_TRUE(size->isEnabled());
     Choose(size, "72 px");
     Choose(label, "Left");
-    EXPECT_FALSE(ThePage().IsUnsaved());
+    EXPECT_FALSE(Unsaved());
     EXPECT_TRUE(ThePage().IsEmpty());
 }
 

@@ -245,12 +245,12 @@ TEST_F(ShellTest, CloseGuardRefusesSilently) {
 
 TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
     MainWindow& main = Open();
-    ASSERT_TRUE(CreateFromPalette(ThePage(), DoubleClickOf("img26"), {}).Placed());
+    ASSERT_TRUE(window->Document().Place(DoubleClickOf("img26"), {}).Placed());
     dialogs->answers = {false, true};
     EXPECT_FALSE(main.close());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(ThePage().Elements().size(), 1);
-    EXPECT_TRUE(ThePage().IsUnsaved());
+    EXPECT_TRUE(Unsaved());
     EXPECT_EQ(dialogs->Texts("ask"),
               QStringList{"The page was not saved. If you continue with application close you "
                           "will lose any change. Do you want continue?"});

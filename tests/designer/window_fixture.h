@@ -78,6 +78,9 @@ protected:
 
     // The page, to build a test's page outside the undo history.
     Page& ThePage() { return window->Document().PageOutsideHistory(); }
+    // What the document has selected, and whether it counts the page as unsaved.
+    QString SelectedName() { return window->Document().Selected().Current(); }
+    bool Unsaved() { return window->Document().IsUnsaved(); }
     // The page as it is counts as saved.
     void MarkSaved() { window->Document().MarkSaved(QString()); }
 

@@ -40,7 +40,7 @@ protected:
     }
     QByteArray Copy(const QString& name) {
         document.Select(name);
-        return SelectedElementJson(ThePage());
+        return SelectedElementJson(document);
     }
 
     PageDocument document;
@@ -62,7 +62,10 @@ TEST_F(ClipboardEditsTest, CopyPastedIntoAnotherPageGivesTheSameBytesAndPicture)
     document.Select({});
     other.Select({});
     EXPECT_EQ(EncodePage(other.CurrentPage()), EncodePage(ThePage()));
-    EXPECT_EQ(RenderPage(other.CurrentPage(), true), RenderPage(ThePage(), true));
+    const auto picture = [](const PageDocument& d) {
+        return RenderPage(d.CurrentPage(), PageMarks{{}, d.Selected().Outlined()});
+    };
+    EXPECT_EQ(picture(other), picture(document));
     EXPECT_EQ(PageToJson(other.CurrentPage()), PageToJson(ThePage()));
     EXPECT_EQ(other.History().count(), 2);
 }
@@ -77,7 +80,7 @@ TEST_F(ClipboardEditsTest, PasteOntoItsOwnPlaceStepsTenPixelsAndSelectsTheCopy) 
     const Element& third = ThePage().Elements()[2];
     EXPECT_EQ(QPoint(second.left, second.top), QPoint(110, 210));
     EXPECT_EQ(QPoint(third.left, third.top), QPoint(120, 220));
-    EXPECT_EQ(ThePage().Selected(), third.name);
+    EXPECT_EQ(document.Selected().Current(), third.name);
     EXPECT_EQ(document.History().undoText(), "Paste");
 }
 
@@ -142,7 +145,7 @@ TEST_F(ClipboardEditsTest, DuplicateCopiesOnlyAFreeTextLabel) {
     EXPECT_EQ(copy.name, "AT02");
     EXPECT_EQ(copy.attributes, ThePage().Find(label)->attributes);
     EXPECT_EQ(QPoint(copy.left, copy.top), QPoint(60, 160));
-    EXPECT_EQ(ThePage().Selected(), "AT02");
+    EXPECT_EQ(document.Selected().Current(), "AT02");
     EXPECT_EQ(document.History().undoText(), "Duplicate");
 }
 

@@ -21,7 +21,6 @@ protected:
         const PlacementResult result = CreateFromPalette(page, request, {});
         EXPECT_TRUE(result.Placed()) << item;
         page.MoveTo(result.name, left, top);
-        page.SetUnsaved(false);
         return result.name;
     }
     QString Label(int left, int top, int width = 30, int height = 15) {

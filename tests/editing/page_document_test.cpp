@@ -170,15 +170,15 @@ TEST(PageDocument, UndoKeepsTheSelectionWhereItsElementStillExists) {
     document.Select("AF02");
     document.Edit("Delete", [](Page& p) { return p.Remove("AF01"); });
     document.Undo();
-    EXPECT_EQ(document.CurrentPage().Selected(), "AF02");
+    EXPECT_EQ(document.Selected().Current(), "AF02");
     EXPECT_EQ(document.History().undoText(), "");
     EXPECT_EQ(document.History().redoText(), "Delete");
 
     // Undoing a place takes the new, selected element away: nothing stays selected.
     const QString placed = document.Place(Item("img20", 5, 5), TextSize).name;
-    EXPECT_EQ(document.CurrentPage().Selected(), placed);
+    EXPECT_EQ(document.Selected().Current(), placed);
     document.Undo();
-    EXPECT_EQ(document.CurrentPage().Selected(), "");
+    EXPECT_EQ(document.Selected().Current(), "");
     EXPECT_EQ(document.CurrentPage().Find("AF01")->left, 100) << "the deleted field is back";
 }
 

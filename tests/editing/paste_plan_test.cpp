@@ -22,7 +22,6 @@ Element Label(const QByteArray& text, int left, int top, int number = 1) {
     label.top = top;
     label.width = 20;
     label.height = 15;
-    label.outlined = true;
     return label;
 }
 
@@ -35,7 +34,6 @@ Element DataField(int kind, int left, int top, int number = 1) {
     field.top = top;
     field.width = 69;
     field.height = 44;
-    field.outlined = true;
     return field;
 }
 
@@ -101,9 +99,6 @@ TEST(PastePlanTest, PastedElementsTakeTheNextFreeNumbersAndComeUnmarked) {
     EXPECT_EQ(Names(plan), (QStringList{"AF02", "AT01", "AF04", "AT03"}));
     EXPECT_EQ(Places(plan),
               (QList<QPoint>{QPoint(5, 5), QPoint(50, 50), QPoint(5, 60), QPoint(50, 50)}));
-    for (const Element& element : plan.elements) {
-        EXPECT_FALSE(element.outlined) << element.name.toStdString();
-    }
     EXPECT_EQ(plan.elements[0].kind, 30);
     EXPECT_EQ(plan.elements[0].attributes, "64022");
     EXPECT_EQ(plan.elements[1].attributes, FreeTextAttributes(0, 0, "B"));

@@ -75,12 +75,12 @@ TEST_F(SelectMoveToolTest, ResizeIsOneStepNamedResize) {
 TEST_F(SelectMoveToolTest, PlainClickCountsOnlyOnElementsThatMove) {
     const QString altimeter = Place("gra010", 48, 0);
     Click({60, 10});
-    EXPECT_EQ(document.CurrentPage().Selected(), altimeter);
+    EXPECT_EQ(document.Selected().Current(), altimeter);
     EXPECT_FALSE(document.IsUnsaved());
 
     const QString field = Place("img26", 100, 100);
     Click({105, 105});
-    EXPECT_EQ(document.CurrentPage().Selected(), field);
+    EXPECT_EQ(document.Selected().Current(), field);
     EXPECT_TRUE(document.IsUnsaved());
     EXPECT_EQ(document.History().count(), 0) << "a click is no step to undo";
 
@@ -89,7 +89,7 @@ TEST_F(SelectMoveToolTest, PlainClickCountsOnlyOnElementsThatMove) {
     tool.Press(Qt::RightButton, {105, 105});
     tool.Release(Qt::RightButton, {105, 105});
     Click({200, 300});
-    EXPECT_EQ(document.CurrentPage().Selected(), altimeter);
+    EXPECT_EQ(document.Selected().Current(), altimeter);
 }
 
 TEST_F(SelectMoveToolTest, NudgesOfOneElementJoinIntoOneStep) {

@@ -16,7 +16,7 @@ using test::kFakeMeasure;
 
 Element Field(int number, int kind, QByteArray attributes, int left, int top, int width,
               int height) {
-    return {FieldName(number), kind, left, top, width, height, std::move(attributes), false};
+    return {FieldName(number), kind, left, top, width, height, std::move(attributes)};
 }
 
 Element Label(int number, int textSize, int textColour, QByteArray text, int left, int top) {
@@ -27,15 +27,14 @@ Element Label(int number, int textSize, int textColour, QByteArray text, int lef
             top,
             size.width(),
             size.height(),
-            FreeTextAttributes(textSize, textColour, text),
-            false};
+            FreeTextAttributes(textSize, textColour, text)};
 }
 
 std::string DigestHex(const QByteArray& block) {
     return HexDump(block, kDigestOffset, kDigestSize);
 }
 
-// What survives a trip through a page file: everything but the outline mark.
+// What survives a trip through a page file.
 QStringList Describe(const Page& page) {
     QStringList lines;
     for (const Element& e : page.Elements()) {
@@ -111,7 +110,7 @@ TEST(PageImageTest, DigestIsTakenOverTheHexText) {
     EXPECT_EQ(DigestHex(EncodePage(page)), "0C DB 53 AE C2 E1 EF AB DC 20 84 F1 E7 2B 0D 4D");
 }
 
-TEST(PageImageTest, StackingOrderAndSelectionDoNotChangeTheBlock) {
+TEST(PageImageTest, StackingOrderDoesNotChangeTheBlock) {
     Page page;
     page.Add(Field(1, 26, "74022", 10, 300, 73, 45));
     page.Add(Field(2, 7, "0", 5, 5, 213, 149));
@@ -119,7 +118,6 @@ TEST(PageImageTest, StackingOrderAndSelectionDoNotChangeTheBlock) {
     const QByteArray before = EncodePage(page);
     page.SendToBack("AT01");
     page.BringToFront("AF01");
-    page.Select("AF02");
     EXPECT_EQ(EncodePage(page), before);
 }
 
@@ -134,7 +132,6 @@ TEST(PageImageTest, RoundTripRenumbersAndRestacksInKindOrderThenLabels) {
     page.Add(Field(5, 15, "0", 72, 130, 168, 190));      // map, not square
 
     Page decoded;
-    QSignalSpy selection(&decoded, &Page::SelectionChanged);
     QStringList messages;
     RoundTrip(page, decoded, &messages);
     EXPECT_TRUE(messages.isEmpty());
@@ -146,13 +143,6 @@ TEST(PageImageTest, RoundTripRenumbersAndRestacksInKindOrderThenLabels) {
                            "AF05 kind 60 at 150,200 size 50x50 attrs 0",
                            "AT01 kind -1 at 0,0 size 140x15 attrs 030200zzzzzzzzzzzzzzzzzzzz",
                            "AT02 kind -1 at 10,290 size 30x27 attrs 200040Last"}));
-    // Each element was selected in turn and keeps its outline; the last one stays selected.
-    EXPECT_EQ(selection.count(), 7);
-    EXPECT_EQ(decoded.Selected(), "AT02");
-    for (const Element& element : decoded.Elements()) {
-        EXPECT_TRUE(element.outlined) << element.name.toStdString();
-    }
-    EXPECT_FALSE(decoded.IsUnsaved());
     // A second trip changes nothing.
     Page again;
     RoundTrip(decoded, again);
@@ -183,7 +173,7 @@ TEST(PageImageTest, ElementsOutsideThePageAreEncodedInside) {
         {Field(1, 4, "0", -30, 300, 151, 137), "AF01 kind 4 at 0,300 size 151x137 attrs 0"},
         {Field(1, 7, "0", 250, 400, 213, 149), "AF01 kind 7 at 239,319 size 213x149 attrs 0"},
         // A left of 240 would read back as an empty record.
-        {Element{"AT01", kFreeTextKind, 240, 10, 0, 0, "000010x", false},
+        {Element{"AT01", kFreeTextKind, 240, 10, 0, 0, "000010x"},
          "AT01 kind -1 at 239,10 size 7x15 attrs 000010x"},
     };
     for (const Case& c : cases) {

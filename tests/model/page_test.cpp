@@ -152,57 +152,76 @@ TEST(PageTest, StackingOrderChangesOnlyWhenSomethingMoves) {
     EXPECT_EQ(order.count(), 2);
 }
 
-TEST(PageTest, SelectionOutlinesAndFollowsRemoval) {
+TEST(PageTest, ClearEmptiesThePageWithOneSignal) {
     Page page;
-    page.Add(Field(1, 9, "0"));
-    page.Add(Label(1));
-    QSignalSpy selection(&page, &Page::SelectionChanged);
-
-    EXPECT_TRUE(page.Select("AF01"));
-    EXPECT_TRUE(page.Select("AT01"));
-    EXPECT_TRUE(page.Find("AF01")->outlined);
-    EXPECT_TRUE(page.Find("AT01")->outlined);
-    EXPECT_EQ(page.Selected(), "AT01");
-    EXPECT_FALSE(page.Select("AF05"));
-    EXPECT_EQ(page.Selected(), "AT01");
-
-    // Removing another element keeps the selection; removing the selected one ends it.
-    page.Remove("AF01");
-    EXPECT_EQ(page.Selected(), "AT01");
-    page.Remove("AT01");
-    EXPECT_EQ(page.Selected(), "");
-    EXPECT_EQ(page.SelectedElement(), nullptr);
-
-    ASSERT_EQ(selection.count(), 3);
-    EXPECT_EQ(selection[0], QVariantList({QString(), QString("AF01")}));
-    EXPECT_EQ(selection[1], QVariantList({QString("AF01"), QString("AT01")}));
-    EXPECT_EQ(selection[2], QVariantList({QString("AT01"), QString()}));
-}
-
-TEST(PageTest, UnsavedFlagIsLeftToTheEditorsAndClearedByClear) {
-    Page page;
-    QSignalSpy unsaved(&page, &Page::UnsavedChanged);
-    QSignalSpy cleared(&page, &Page::Cleared);
     page.Add(DataField(1, 23));
-    page.Add(DataField(2, 24));
-    page.SetUnsaved(true);
-    page.SetUnsaved(true);
-    page.Select("AF01");
-    // Deleting, restacking and moving leave the flag alone.
-    page.Remove("AF02");
-    page.SendToBack("AF01");
-    page.MoveTo("AF01", 5, 5);
-    EXPECT_TRUE(page.IsUnsaved());
-
+    page.Add(Label(1));
+    QSignalSpy cleared(&page, &Page::Cleared);
+    QSignalSpy removed(&page, &Page::ElementRemoved);
     page.Clear();
     EXPECT_TRUE(page.IsEmpty());
-    EXPECT_EQ(page.Selected(), "");
-    EXPECT_FALSE(page.IsUnsaved());
     EXPECT_EQ(cleared.count(), 1);
-    ASSERT_EQ(unsaved.count(), 2);
-    EXPECT_EQ(unsaved[0][0].toBool(), true);
-    EXPECT_EQ(unsaved[1][0].toBool(), false);
+    EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(page.NextFreeFieldNumber(), 1);
+    EXPECT_EQ(page.NextFreeLabelNumber(), 1);
+}
+
+// SetElements tells the views only what differs between the page and the elements it is given.
+TEST(PageTest, SetElementsSignalsOnlyWhatDiffers) {
+    const Element a = DataField(1, 23);
+    const Element b = DataField(2, 24, 10, 10);
+    const Element c = Label(1);
+    Element bMoved = b;
+    bMoved.left = 50;
+    struct Case {
+        const char* what;
+        QList<Element> before;
+        QList<Element> after;
+        QStringList added, changed, removed;
+        bool reordered;
+    };
+    const Case cases[] = {
+        {"the same", {a, b}, {a, b}, {}, {}, {}, false},
+        {"one moved", {a, b, c}, {a, bMoved, c}, {}, {"AF02"}, {}, false},
+        {"one gone", {a, b, c}, {a, c}, {}, {}, {"AF02"}, false},
+        {"one back on top", {a, b}, {a, b, c}, {"AT01"}, {}, {}, false},
+        {"one back below", {a, c}, {a, b, c}, {"AF02"}, {}, {}, true},
+        {"restacked", {a, b, c}, {c, a, b}, {}, {}, {}, true},
+        {"moved and restacked", {a, b}, {bMoved, a}, {}, {"AF02"}, {}, true},
+        {"from empty", {}, {a, b}, {"AF01", "AF02"}, {}, {}, false},
+        {"to empty", {a, b}, {}, {}, {}, {"AF01", "AF02"}, false},
+    };
+    for (const Case& c : cases) {
+        Page page;
+        ASSERT_TRUE(page.SetElements(c.before)) << c.what;
+        QSignalSpy added(&page, &Page::ElementAdded);
+        QSignalSpy changed(&page, &Page::ElementChanged);
+        QSignalSpy removed(&page, &Page::ElementRemoved);
+        QSignalSpy order(&page, &Page::OrderChanged);
+        QSignalSpy cleared(&page, &Page::Cleared);
+        ASSERT_TRUE(page.SetElements(c.after)) << c.what;
+        EXPECT_EQ(page.Elements(), c.after) << c.what;
+        const auto names = [](const QSignalSpy& spy) {
+            QStringList list;
+            for (const QList<QVariant>& call : spy)
+                list.append(call[0].toString());
+            return list;
+        };
+        EXPECT_EQ(names(added), c.added) << c.what;
+        EXPECT_EQ(names(changed), c.changed) << c.what;
+        EXPECT_EQ(names(removed), c.removed) << c.what;
+        EXPECT_EQ(order.count(), c.reordered ? 1 : 0) << c.what;
+        EXPECT_EQ(cleared.count(), 0) << c.what;
+    }
+
+    // A bad name or a name twice is refused and changes nothing.
+    Page page;
+    page.Add(a);
+    Element bad = b;
+    bad.name = QStringLiteral("XX01");
+    EXPECT_FALSE(page.SetElements({b, bad}));
+    EXPECT_FALSE(page.SetElements({b, b}));
+    EXPECT_EQ(page.Elements(), QList<Element>({a}));
 }
 
 TEST(PageTest, MovesKeepFixedAxesAndReleaseBringsElementsInside) {

@@ -27,7 +27,7 @@ void ExpectRefused(const PlacementResult& result, const char* message) {
     EXPECT_TRUE(result.name.isEmpty());
 }
 
-TEST(PlacementTest, DataFieldGetsItsDefinitionAndIsSelectedAndUnsaved) {
+TEST(PlacementTest, DataFieldGetsItsDefinitionAndGoesOnTop) {
     Page page;
     const PlacementResult result = DoubleClick(page, "img26");
     ASSERT_TRUE(result.Placed());
@@ -40,15 +40,12 @@ TEST(PlacementTest, DataFieldGetsItsDefinitionAndIsSelectedAndUnsaved) {
     EXPECT_EQ(field->height, 45);
     EXPECT_EQ(field->left, 0);
     EXPECT_EQ(field->top, 0);
-    EXPECT_EQ(page.Selected(), "AF01");
-    EXPECT_TRUE(page.IsUnsaved());
 
     // Two fields by double-click both land at 0, 0, the second on top.
     ASSERT_TRUE(DoubleClick(page, "img43").Placed());
     EXPECT_EQ(page.Elements().last().name, "AF02");
     EXPECT_EQ(page.Elements().last().attributes, "68022");
     EXPECT_EQ(page.Elements().last().width, 89);
-    EXPECT_EQ(page.Selected(), "AF02");
     ASSERT_TRUE(Drop(page, "img36", 30, 40).Placed());
     EXPECT_EQ(page.Find("AF03")->attributes, "63022");
     EXPECT_EQ(page.Find("AF03")->left, 30);
@@ -96,13 +93,10 @@ TEST(PlacementTest, OneFieldPerKindAcrossVariants) {
     for (const auto& [first, second] : pairs) {
         Page page;
         ASSERT_TRUE(DoubleClick(page, first).Placed()) << first;
-        page.SetUnsaved(false);
-        page.Select("");
+        const QList<Element> before = page.Elements();
         ExpectRefused(DoubleClick(page, second), kOnePerKindMessage);
         // A refusal changes nothing.
-        EXPECT_EQ(page.Elements().size(), 1);
-        EXPECT_EQ(page.Selected(), "");
-        EXPECT_FALSE(page.IsUnsaved());
+        EXPECT_EQ(page.Elements(), before);
     }
     // The data "Variometer" and the graphic one are different kinds.
     Page page;
@@ -149,7 +143,6 @@ TEST(PlacementTest, UnknownKindsRefuseWithTheLookupMessage) {
     ExpectRefused(DoubleClick(page, "gra032"),
                   "Definition: 3 option: 2 not found in definition unit.");
     EXPECT_TRUE(page.IsEmpty());
-    EXPECT_FALSE(page.IsUnsaved());
     for (const char* name : {"", "img", "img2", "img2x", "pic26", "gra03", "txt00", "imgs26"}) {
         EXPECT_EQ(DoubleClick(page, name, "x").outcome, Outcome::Ignored) << name;
     }
@@ -166,8 +159,6 @@ TEST(PlacementTest, FreeTextLabelCarriesItsTextAndSize) {
     EXPECT_EQ(label->attributes, "030020Hi");
     EXPECT_EQ(label->width, 14);
     EXPECT_EQ(label->height, 15);
-    EXPECT_EQ(page.Selected(), "AT01");
-    EXPECT_TRUE(page.IsUnsaved());
 
     ASSERT_TRUE(DoubleClick(page, "txt130", "Abcde").Placed());
     EXPECT_EQ(page.Find("AT02")->attributes, "130050Abcde");

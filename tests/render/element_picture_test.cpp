@@ -33,50 +33,51 @@ TEST(ElementPicture, DataFieldFromItsDigitsWithItsFrame) {
     const Element field = Make("AF01", 26, "74022");
     QImage expected;
     RenderDataField(expected, 26, 7, 4, 0, 2, 2);
-    EXPECT_TRUE(SamePixels(ElementPicture(field, false), expected));
-    const QImage selected = ElementPicture(field, true);
+    EXPECT_TRUE(SamePixels(ElementPicture(field, ElementMark::None), expected));
+    const QImage selected = ElementPicture(field, ElementMark::Selected);
     EXPECT_EQ(selected.pixel(3, 0), kRed);
     EXPECT_EQ(CountPixels(selected, selected.rect(), kGrey), 0);
 
     // A field without border shows its dotted outline only in the designer.
     const Element bare = Make("AF02", 23, "64000");
-    EXPECT_EQ(ElementPicture(bare, false).pixel(0, 0), kSilver);
-    EXPECT_EQ(ElementPicture(bare, true, false).pixel(0, 0), kWhite);
-    EXPECT_EQ(CountPixels(ElementPicture(bare, true, false), QRect(0, 0, 53, 24), kRed), 0);
+    EXPECT_EQ(ElementPicture(bare, ElementMark::None).pixel(0, 0), kSilver);
+    EXPECT_EQ(ElementPicture(bare, ElementMark::Selected, false).pixel(0, 0), kWhite);
+    EXPECT_EQ(
+        CountPixels(ElementPicture(bare, ElementMark::Selected, false), QRect(0, 0, 53, 24), kRed),
+        0);
 }
 
 TEST(ElementPicture, GraphicFieldIsItsPaletteOrItsPlaceholder) {
-    Element compass = Make("AF01", 3, "1");
-    EXPECT_TRUE(SamePixels(ElementPicture(compass, false), GraphicPicture(u"gra031")));
-    ASSERT_EQ(ElementPicture(compass, false).size(), QSize(160, 25));
+    const Element compass = Make("AF01", 3, "1");
+    EXPECT_TRUE(SamePixels(ElementPicture(compass, ElementMark::None), GraphicPicture(u"gra031")));
+    ASSERT_EQ(ElementPicture(compass, ElementMark::None).size(), QSize(160, 25));
 
-    compass.outlined = true;
-    const QImage outlined = ElementPicture(compass, false);
+    const QImage outlined = ElementPicture(compass, ElementMark::Outlined);
     EXPECT_EQ(outlined.pixel(0, 0), kGrey);
     EXPECT_EQ(outlined.pixel(2, 0), kGrey);
-    EXPECT_EQ(ElementPicture(compass, true).pixel(0, 0), kRed);
-    EXPECT_TRUE(SamePixels(ElementPicture(compass, true, false), GraphicPicture(u"gra031")));
+    EXPECT_EQ(ElementPicture(compass, ElementMark::Selected).pixel(0, 0), kRed);
+    EXPECT_TRUE(SamePixels(ElementPicture(compass, ElementMark::Selected, false),
+                           GraphicPicture(u"gra031")));
 
     const Element map = Make("AF02", 15, "0", {200, 150});
     QImage placeholder;
     RenderPlaceholder(placeholder, 200, 150, QStringLiteral("Map"));
-    EXPECT_TRUE(SamePixels(ElementPicture(map, false), placeholder));
+    EXPECT_TRUE(SamePixels(ElementPicture(map, ElementMark::None), placeholder));
     const Element assistant = Make("AF03", 60, "0", {50, 50});
-    EXPECT_EQ(ElementPicture(assistant, false).size(), QSize(50, 50));
+    EXPECT_EQ(ElementPicture(assistant, ElementMark::None).size(), QSize(50, 50));
 
     // A variant with no definition still gets a picture of the element's size.
     const Element unknown = Make("AF04", 3, "7", {30, 20});
-    EXPECT_EQ(ElementPicture(unknown, false).size(), QSize(30, 20));
+    EXPECT_EQ(ElementPicture(unknown, ElementMark::None).size(), QSize(30, 20));
 }
 
 TEST(ElementPicture, FreeTextWithItsOutline) {
-    Element label = Make("AT01", kFreeTextKind, FreeTextAttributes(0, 3, "Hi"));
-    const QImage plain = ElementPicture(label, false);
+    const Element label = Make("AT01", kFreeTextKind, FreeTextAttributes(0, 3, "Hi"));
+    const QImage plain = ElementPicture(label, ElementMark::None);
     EXPECT_TRUE(SamePixels(plain, RenderFreeText("Hi", 0, 3)));
     EXPECT_EQ(qAlpha(plain.pixel(0, 0)), 0);
-    label.outlined = true;
-    EXPECT_EQ(ElementPicture(label, false).pixel(0, 0), kGrey);
-    EXPECT_EQ(ElementPicture(label, true).pixel(0, 0), kRed);
+    EXPECT_EQ(ElementPicture(label, ElementMark::Outlined).pixel(0, 0), kGrey);
+    EXPECT_EQ(ElementPicture(label, ElementMark::Selected).pixel(0, 0), kRed);
 }
 
 TEST(PalettePicture, EveryItemAtItsSize) {

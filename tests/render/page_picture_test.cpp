@@ -43,12 +43,14 @@ void Fill(Page& page) {
     ASSERT_TRUE(
         page.Add(Make("AT01", kFreeTextKind, FreeTextAttributes(2, 0, "Hi"), {20, 30, 30, 27})));
     ASSERT_TRUE(page.Add(Make("AF03", 15, "0", {120, 200, 168, 168})));
-    ASSERT_TRUE(page.Select(QStringLiteral("AF02")));
 }
+
+// The compass selected, as the designer shows it.
+const PageMarks kMarks{{QStringLiteral("AF02")}, {QStringLiteral("AF02")}};
 
 TEST(PagePicture, EmptyPageIsWhiteInsideItsFrame) {
     Page page;
-    const QImage canvas = RenderPage(page, true);
+    const QImage canvas = RenderPage(page, kMarks);
     ASSERT_EQ(canvas.size(), QSize(244, 324));
     EXPECT_TRUE(AllPixels(canvas, QRect(0, 0, 240, 320), kWhite));
     EXPECT_TRUE(AllPixels(canvas, QRect(240, 0, 4, 324), kCanvasFrameColour));
@@ -58,16 +60,17 @@ TEST(PagePicture, EmptyPageIsWhiteInsideItsFrame) {
 TEST(PagePicture, ElementsInStackingOrderWithTheirMarks) {
     Page page;
     Fill(page);
-    const QImage canvas = RenderPage(page, true);
-    const QImage field = ElementPicture(*page.Find(QStringLiteral("AF01")), false);
-    const QImage compass = ElementPicture(*page.Find(QStringLiteral("AF02")), true);
+    const QImage canvas = RenderPage(page, kMarks);
+    const QImage field = ElementPicture(*page.Find(QStringLiteral("AF01")), ElementMark::None);
+    const QImage compass =
+        ElementPicture(*page.Find(QStringLiteral("AF02")), ElementMark::Selected);
     // The field shows where nothing lies over it; the label and the compass cover it from row
     // 30 on.
     EXPECT_TRUE(ShowsRegion(canvas, QPoint(10, 10), field, QRect(0, 0, 69, 20)));
     EXPECT_TRUE(ShowsRegion(canvas, QPoint(120, 40), compass, QRect(78, 0, 82, 25)));
     EXPECT_EQ(canvas.pixel(42, 40), kRed) << "the selected compass shows its mark";
     // The label's white is transparent: the field beneath shows through it.
-    const QImage label = ElementPicture(*page.Find(QStringLiteral("AT01")), false);
+    const QImage label = ElementPicture(*page.Find(QStringLiteral("AT01")), ElementMark::None);
     for (int y = 0; y < label.height(); ++y)
         for (int x = 0; x < label.width(); ++x) {
             const QRgb own = label.pixel(x, y);
@@ -82,26 +85,28 @@ TEST(PagePicture, ElementsInStackingOrderWithTheirMarks) {
     EXPECT_TRUE(AllPixels(canvas, QRect(240, 0, 4, 324), kCanvasFrameColour));
 
     // Without marks: the compass as the instrument shows it.
-    const QImage bare = RenderPage(page, false);
+    const QImage bare = RenderPage(page);
     EXPECT_TRUE(ShowsRegion(bare, QPoint(42, 40), GraphicPicture(u"gra031"), QRect(0, 0, 160, 25)));
+    // The page alone, without the frame.
+    const QImage alone = PagePicture(page);
+    ASSERT_EQ(alone.size(), QSize(240, 320));
+    EXPECT_TRUE(
+        ShowsRegion(alone, QPoint(42, 40), GraphicPicture(u"gra031"), QRect(0, 0, 160, 25)));
 }
 
 TEST(PageBitmap, WritesTheCanvasAsABmp) {
     test::TempHome home;
     Page page;
     Fill(page);
-    page.SetUnsaved(true);
     const QString path = QDir(home.Path()).filePath(QStringLiteral("page.bmp"));
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    const BitmapExportResult result = ExportPageBitmap(page, path);
+    const BitmapExportResult result = ExportPageBitmap(page, kMarks, path);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_TRUE(result.message.isEmpty());
-    EXPECT_TRUE(page.IsUnsaved());
-    EXPECT_EQ(page.Selected(), QStringLiteral("AF02"));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -109,7 +114,8 @@ TEST(PageBitmap, WritesTheCanvasAsABmp) {
     file.close();
     const QImage written(path, "BMP");
     ASSERT_EQ(written.size(), QSize(244, 324));
-    EXPECT_TRUE(SamePixels(written.convertToFormat(QImage::Format_RGB32), RenderPage(page, true)));
+    EXPECT_TRUE(
+        SamePixels(written.convertToFormat(QImage::Format_RGB32), RenderPage(page, kMarks)));
     EXPECT_EQ(written.pixel(42, 40), kRed);
     EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("page.bmp")})
         << "no temporary file is left behind";
@@ -120,7 +126,7 @@ TEST(PageBitmap, FailureIsReportedAndChangesNothing) {
     Page page;
     Fill(page);
     const QString missingFolder = QDir(home.Path()).filePath(QStringLiteral("none/page.bmp"));
-    const BitmapExportResult missing = ExportPageBitmap(page, missingFolder);
+    const BitmapExportResult missing = ExportPageBitmap(page, kMarks, missingFolder);
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(missing.message.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
@@ -128,7 +134,7 @@ TEST(PageBitmap, FailureIsReportedAndChangesNothing) {
     // A name that is a folder, or lies under a file, cannot be written; both stay as they were.
     const QString folder = QDir(home.Path()).filePath(QStringLiteral("pages"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_FALSE(ExportPageBitmap(page, folder).ok);
+    EXPECT_FALSE(ExportPageBitmap(page, kMarks, folder).ok);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     const QString plain = QDir(home.Path()).filePath(QStringLiteral("notes.txt"));
     {
@@ -136,11 +142,10 @@ TEST(PageBitmap, FailureIsReportedAndChangesNothing) {
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("keep me");
     }
-    EXPECT_FALSE(ExportPageBitmap(page, plain + QStringLiteral("/page.bmp")).ok);
+    EXPECT_FALSE(ExportPageBitmap(page, kMarks, plain + QStringLiteral("/page.bmp")).ok);
     QFile notes(plain);
     ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
     EXPECT_EQ(notes.readAll(), QByteArray("keep me"));
-    EXPECT_FALSE(page.IsUnsaved());
 }
 
 } // namespace

@@ -128,7 +128,7 @@ int Export(const QStringList& files, Console& console) {
     QString problem = LoadPage(input, page, MeasureFreeText);
     if (problem.isEmpty()) {
         // The page as the instrument shows it: no marks, and none of the canvas frame.
-        const QImage picture = RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight);
+        const QImage picture = PagePicture(page);
         problem = WriteWholeImage(output, picture, format);
     }
     if (!problem.isEmpty()) {
@@ -246,8 +246,7 @@ int Sheet(const QStringList& files, Console& console) {
         Page page;
         problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
         pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
-                      QFileInfo(set.PageFile(number)).fileName(),
-                      RenderPage(page, false).copy(0, 0, kPageWidth, kPageHeight)});
+                      QFileInfo(set.PageFile(number)).fileName(), PagePicture(page)});
     }
     if (problem.isEmpty()) {
         const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();
