@@ -2,6 +2,7 @@
 
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/keys_window.h"
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
 #include "designer/placing.h"
@@ -9,6 +10,7 @@
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
 #include "editing/selection_cycle.h"
+#include "editing/selection_edits.h"
 #include "model/page.h"
 
 #include <QAction>
@@ -70,6 +72,32 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
     connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
+    connect(&mTool, &SelectMoveTool::BandChanged, this,
+            [this](const QRect& previous, const QRect& current) {
+                update(BandRect(previous) | BandRect(current));
+            });
+    AddArrangeKeys();
+}
+
+void PageCanvas::AddArrangeKeys() {
+    // One action per arrangement: its key works while the canvas has the keyboard, and the
+    // element menu's "Arrange" lists the same actions with their keys.
+    for (Arrangement arrangement : kArrangements) {
+        auto* action = new QAction(ArrangementCaption(arrangement), this);
+        action->setShortcut(ArrangementShortcut(arrangement));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, arrangement] {
+            if (!mTool.Busy())
+                Guarded([&] { ArrangeSelected(mDocument, arrangement); });
+        });
+        addAction(action);
+        mArrangeActions.append(action);
+    }
+}
+
+QRect PageCanvas::BandRect(const QRect& band) const {
+    // The band's outline runs along the outside of its pixels; a pixel of margin covers it.
+    return band.isEmpty() ? QRect() : mMapping.ToWidget(band).adjusted(-2, -2, 2, 2);
 }
 
 void PageCanvas::SetView(const CanvasViewSettings& view) {
@@ -188,6 +216,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
         PaintGrid(painter, event->rect());
     }
     PaintGuides(painter);
+    PaintBand(painter);
     if (mShownBoxes.isEmpty()) {
         for (const Element& element : mDocument.CurrentPage().Elements())
             mShownBoxes.insert(element.name, ShownBox(element));
@@ -226,9 +255,25 @@ void PageCanvas::PaintGuides(QPainter& painter) const {
     }
 }
 
+void PageCanvas::PaintBand(QPainter& painter) const {
+    const QRect band = mTool.Band();
+    if (band.isEmpty())
+        return;
+    // A dashed outline just outside the band's pixels, over a faint fill, readable on white and
+    // on black fields alike.
+    const QRect shown = mMapping.ToWidget(band);
+    painter.fillRect(shown, QColor(0, 120, 215, 40));
+    QPen pen(QColor(0, 90, 200));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(shown.adjusted(-1, -1, 0, 0));
+}
+
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Press(event->button(), page); });
+    Guarded([&] { mTool.Press(event->button(), page, event->modifiers()); });
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -277,6 +322,21 @@ void PageCanvas::BuildElementMenu() {
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
     add("bringToFrontAction", QStringLiteral("Bring to front"), &PageCanvas::BringSelectedToFront);
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
+    mElementMenu->addSeparator();
+    QMenu* arrange = mElementMenu->addMenu(QStringLiteral("Arrange"));
+    arrange->setObjectName(QStringLiteral("arrangeMenu"));
+    for (int i = 0; i < mArrangeActions.size(); ++i) {
+        // Aligning and distributing apart.
+        if (i == 6)
+            arrange->addSeparator();
+        arrange->addAction(mArrangeActions[i]);
+    }
+    QAction* keys = mElementMenu->addAction(QStringLiteral("Keys…"));
+    keys->setObjectName(QStringLiteral("keysAction"));
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 itself belongs to the window; the menu only shows it.
+    keys->setShortcutContext(Qt::WidgetShortcut);
+    connect(keys, &QAction::triggered, this, [this] { ShowKeysWindow(window()); });
 }
 
 void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
@@ -323,8 +383,13 @@ void PageCanvas::keyPressEvent(QKeyEvent* event) {
     // The delete question would take the pointer from a held button (its release would never
     // reach the canvas); keys wait until the release.
     if (event->key() == Qt::Key_Delete) {
-        if (!mDocument.Selected().Current().isEmpty() && !mTool.Busy())
+        if (!mDocument.Selected().IsEmpty() && !mTool.Busy())
             Guarded([this] { DeleteSelected(); });
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        if (!mTool.Busy())
+            mDocument.Selected().SelectAll();
         return;
     }
     const auto edit = [&](void (PageCanvas::*command)()) {
@@ -357,12 +422,11 @@ void PageCanvas::CopySelected() {
 }
 
 void PageCanvas::CutSelected() {
-    const QString selected = mDocument.Selected().Current();
-    if (selected.isEmpty())
+    if (mDocument.Selected().IsEmpty())
         return;
     CopySelected();
     // No question as for "Delete": a cut is kept on the clipboard and can be undone.
-    mDocument.Edit(tr("Cut"), [&](Page& page) { return page.Remove(selected); });
+    zel::DeleteSelected(mDocument, tr("Cut"));
 }
 
 void PageCanvas::Paste() {
@@ -379,24 +443,18 @@ void PageCanvas::DuplicateSelectedLabel() {
 }
 
 void PageCanvas::DeleteSelected() {
-    if (!mDialogs.Ask(window(), QStringLiteral("Do you confirm this object deletion?")))
+    // One question for all of them, and one step.
+    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument.Selected().Count()))))
         return;
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Delete"), [&](Page& page) { return page.Remove(selected); });
+    zel::DeleteSelected(mDocument, tr("Delete"));
 }
 
 void PageCanvas::BringSelectedToFront() {
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Bring to front"),
-                       [&](Page& page) { return page.BringToFront(selected); });
+    RestackSelected(mDocument, true, tr("Bring to front"));
 }
 
 void PageCanvas::SendSelectedToBack() {
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty())
-        mDocument.Edit(tr("Send to back"), [&](Page& page) { return page.SendToBack(selected); });
+    RestackSelected(mDocument, false, tr("Send to back"));
 }
 
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,

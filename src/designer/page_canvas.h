@@ -5,7 +5,8 @@
 // z x z square (never smoothed). Over it, and never in the page picture, it draws the grid and the
 // guide lines of the snaps that hold. It holds no page of its own: it draws the document's page
 // and forwards pointer and key events, in page pixels, to its select/move tool. It takes palette
-// items dropped on it, carries the element menu and the editing keys (clipboard, Tab, Escape).
+// items dropped on it, carries the element menu and the editing keys (clipboard, Tab, Escape,
+// Ctrl+A, the Alt keys that line up the selection) and draws the rubber band.
 
 #include "designer/app_pointer.h"
 #include "editing/canvas_mapping.h"
@@ -53,13 +54,14 @@ public:
     void Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers = {});
     void DragLeft();
 
-    // The clipboard and editing keys, acting on the selected element.
+    // The clipboard and editing keys, acting on the selected elements.
     void CopySelected();
     void CutSelected();
     void Paste();
     void DuplicateSelectedLabel();
 
-    // The element menu's commands, acting on the selected element.
+    // The element menu's commands, acting on the selected elements: one question and one step
+    // for all of them; restacking keeps their order among themselves.
     void DeleteSelected();
     void BringSelectedToFront();
     void SendSelectedToBack();
@@ -99,6 +101,11 @@ private:
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     void BuildElementMenu();
+    // The Alt keys that line up the selection, as actions the element menu shows too.
+    void AddArrangeKeys();
+    // The widget pixels the rubber band's outline covers.
+    QRect BandRect(const QRect& band) const;
+    void PaintBand(QPainter& painter) const;
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
     template <typename Handler> void Guarded(Handler&& handler);
@@ -114,6 +121,7 @@ private:
     SelectMoveTool mTool;
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;
+    QList<QAction*> mArrangeActions;
     mutable QImage mPicture;
     mutable bool mValid = false;
     // The page enlarged with the grid, kept between repaints: a drag step at 8x only enlarges

@@ -3,6 +3,7 @@
 // the Arrange menu, deleting, copying and restacking several, and the panel's choices for all.
 
 #include "designer/page_canvas.h"
+#include "designer/pictures.h"
 #include "designer/radio_group.h"
 #include "editing/page_document.h"
 #include "model/placement.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -218,9 +220,17 @@ TEST_F(MultiSelectTest, ArrowsMoveAllAndDeleteAsksOnce) {
 }
 
 TEST_F(MultiSelectTest, CopyPasteDuplicateAndRestackKeepTheSelectionTogether) {
-    const QString a = Label(20, 100);
-    const QString b = Label(100, 150);
-    const QString c = Label(60, 120);
+    // Labels as placing makes them, so that a pasted copy is the same element as its original.
+    const auto label = [this](int left, int top) {
+        const PlacementResult placed =
+            CreateFromPalette(ThePage(), DoubleClickOf("txt000", "Hi"), FreeTextMeasure());
+        ThePage().MoveTo(placed.name, left, top);
+        MarkSaved();
+        return placed.name;
+    };
+    const QString a = label(20, 100);
+    const QString b = label(100, 150);
+    const QString c = label(60, 120);
     SelectAll({a, b});
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
