@@ -55,7 +55,7 @@ TEST_F(PaletteSearchTest, CtrlFTypeEnterPlacesTheFieldAndArrowsMoveIt) {
     const Element placed = ThePage().Elements().front();
     EXPECT_EQ(placed.kind, 51) << "Arrival time goal";
     EXPECT_EQ(QPoint(placed.left, placed.top), QPoint(0, 0)) << "where a double-click puts it";
-    EXPECT_EQ(ThePage().Selected(), placed.name);
+    EXPECT_EQ(window->Document().Selected().Current(), placed.name);
     QTRY_VERIFY(window->Canvas()->hasFocus());
     EXPECT_TRUE(Search()->text().isEmpty());
     EXPECT_TRUE(scroll->isVisible()) << "the groups come back";
