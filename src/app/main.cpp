@@ -1,5 +1,6 @@
 // The designer's entry point: the application and its one window.
 
+#include "app/first_frame_probe.h"
 #include "designer/main_window.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
     zel::MainWindow window;
     window.show();
+    zel::ArmFirstFrameProbe(window);
 
     // Without a display ./run shows the window on a virtual one and keeps a picture of it; the
     // picture is taken once the window has been shown and painted.

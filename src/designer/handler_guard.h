@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <utility>
 
 namespace zel {
 
@@ -25,5 +26,20 @@ void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept {
         dialogs.ShowError(parent, QStringLiteral("Exception error raised, with message : "));
     }
 }
+
+// A window part whose handlers run guarded: it derives from this beside its widget class and
+// wraps each handler in Guarded. The error box comes up over the part's window.
+class GuardedHandlers {
+protected:
+    GuardedHandlers(Dialogs& dialogs, QWidget& part) : mGuardDialogs(dialogs), mGuardPart(part) {}
+
+    template <typename Handler> void Guarded(Handler&& handler) {
+        RunGuarded(mGuardDialogs, mGuardPart.window(), std::forward<Handler>(handler));
+    }
+
+private:
+    Dialogs& mGuardDialogs;
+    QWidget& mGuardPart;
+};
 
 } // namespace zel

@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <utility>
 
 namespace zel {
 
@@ -79,12 +81,26 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    // The children die after this body; their last events must not reach a half-gone window.
+    // Their last events must not reach a half-gone window.
     mTabs->tabBar()->removeEventFilter(this);
     for (QWidget* box : mDesignerTab->findChildren<QAbstractSpinBox*>())
         box->removeEventFilter(this);
     for (QWidget* edit : mDesignerTab->findChildren<QLineEdit*>())
         edit->removeEventFilter(this);
+    // The parts refer to the document, the settings and the dialogs, which as members would go
+    // before the children QWidget deletes. So the parts go here, each before what it refers to:
+    // a versions check still running (it reports to the uploader), the uploader (its link thread
+    // ends), the palette, then the tabs with the designer's parts (the canvas pane, the property
+    // panel and the file commands, which commit a value still typed on the way out).
+    qDeleteAll(findChildren<VersionsCheck*>(Qt::FindDirectChildrenOnly));
+    delete std::exchange(mUploader, nullptr);
+    delete std::exchange(mPalette, nullptr);
+    delete std::exchange(mTabs, nullptr);
+    mDesignerTab = nullptr;
+    mCanvasPane = nullptr;
+    mCanvas = nullptr;
+    mPanel = nullptr;
+    mFileCommands = nullptr;
 }
 
 LogPane* MainWindow::Log() const {
@@ -93,7 +109,6 @@ LogPane* MainWindow::Log() const {
 
 void MainWindow::BuildWindow() {
     setWindowTitle(QStringLiteral("Brevona ZelPages"));
-    setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -246,6 +261,15 @@ void MainWindow::OnFirstShown() {
     if (!failure.isEmpty())
         mDialogs->ShowError(this, ErrorBoxText(FileError(failure)));
     StartVersionsCheck();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (mFirstFramePainted)
+        return;
+    mFirstFramePainted = true;
+    // The icon's pictures are not part of the first screen; they are made once it is up.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
 }
 
 void MainWindow::StartVersionsCheck() {

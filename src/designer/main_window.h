@@ -36,6 +36,8 @@ public:
 
     // dialogs answers every question, refusal and file dialog; the real dialogs when null.
     explicit MainWindow(std::unique_ptr<Dialogs> dialogs = {}, QWidget* parent = nullptr);
+    // The parts go first, each before what it refers to; then the document, the settings and
+    // the dialogs.
     ~MainWindow() override;
 
     PageDocument& Document() { return *mDocument; }
@@ -49,11 +51,9 @@ public:
     QSettings& Settings() { return *mSettings; }
 
     // Whether the tabs may change / the window may close now: both are refused while a
-    // connection to the instrument runs.
+    // connection to the instrument runs (the uploader tab says when).
     bool TabChangesAllowed() const { return mTabChangesAllowed; }
-    void AllowTabChanges(bool allowed) { mTabChangesAllowed = allowed; }
     bool ClosingAllowed() const { return mClosingAllowed; }
-    void AllowClosing(bool allowed) { mClosingAllowed = allowed; }
 
     // Runs the close guard and the unsaved question; returns whether the window may close.
     bool RequestClose();
@@ -63,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +82,7 @@ private:
     bool mTabChangesAllowed = false;
     bool mClosingAllowed = false;
     bool mShown = false;
+    bool mFirstFramePainted = false;
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;

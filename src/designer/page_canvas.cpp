@@ -9,7 +9,6 @@
 #include "editing/clipboard_edits.h"
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
-#include "editing/selection_cycle.h"
 #include "editing/selection_edits.h"
 #include "model/page.h"
 
@@ -42,7 +41,8 @@ QPoint WidgetPixel(QPointF widget) {
 } // namespace
 
 PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs), mTool(document) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+      mTool(document) {
     setObjectName(QStringLiteral("pageCanvas"));
     setAccessibleName(QStringLiteral("Page"));
     setFixedSize(kWidth, kHeight);
@@ -115,10 +115,6 @@ QList<SnapGuide> PageCanvas::Guides() const {
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
     return mMapping.ToPage(WidgetPixel(widget));
-}
-
-template <typename Handler> void PageCanvas::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
 }
 
 void PageCanvas::Invalidate() {
@@ -360,59 +356,34 @@ void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
 }
 
 bool PageCanvas::event(QEvent* event) {
-    // Tab and Shift+Tab walk through the elements instead of leaving the canvas; on an empty
-    // page they move the focus on as anywhere else.
-    if (event->type() == QEvent::KeyPress && !mDocument.CurrentPage().IsEmpty()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (!mTool.Busy()) {
-                const Page& page = mDocument.CurrentPage();
-                const bool backwards =
-                    key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-                mDocument.Select(NextInStackingOrder(page.Elements(),
-                                                     mDocument.Selected().Current(), backwards));
-            }
+    // Every key goes to the tool first, Tab included, which would otherwise move the focus on.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        SelectMoveTool::KeyOutcome outcome;
+        Guarded([&] { outcome = mTool.Key(key->keyCombination()); });
+        if (outcome.taken) {
+            CarryOut(outcome.forWindow);
             return true;
         }
     }
     return QWidget::event(event);
 }
 
-void PageCanvas::keyPressEvent(QKeyEvent* event) {
-    // The delete question would take the pointer from a held button (its release would never
-    // reach the canvas); keys wait until the release.
-    if (event->key() == Qt::Key_Delete) {
-        if (!mDocument.Selected().IsEmpty() && !mTool.Busy())
-            Guarded([this] { DeleteSelected(); });
+void PageCanvas::CarryOut(CanvasKey command) {
+    switch (command) {
+    case CanvasKey::Delete:
+        return Guarded([this] { DeleteSelected(); });
+    case CanvasKey::Copy:
+        return Guarded([this] { CopySelected(); });
+    case CanvasKey::Cut:
+        return Guarded([this] { CutSelected(); });
+    case CanvasKey::Paste:
+        return Guarded([this] { Paste(); });
+    case CanvasKey::DuplicateLabel:
+        return Guarded([this] { DuplicateSelectedLabel(); });
+    default:
         return;
     }
-    if (event->matches(QKeySequence::SelectAll)) {
-        if (!mTool.Busy())
-            mDocument.Selected().SelectAll();
-        return;
-    }
-    const auto edit = [&](void (PageCanvas::*command)()) {
-        if (!mTool.Busy())
-            Guarded([this, command] { (this->*command)(); });
-    };
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (!mTool.Busy())
-            mDocument.Select(QString());
-        return;
-    }
-    if (event->matches(QKeySequence::Copy))
-        return edit(&PageCanvas::CopySelected);
-    if (event->matches(QKeySequence::Cut))
-        return edit(&PageCanvas::CutSelected);
-    if (event->matches(QKeySequence::Paste))
-        return edit(&PageCanvas::Paste);
-    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_D))
-        return edit(&PageCanvas::DuplicateSelectedLabel);
-    bool taken = false;
-    Guarded([&] { taken = mTool.NudgeKey(event->key(), event->modifiers()); });
-    if (!taken)
-        QWidget::keyPressEvent(event);
 }
 
 void PageCanvas::CopySelected() {
@@ -426,7 +397,7 @@ void PageCanvas::CutSelected() {
         return;
     CopySelected();
     // No question as for "Delete": a cut is kept on the clipboard and can be undone.
-    zel::DeleteSelected(mDocument, tr("Cut"));
+    RemoveSelected(mDocument, tr("Cut"));
 }
 
 void PageCanvas::Paste() {
@@ -446,15 +417,15 @@ void PageCanvas::DeleteSelected() {
     // One question for all of them, and one step.
     if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument.Selected().Count()))))
         return;
-    zel::DeleteSelected(mDocument, tr("Delete"));
+    RemoveSelected(mDocument, tr("Delete"));
 }
 
 void PageCanvas::BringSelectedToFront() {
-    RestackSelected(mDocument, true, tr("Bring to front"));
+    zel::BringSelectedToFront(mDocument, tr("Bring to front"));
 }
 
 void PageCanvas::SendSelectedToBack() {
-    RestackSelected(mDocument, false, tr("Send to back"));
+    zel::SendSelectedToBack(mDocument, tr("Send to back"));
 }
 
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,

@@ -4,11 +4,13 @@
 // shows the page picture with the page's 240 x 320 pixels at its top left, every page pixel a hard
 // z x z square (never smoothed). Over it, and never in the page picture, it draws the grid and the
 // guide lines of the snaps that hold. It holds no page of its own: it draws the document's page
-// and forwards pointer and key events, in page pixels, to its select/move tool. It takes palette
-// items dropped on it, carries the element menu and the editing keys (clipboard, Tab, Escape,
-// Ctrl+A, the Alt keys that line up the selection) and draws the rubber band.
+// and forwards pointer and key events, in page pixels, to its select/move tool, which decides what
+// each key does. It takes palette items dropped on it, carries the element menu (with "Arrange"
+// and "Keys…") and the Alt keys that line up the selection, draws the rubber band, and carries
+// out what needs the window: the delete question and the clipboard.
 
 #include "designer/app_pointer.h"
+#include "designer/handler_guard.h"
 #include "editing/canvas_mapping.h"
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
@@ -27,7 +29,7 @@ class Dialogs;
 class PageDocument;
 struct PaletteDrag;
 
-class PageCanvas : public QWidget {
+class PageCanvas : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     static constexpr int kWidth = 244;
@@ -78,7 +80,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -100,6 +101,8 @@ private:
     void PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
+    // What the tool hands back of a key: the commands that need the window.
+    void CarryOut(CanvasKey command);
     void BuildElementMenu();
     // The Alt keys that line up the selection, as actions the element menu shows too.
     void AddArrangeKeys();
@@ -108,7 +111,6 @@ private:
     void PaintBand(QPainter& painter) const;
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;

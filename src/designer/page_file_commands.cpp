@@ -18,7 +18,7 @@
 namespace zel {
 
 PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageFileCommands"));
     setGeometry(kOrigin.x(), kOrigin.y(), 177, 77);
     const auto add = [this](const char* name, const QString& caption, int top,
@@ -47,10 +47,6 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWi
     addKey("saveKeys", QKeySequence::Save, &PageFileCommands::Save);
 }
 
-template <typename Handler> void PageFileCommands::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
-}
-
 void PageFileCommands::Open() {
     // A value typed and not yet committed is part of the page the question is about.
     mDocument.CommitPendingEdits();
@@ -61,19 +57,17 @@ void PageFileCommands::Open() {
     if (fileName.isEmpty())
         return;
 
-    mPageBuffer.clear();
     // A file that cannot be read leaves the page as it was; one of the wrong kind or size is
     // refused as corrupted without being read.
-    const PageFileRead read = ReadPageFile(fileName, mPageBuffer);
+    QByteArray block;
+    const PageFileRead read = ReadPageFile(fileName, block);
     if (read.outcome == PageFileRead::Outcome::Unreadable)
         throw FileError(read.reason);
 
     // The page goes first, so a damaged file leaves an empty page rather than a mix.
-    if (!mDocument.Open(mPageBuffer, fileName, FreeTextMeasure(),
-                        [this](const QString& message) { mDialogs.Refuse(window(), message); })) {
+    if (!mDocument.Open(block, fileName, FreeTextMeasure(),
+                        [this](const QString& message) { mDialogs.Refuse(window(), message); }))
         mDialogs.Refuse(window(), QString::fromLatin1(kCorruptedPageFileMessage));
-        mPageBuffer.clear();
-    }
 }
 
 void PageFileCommands::Save() {
@@ -96,8 +90,7 @@ void PageFileCommands::Save() {
 }
 
 bool PageFileCommands::SavePageFile(const QString& fileName) {
-    mPageBuffer = EncodePage(mDocument.CurrentPage());
-    const QString failure = WriteWholeFile(fileName, mPageBuffer);
+    const QString failure = WriteWholeFile(fileName, EncodePage(mDocument.CurrentPage()));
     if (!failure.isEmpty()) {
         mDialogs.ShowError(window(), ErrorBoxText(FileError(failure)));
         return false;

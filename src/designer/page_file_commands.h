@@ -3,6 +3,8 @@
 // "Open", "Save" and "Clear" under the property panel: reading a page file into the document,
 // writing it as a page file or a page bitmap, and emptying the page, with their questions.
 
+#include "designer/handler_guard.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class Dialogs;
 class PageDocument;
 class PanelButton;
 
-class PageFileCommands : public QWidget {
+class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     // Where the three buttons' area starts on the designer tab.
@@ -30,16 +32,10 @@ public:
     // false; the page counts as saved only on success.
     bool SavePageFile(const QString& fileName);
 
-    // The last page block encoded or loaded.
-    const QByteArray& PageBuffer() const { return mPageBuffer; }
-
 private:
-    template <typename Handler> void Guarded(Handler&& handler);
-
     PageDocument& mDocument;
     Dialogs& mDialogs;
     QString mPagesFolder;
-    QByteArray mPageBuffer;
 };
 
 } // namespace zel

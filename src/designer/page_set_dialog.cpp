@@ -42,15 +42,11 @@ QStringList SetFileTypes() {
 } // namespace
 
 PageSetDialog::PageSetDialog(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), mDialogs(dialogs) {
+    : QDialog(parent), GuardedHandlers(dialogs, *this), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageSetDialog"));
     setWindowTitle(QStringLiteral("Page set"));
     Build();
     RefreshAll();
-}
-
-template <typename Handler> void PageSetDialog::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, this, std::forward<Handler>(handler));
 }
 
 void PageSetDialog::Build() {

@@ -5,6 +5,7 @@
 // opened and saved as .zelset files or started from the starter set, the assigned pages are
 // printed or saved on one sheet for the kneeboard, and "Upload set" hands them to the uploader.
 
+#include "designer/handler_guard.h"
 #include "link/upload_session.h"
 #include "model/page_set.h"
 #include "render/page_sheet.h"
@@ -22,7 +23,7 @@ namespace zel {
 
 class Dialogs;
 
-class PageSetDialog : public QDialog {
+class PageSetDialog : public QDialog, private GuardedHandlers {
     Q_OBJECT
 public:
     PageSetDialog(Dialogs& dialogs, QWidget* parent);
@@ -67,7 +68,6 @@ private:
     // The assigned pages for the sheet; false (after a refusal box) when one cannot be shown.
     bool SheetPages(QList<SheetPage>& pages);
     QString SheetTitle() const;
-    template <typename Handler> void Guarded(Handler&& handler);
 
     Dialogs& mDialogs;
     PageSet mSet;

@@ -64,7 +64,7 @@ void PalettePane::Build() {
 
     // Items keep their places whether or not the scroll bar shows, so they are laid out for the
     // narrower body.
-    const int bodyWidth = kWidth - mScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    mBodyWidth = kWidth - mScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
     for (int g = 0; g < kGroupCount; ++g) {
         const PaletteGroup& group = kPaletteGroups[g];
@@ -73,46 +73,11 @@ void PalettePane::Build() {
         rollOut->setObjectName(QStringLiteral("paletteGroup%1").arg(g + 1));
         mGroups[g] = rollOut;
         stack->addWidget(rollOut);
-        connect(rollOut, &RollOutGroup::ExpandedChanged, this,
-                [this, rollOut](bool expanded) { mOpenedGroup = expanded ? rollOut : nullptr; });
-
-        std::vector<PaletteSlot> itemSlots;
-        std::vector<PaletteItemWidget*> items;
-        QString previousCaption;
-        bool previousGraphic = false;
-        for (const PaletteItem& entry : ItemsOf(group)) {
-            const QString name = QString::fromLatin1(entry.name);
-            auto* item =
-                new PaletteItemWidget(name, entry.kind, static_cast<char>('0' + entry.variant),
-                                      PaletteItemPicture(name), rollOut->Body());
-            const QString caption = QString::fromLatin1(entry.caption);
-            const bool graphic = entry.itemClass == PaletteClass::GraphicField;
-            // The two variants of a graphic field stand together under one caption.
-            const bool pairs =
-                graphic && previousGraphic && !caption.isEmpty() && caption == previousCaption;
-            itemSlots.push_back({item->size(), caption, pairs});
-            items.push_back(item);
-            previousCaption = caption;
-            previousGraphic = graphic;
-
-            connect(item, &PaletteItemWidget::DoubleClicked, this,
-                    [this](PaletteItemWidget* sender) {
-                        RunGuarded(mDialogs, window(), [&] { OnDoubleClicked(sender); });
-                    });
-            connect(item, &PaletteItemWidget::DragStarted, this, &PalettePane::RunDrag);
-            mItems.push_back(item);
-        }
-
-        const PaletteLayout layout = LayOutPaletteGroup(itemSlots, bodyWidth);
-        for (size_t i = 0; i < items.size(); ++i) {
-            const PalettePlace& place = layout.places[i];
-            items[i]->move(place.picture);
-            if (place.hasCaption) {
-                auto* caption = new QLabel(itemSlots[i].caption, rollOut->Body());
-                caption->move(place.caption);
-                caption->adjustSize();
-            }
-        }
+        connect(rollOut, &RollOutGroup::ExpandedChanged, this, [this, rollOut, g](bool expanded) {
+            if (expanded)
+                FillGroup(g);
+            mOpenedGroup = expanded ? rollOut : nullptr;
+        });
     }
     stack->addStretch(1);
     mScroll->setWidget(content);
@@ -127,7 +92,57 @@ void PalettePane::Build() {
     });
 }
 
-PaletteItemWidget* PalettePane::Item(const QString& paletteName) const {
+void PalettePane::FillGroup(int g) {
+    // The pictures of a group are drawn when it first opens: the window comes up without
+    // drawing 73 pictures nobody sees yet.
+    if (mFilled[g])
+        return;
+    mFilled[g] = true;
+    RollOutGroup* rollOut = mGroups[g];
+    const PaletteGroup& group = kPaletteGroups[g];
+    std::vector<PaletteSlot> itemSlots;
+    std::vector<PaletteItemWidget*> items;
+    QString previousCaption;
+    bool previousGraphic = false;
+    for (const PaletteItem& entry : ItemsOf(group)) {
+        const QString name = QString::fromLatin1(entry.name);
+        auto* item = new PaletteItemWidget(name, entry.kind, static_cast<char>('0' + entry.variant),
+                                           PaletteItemPicture(name), rollOut->Body());
+        const QString caption = QString::fromLatin1(entry.caption);
+        const bool graphic = entry.itemClass == PaletteClass::GraphicField;
+        // The two variants of a graphic field stand together under one caption.
+        const bool pairs =
+            graphic && previousGraphic && !caption.isEmpty() && caption == previousCaption;
+        itemSlots.push_back({item->size(), caption, pairs});
+        items.push_back(item);
+        previousCaption = caption;
+        previousGraphic = graphic;
+
+        connect(item, &PaletteItemWidget::DoubleClicked, this, [this](PaletteItemWidget* sender) {
+            RunGuarded(mDialogs, window(), [&] { OnDoubleClicked(sender); });
+        });
+        connect(item, &PaletteItemWidget::DragStarted, this, &PalettePane::RunDrag);
+        mItems.push_back(item);
+    }
+
+    const PaletteLayout layout = LayOutPaletteGroup(itemSlots, mBodyWidth);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PalettePlace& place = layout.places[i];
+        items[i]->move(place.picture);
+        if (place.hasCaption) {
+            auto* caption = new QLabel(itemSlots[i].caption, rollOut->Body());
+            caption->move(place.caption);
+            caption->adjustSize();
+        }
+    }
+    // A body already on screen does not show children that arrive later by itself.
+    for (QWidget* child : rollOut->Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
+}
+
+PaletteItemWidget* PalettePane::Item(const QString& paletteName) {
+    for (int g = 0; g < kGroupCount; ++g)
+        FillGroup(g);
     for (PaletteItemWidget* item : mItems)
         if (item->PaletteName() == paletteName)
             return item;

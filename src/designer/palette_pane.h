@@ -35,8 +35,9 @@ public:
 
     PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
-    // The item with this palette name ("img26"), or null.
-    PaletteItemWidget* Item(const QString& paletteName) const;
+    // The item with this palette name ("img26"), or null. Makes the items of groups not yet
+    // opened.
+    PaletteItemWidget* Item(const QString& paletteName);
     RollOutGroup* Group(int index) const { return mGroups[index]; }
 
     // A drag of an item: it starts with the item and the grab point, and ends after the drop or
@@ -70,6 +71,7 @@ private:
     void ShowMatches(const QString& typed);
     bool SearchKey(const QKeyEvent& key);
     bool Place(const QString& paletteName);
+    void FillGroup(int group);
     void OnDoubleClicked(PaletteItemWidget* item);
     void RunDrag(PaletteItemWidget* item, QPoint grab);
 
@@ -79,6 +81,8 @@ private:
     QLineEdit* mSearch = nullptr;
     QListWidget* mMatches = nullptr;
     std::array<RollOutGroup*, kGroupCount> mGroups{};
+    std::array<bool, kGroupCount> mFilled{};
+    int mBodyWidth = 0;
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
     int mDragZoom = 1;

@@ -47,7 +47,7 @@ void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& stat
 } // namespace
 
 PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("propertyPanel"));
     setGeometry(kOrigin.x(), kOrigin.y(), 446 - kOrigin.x() - 4, 268);
     Build();
@@ -142,10 +142,6 @@ void PropertyPanel::Build() {
     mSizeGroup->setGeometry(place(251, 223, 178, 40));
     mSizeGroup->SetItemIndex(0);
     mSizeGroup->setEnabled(false);
-}
-
-template <typename Handler> void PropertyPanel::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
 }
 
 void PropertyPanel::ConnectEditors() {

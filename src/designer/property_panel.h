@@ -6,6 +6,7 @@
 // of border, label, reverse or size goes to every one that offers it; position and size edit the
 // current element alone.
 
+#include "designer/handler_guard.h"
 #include "editing/panel_rules.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class Page;
 class PageDocument;
 class RadioGroup;
 
-class PropertyPanel : public QWidget {
+class PropertyPanel : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     // Where the panel's area starts on the designer tab; its editors stand at their places on
@@ -64,7 +65,6 @@ private:
     // The selected element's name when an editor may act on it now, else "".
     QString Target() const;
     // Runs an editor's handler guarded.
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;

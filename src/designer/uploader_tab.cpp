@@ -41,7 +41,8 @@ PanelButton* MakeButton(const char* name, const QString& caption, QRect place, Q
 
 UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& settings,
                          QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs), mSettings(settings) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+      mSettings(settings) {
     setObjectName(QStringLiteral("uploaderTab"));
     mChosenPort = mSettings.value(QLatin1String(kComPortKey)).toString();
     if (mChosenPort.isEmpty())
@@ -54,10 +55,6 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
 UploaderTab::~UploaderTab() {
     // The children die after this body; their last events must not reach a half-gone tab.
     mAbortLabel->removeEventFilter(this);
-}
-
-template <typename Handler> void UploaderTab::Guarded(Handler&& handler) {
-    RunGuarded(mDialogs, window(), std::forward<Handler>(handler));
 }
 
 void UploaderTab::Build() {

@@ -6,6 +6,7 @@
 // reports, binds the chosen port setting, and guards what would change the upload while a
 // connection runs.
 
+#include "designer/handler_guard.h"
 #include "link/link_worker.h"
 
 #include <QByteArray>
@@ -28,7 +29,7 @@ class PageDocument;
 class PageSetDialog;
 class PanelButton;
 
-class UploaderTab : public QWidget {
+class UploaderTab : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
     UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& settings, QWidget* parent);
@@ -82,7 +83,6 @@ private:
     void OnPageChosen(QAction* item);
     void OnConnectionActive(bool active);
     LinkJob NewJob() const;
-    template <typename Handler> void Guarded(Handler&& handler);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;

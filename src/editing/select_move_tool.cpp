@@ -2,6 +2,7 @@
 
 #include "editing/page_change_command.h"
 #include "editing/page_document.h"
+#include "editing/selection_cycle.h"
 #include "editing/selection_edits.h"
 #include "model/catalogue.h"
 #include "model/page.h"
@@ -307,6 +308,49 @@ bool SelectMoveTool::OpensElementMenu(QPoint page) {
     mPointerHeld = false;
     mPointerHolder.clear();
     return true;
+}
+
+SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
+    const CanvasKey meaning = CanvasKeyOf(key);
+    const Page& page = mDocument.CurrentPage();
+    switch (meaning) {
+    case CanvasKey::None:
+        return {};
+    case CanvasKey::Nudge:
+        NudgeKey(key.key(), key.keyboardModifiers());
+        return {true, CanvasKey::None};
+    case CanvasKey::SelectNext:
+    case CanvasKey::SelectPrevious:
+        if (page.IsEmpty()) {
+            return {};
+        }
+        if (!Busy()) {
+            mDocument.Select(NextInStackingOrder(page.Elements(), mDocument.Selected().Current(),
+                                                 meaning == CanvasKey::SelectPrevious));
+        }
+        return {true, CanvasKey::None};
+    case CanvasKey::SelectNone:
+        if (!Busy()) {
+            mDocument.Selected().SelectNone();
+        }
+        return {true, CanvasKey::None};
+    case CanvasKey::SelectAll:
+        if (!Busy()) {
+            mDocument.Selected().SelectAll();
+        }
+        return {true, CanvasKey::None};
+    case CanvasKey::Delete:
+        if (Busy() || mDocument.Selected().IsEmpty()) {
+            return {true, CanvasKey::None};
+        }
+        return {true, meaning};
+    case CanvasKey::Copy:
+    case CanvasKey::Cut:
+    case CanvasKey::Paste:
+    case CanvasKey::DuplicateLabel:
+        return {true, Busy() ? CanvasKey::None : meaning};
+    }
+    return {};
 }
 
 bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {

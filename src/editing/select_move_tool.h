@@ -11,6 +11,7 @@
 #include "editing/canvas_view.h"
 #include "editing/gesture_rules.h"
 #include "editing/group_move.h"
+#include "editing/key_rules.h"
 #include "editing/snapping.h"
 
 #include <QList>
@@ -45,6 +46,18 @@ public:
     // Whether a context click at this point opens the element menu: over an element and while no
     // gesture runs. The menu takes the pointer, so any button held is let go.
     bool OpensElementMenu(QPoint page);
+
+    // The one entry point of the canvas keys. The tool does what needs no window: Tab and
+    // Shift+Tab walk through the elements (on an empty page they are not taken, so the focus moves
+    // on), Escape selects none, an arrow nudges. Delete, the clipboard keys and Ctrl+D come back
+    // in `forWindow` for the canvas (a question, the clipboard); Delete only when something is
+    // selected. While a button is held every key of the canvas is taken and waits: a question
+    // would take the pointer, and a nudge would fight it.
+    struct KeyOutcome {
+        bool taken = false;
+        CanvasKey forWindow = CanvasKey::None;
+    };
+    KeyOutcome Key(QKeyCombination key);
 
     // An arrow key (one pixel; with Shift ten, or one grid spacing while the grid shows) moves the
     // selected elements. Returns whether the key was one of the tool's.

@@ -25,12 +25,12 @@ QString DeleteQuestion(int count) {
     return QStringLiteral("Delete the %1 selected elements?").arg(count);
 }
 
-bool DeleteSelected(PageDocument& document, const QString& stepName) {
+bool RemoveSelected(PageDocument& document, const QString& stepName) {
     const QStringList names = document.Selected().Names();
     if (names.isEmpty()) {
         return false;
     }
-    return document.Edit(stepName, [&](Page& page) {
+    return document.Edit(stepName, [&names](Page& page) {
         bool removed = false;
         for (const QString& name : names) {
             removed = page.Remove(name) || removed;
@@ -39,48 +39,34 @@ bool DeleteSelected(PageDocument& document, const QString& stepName) {
     });
 }
 
-bool RestackSelected(PageDocument& document, bool toFront, const QString& stepName) {
-    // Bottom first: each one brought to the top lands above the ones before it, so they keep
-    // their order; sent to the bottom, the top one goes first.
+bool BringSelectedToFront(PageDocument& document, const QString& stepName) {
     const QStringList names = document.Selected().Names();
     if (names.isEmpty()) {
         return false;
     }
-    return document.Edit(stepName, [&](Page& page) {
-        const QList<Element> before = page.Elements();
-        if (toFront) {
-            for (const QString& name : names) {
-                page.BringToFront(name);
-            }
-        } else {
-            for (auto name = names.crbegin(); name != names.crend(); ++name) {
-                page.SendToBack(*name);
-            }
+    // Bottom first, so they keep their order among themselves on top.
+    return document.Edit(stepName, [&names](Page& page) {
+        bool found = false;
+        for (const QString& name : names) {
+            found = page.BringToFront(name) || found;
         }
-        return page.Elements() != before;
+        return found;
     });
 }
 
-QString ArrangementCaption(Arrangement arrangement) {
-    switch (arrangement) {
-    case Arrangement::AlignLeft:
-        return Tr("Align left edges");
-    case Arrangement::AlignRight:
-        return Tr("Align right edges");
-    case Arrangement::AlignTop:
-        return Tr("Align top edges");
-    case Arrangement::AlignBottom:
-        return Tr("Align bottom edges");
-    case Arrangement::AlignHorizontalCentres:
-        return Tr("Align horizontal centres");
-    case Arrangement::AlignVerticalCentres:
-        return Tr("Align vertical centres");
-    case Arrangement::DistributeHorizontally:
-        return Tr("Distribute horizontally");
-    case Arrangement::DistributeVertically:
-        return Tr("Distribute vertically");
+bool SendSelectedToBack(PageDocument& document, const QString& stepName) {
+    const QStringList names = document.Selected().Names();
+    if (names.isEmpty()) {
+        return false;
     }
-    return {};
+    // Top first, so they keep their order among themselves at the bottom.
+    return document.Edit(stepName, [&names](Page& page) {
+        bool found = false;
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            found = page.SendToBack(*name) || found;
+        }
+        return found;
+    });
 }
 
 QKeySequence ArrangementShortcut(Arrangement arrangement) {

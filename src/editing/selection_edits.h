@@ -1,8 +1,9 @@
 #pragma once
 
-// Edits of everything selected at once, each one undo step: deleting, restacking, lining up,
-// nudging and the option choices of the property panel. They act on the document's selection;
-// elements not selected stay as they are.
+// Edits of everything selected at once, each one undo step named `stepName` (or after the
+// arrangement) that does nothing when nothing is selected: deleting (and the removal of a cut),
+// restacking, lining up, nudging and the option choices of the property panel. Elements not
+// selected stay as they are.
 
 #include "editing/arrange.h"
 
@@ -19,12 +20,13 @@ class PageDocument;
 // The question Delete asks: the one-element question, or "Delete the N selected elements?".
 QString DeleteQuestion(int count);
 
-// Removes every selected element as one step named `stepName`. Returns whether any went.
-bool DeleteSelected(PageDocument& document, const QString& stepName);
-
-// Brings the selected elements to the top of the stacking order (or sends them to the bottom),
-// keeping their order among themselves. Returns whether the order changed.
-bool RestackSelected(PageDocument& document, bool toFront, const QString& stepName);
+// Removes the selected elements (Delete, and the removal of a cut). Returns whether anything was
+// removed.
+bool RemoveSelected(PageDocument& document, const QString& stepName);
+// Puts the selected elements on top / at the bottom of the stacking order, keeping their order
+// among themselves.
+bool BringSelectedToFront(PageDocument& document, const QString& stepName);
+bool SendSelectedToBack(PageDocument& document, const QString& stepName);
 
 // The arrangements in the order the menu lists them.
 inline constexpr Arrangement kArrangements[] = {

@@ -8,6 +8,7 @@
 #include "link/sentence.h"
 #include "model/messages.h"
 #include "model/page_image.h"
+#include "model/shown_input.h"
 
 #include <QBuffer>
 #include <QThread>
@@ -17,8 +18,9 @@ namespace zel {
 
 namespace {
 
+// Text the instrument sent, as a log line may show it: no control characters, not too long.
 QString Text(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes);
+    return ShownInput(bytes);
 }
 
 QString Caption(int number) {
@@ -343,7 +345,8 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     emit ProgressTextChanged(QStringLiteral("Writing..."));
     int result = ResultOk;
     for (const PageWrite& page : std::as_const(pages)) {
-        Log(QStringLiteral("Writing page: %1 (%2)").arg(Caption(page.number), page.name));
+        Log(QStringLiteral("Writing page: %1 (%2)")
+                .arg(Caption(page.number), ShownInput(page.name)));
         const int before = mWriteCount;
         result = WritePage(DestinationPages[page.number - 1].pageId, page.block);
         if (result != ResultOk) {

@@ -2,10 +2,15 @@
 
 #include "model/field_geometry.h"
 #include "model/page.h"
+#include "model/shown_input.h"
 #include "model/whole_file.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace zel {
 
@@ -56,6 +61,17 @@ int OnPage(int position, int pageSize) {
 int StoredTop(QByteArrayView image, int record) {
     return std::min(Word(image, record + kRecordTop), kPageHeight - 1);
 }
+
+// Where the decoder read what, kept only when the caller wants to hear what reading changed.
+struct Reading {
+    struct Found {
+        QString name;
+        int offset; // of the record the element was read from
+    };
+    std::vector<Found> found;
+    // Records whose bytes the decoder passed over with a report or change line of their own.
+    std::vector<std::pair<int, int>> explained; // offset, length
+};
 
 int DigitValue(char c) {
     return c >= '0' && c <= '9' ? c - '0' : 0;
@@ -118,7 +134,8 @@ void EncodeLabel(QByteArray& image, const Element& element, int number) {
 }
 
 // One kind record that is not empty. Adds nothing when the catalogue has no definition.
-void DecodeField(QByteArrayView image, int kind, Page& page, const Report& report) {
+void DecodeField(QByteArrayView image, int kind, Page& page, const Report& report,
+                 Reading* reading) {
     const int record = KindRecordOffset(kind);
     int b[kRecordAttrCount + 1];
     int digit[kRecordAttrCount + 1];
@@ -137,6 +154,9 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
         element.attributes = QByteArray::number(b[1]);
         const std::optional<int> index = FindGraphicDefinition(kind, element.attributes, report);
         if (!index) {
+            if (reading) {
+                reading->explained.push_back({record, kRecordTail});
+            }
             return;
         }
         const GraphicFieldDefinition& definition = kGraphicFields[*index];
@@ -155,6 +175,9 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
     } else {
         const std::optional<int> index = FindDataDefinition(kind, report);
         if (!index) {
+            if (reading) {
+                reading->explained.push_back({record, kRecordTail});
+            }
             return;
         }
         element.attributes = DataFieldAttributes(digit[1], digit[2], digit[3], digit[4], digit[5]);
@@ -168,6 +191,9 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
     element.left = fixedLeft != kFreePosition ? fixedLeft : Byte(image, record + kRecordLeft);
     element.top = fixedTop != kFreePosition ? fixedTop : StoredTop(image, record);
     page.Add(element);
+    if (reading) {
+        reading->found.push_back({element.name, record});
+    }
     if (resizedOutsideLimits) {
         // A size no map or thermal assistant can have (0 x 0 would be an invisible field that
         // still takes its kind's place) ends as a resize on the canvas ends. Any other size stays,
@@ -180,13 +206,28 @@ void DecodeField(QByteArrayView image, int kind, Page& page, const Report& repor
 // would be longer than 20 bytes or run past the image, or the page holds 20 labels already. A
 // label without text, which nobody could see or click, is reported and left out.
 void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure& measure,
-                 const Report& report) {
+                 const Report& report, const Report& changes, Reading* reading) {
+    const int recordEnd = std::min<int>(offset + kRecordSize, int(image.size()));
+    auto skipped = [&](const QString& why) {
+        if (reading) {
+            reading->explained.push_back({offset, recordEnd - offset});
+            changes(QStringLiteral("the free text label at byte %1 was skipped: %2")
+                        .arg(offset)
+                        .arg(why));
+        }
+    };
     if (offset + kLabelText > image.size()) {
+        skipped(QStringLiteral("its record runs past the end of the page"));
         return;
     }
     const int storedLength = Byte(image, offset + kLabelTextLength);
     const int length = storedLength == 0xFF ? 0 : storedLength;
-    if (length > kMaxTextLength || offset + kLabelText + length > image.size()) {
+    if (length > kMaxTextLength) {
+        skipped(QStringLiteral("its text length %1 is above %2").arg(length).arg(kMaxTextLength));
+        return;
+    }
+    if (offset + kLabelText + length > image.size()) {
+        skipped(QStringLiteral("its text runs past the end of the page"));
         return;
     }
     if (length == 0) {
@@ -195,10 +236,14 @@ void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure
                                   "left out.")
                        .arg(offset));
         }
+        if (reading) {
+            reading->explained.push_back({offset, kLabelText});
+        }
         return;
     }
     const int number = page.NextFreeLabelNumber();
     if (number == 0) {
+        skipped(QStringLiteral("the page holds %1 labels already").arg(kLabelRecordCount));
         return;
     }
     const QByteArray text = image.sliced(offset + kLabelText, length).toByteArray();
@@ -217,6 +262,136 @@ void DecodeLabel(QByteArrayView image, int offset, Page& page, const TextMeasure
     element.left = Byte(image, offset + kRecordLeft);
     element.top = StoredTop(image, offset);
     page.Add(element);
+    if (reading) {
+        reading->found.push_back({element.name, offset});
+    }
+}
+
+// One value of a record as the decoder reads it: `size` bytes (1, or 2 for the top) at `at`.
+struct RecordSlot {
+    int at;
+    int size;
+    const char* what;
+};
+
+constexpr RecordSlot kDataFieldSlots[] = {
+    {kRecordLeft, 1, "left"}, {kRecordTop, 2, "top"}, {3, 1, "size"}, {4, 1, "digits"},
+    {5, 1, "reverse"},        {6, 1, "border"},       {7, 1, "label"}};
+constexpr RecordSlot kResizableSlots[] = {{kRecordLeft, 1, "left"},  {kRecordTop, 2, "top"},
+                                          {3, 1, "variant"},         {4, 1, "height"},
+                                          {5, 1, "width"},           {6, 1, "attribute byte 4"},
+                                          {7, 1, "attribute byte 5"}};
+constexpr RecordSlot kGraphicSlots[] = {{kRecordLeft, 1, "left"},   {kRecordTop, 2, "top"},
+                                        {3, 1, "variant"},          {4, 1, "attribute byte 2"},
+                                        {5, 1, "attribute byte 3"}, {6, 1, "attribute byte 4"},
+                                        {7, 1, "attribute byte 5"}};
+constexpr RecordSlot kLabelSlots[] = {
+    {kRecordLeft, 1, "left"},  {kRecordTop, 2, "top"},     {3, 1, "text size"},
+    {4, 1, "colour"},          {5, 1, "attribute byte 3"}, {kLabelTextLength, 1, "text length"},
+    {7, 1, "attribute byte 6"}};
+
+int SlotValue(QByteArrayView bytes, int offset, const RecordSlot& slot) {
+    return slot.size == 2 ? Word(bytes, offset + slot.at) : Byte(bytes, offset + slot.at);
+}
+
+// Where an unused byte lies, for the line that reports it.
+QString PlaceOfByte(int offset) {
+    if (offset < kLabelAreaOffset) {
+        return QStringLiteral("the record of kind %1").arg(offset / kRecordSize);
+    }
+    return offset < kSpareAreaOffset ? QStringLiteral("the label area")
+                                     : QStringLiteral("the spare area");
+}
+
+QString HexBytes(QByteArrayView bytes) {
+    constexpr int kShown = 12;
+    QString hex = QString::fromLatin1(
+        bytes.first(std::min<qsizetype>(bytes.size(), kShown)).toByteArray().toHex(' ').toUpper());
+    return bytes.size() > kShown ? hex + QStringLiteral(" …") : hex;
+}
+
+// Compares every byte the page would be saved with to the byte read, and reports each value
+// that reading changed: one line per element naming both values, one per run of bytes no
+// element uses, so that no line at all means saving gives back exactly `image`.
+void ReportReadingChanges(QByteArrayView image, const Page& page, const Reading& reading,
+                          const Report& changes) {
+    const QByteArray saved = EncodePage(page).first(kImageSize);
+    const int size = int(std::min<qsizetype>(image.size(), kImageSize));
+    std::vector<bool> explained(size, false);
+    auto explain = [&explained, size](int offset, int length) {
+        for (int i = std::max(offset, 0); i < std::min(offset + length, size); ++i) {
+            explained[i] = true;
+        }
+    };
+    for (const auto& [offset, length] : reading.explained) {
+        explain(offset, length);
+    }
+    for (const Reading::Found& found : reading.found) {
+        const Element* element = page.Find(found.name);
+        if (!element) {
+            continue;
+        }
+        const bool label = element->kind == kFreeTextKind;
+        std::span<const RecordSlot> recordSlots = kDataFieldSlots;
+        if (label) {
+            recordSlots = kLabelSlots;
+        } else if (element->kind == kMapKind || element->kind == kThermalKind) {
+            recordSlots = kResizableSlots;
+        } else if (IsGraphicKind(element->kind)) {
+            recordSlots = kGraphicSlots;
+        }
+        const int target = label ? LabelRecordOffset(NumberAfter(found.name, "AT")) : found.offset;
+        const int textLength = label ? int(TextOf(*element).size()) : 0;
+        explain(found.offset, kRecordTail + textLength);
+        explain(target, kRecordTail + textLength);
+        QStringList differences;
+        for (const RecordSlot& slot : recordSlots) {
+            const int read = SlotValue(image, found.offset, slot);
+            const int written = SlotValue(saved, target, slot);
+            if (read != written) {
+                differences << QStringLiteral("%1 %2 read as %3")
+                                   .arg(QLatin1String(slot.what))
+                                   .arg(read)
+                                   .arg(written);
+            }
+        }
+        const QByteArrayView readText = image.sliced(found.offset + kLabelText, textLength);
+        const QByteArrayView savedText =
+            QByteArrayView(saved).sliced(target + kLabelText, textLength);
+        if (readText != savedText) {
+            differences << QStringLiteral("text \"%1\" read as \"%2\"")
+                               .arg(ShownInput(readText), ShownInput(savedText));
+        }
+        if (target != found.offset) {
+            differences << QStringLiteral("its record at byte %1 moves to byte %2")
+                               .arg(found.offset)
+                               .arg(target);
+        }
+        if (!differences.isEmpty()) {
+            const QString what = label ? QStringLiteral("free text label")
+                                       : QStringLiteral("kind %1").arg(element->kind);
+            changes(QStringLiteral("%1 (%2): %3")
+                        .arg(found.name, what, differences.join(QStringLiteral(", "))));
+        }
+    }
+    // Bytes no element uses are saved as 0xFF; each run of others is reported where it lies.
+    for (int i = 0; i < size;) {
+        if (explained[i] || image[i] == saved[i]) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < size && !explained[end] && image[end] != saved[end] &&
+               PlaceOfByte(end) == PlaceOfByte(i)) {
+            ++end;
+        }
+        changes(QStringLiteral("bytes %1 to %2 in %3, which no element uses, hold %4 where "
+                               "saving writes FF")
+                    .arg(i)
+                    .arg(end - 1)
+                    .arg(PlaceOfByte(i), HexBytes(image.sliced(i, end - i))));
+        i = end;
+    }
 }
 
 } // namespace
@@ -280,16 +455,20 @@ PageFileRead ReadPageFile(const QString& path, QByteArray& block) {
     return {};
 }
 
-void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
-                const Report& report) {
+void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure, const Report& report,
+                const Report& changes) {
+    std::optional<Reading> reading;
+    if (changes) {
+        reading.emplace();
+    }
     image = image.first(std::min<qsizetype>(image.size(), kImageSize));
     for (int kind = 0; kind < kKindRecordCount; ++kind) {
         const int record = KindRecordOffset(kind);
         if (record + kRecordTail > image.size()) {
-            return;
+            break;
         }
         if (Byte(image, record + kRecordLeft) < kEmptyLeft) {
-            DecodeField(image, kind, page, report);
+            DecodeField(image, kind, page, report, reading ? &*reading : nullptr);
         }
     }
     // Labels are found by scanning: empty space is passed one byte at a time, a record (a label
@@ -297,11 +476,15 @@ void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
     int offset = kLabelAreaOffset;
     while (offset < image.size()) {
         if (Byte(image, offset) < kEmptyLeft) {
-            DecodeLabel(image, offset, page, measure, report);
+            DecodeLabel(image, offset, page, measure, report, changes,
+                        reading ? &*reading : nullptr);
             offset += kRecordSize;
         } else {
             ++offset;
         }
+    }
+    if (reading) {
+        ReportReadingChanges(image, page, *reading, changes);
     }
 }
 

@@ -107,7 +107,11 @@ PageFileRead ReadPageFile(const QString& path, QByteArray& block);
 // edges, as a resize on the canvas ends; a size within the limits stays, as every size the
 // designer makes does. A top below the last row (319) reads as 319, where the
 // encoder would put it. `measure` sizes the labels.
+// `changes`, when given, hears one line for each element whose saved bytes would differ from
+// those read (naming it and both values: "AF02 (kind 15): height 0 read as 120"), for each label
+// record passed over, and for each run of bytes no element uses that are not 0xFF; when it hears
+// nothing, EncodePage(page) gives back exactly `image`.
 void DecodePage(QByteArrayView image, Page& page, const TextMeasure& measure,
-                const Report& report = {});
+                const Report& report = {}, const Report& changes = {});
 
 } // namespace zel

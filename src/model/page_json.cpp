@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "model/page.h"
 #include "model/placement.h"
+#include "model/shown_input.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,7 +95,8 @@ public:
                 known = known || name == QLatin1String(allowed);
             }
             if (!known) {
-                Fail(QStringLiteral("unknown key \"%1\" for %2").arg(name, QLatin1String(what)));
+                Fail(QStringLiteral("unknown key \"%1\" for %2")
+                         .arg(ShownInput(name), QLatin1String(what)));
             }
         }
     }
@@ -155,7 +157,16 @@ public:
             Fail(Quoted(name) + QStringLiteral(" must be a text"));
             return std::nullopt;
         }
-        return value.toString();
+        // JSON escapes can spell half of a surrogate pair, which no character is; saved as
+        // UTF-8 it would silently become "?".
+        const QString text = value.toString();
+        if (!text.isValidUtf16()) {
+            Fail(Quoted(name) + QStringLiteral(" is no valid Unicode: \"%1\" holds half of a "
+                                               "surrogate pair")
+                                    .arg(ShownInput(text)));
+            return std::nullopt;
+        }
+        return text;
     }
 
 private:
@@ -528,8 +539,7 @@ QString Differences(const Element& element, const Element& built) {
     }
     if (element.attributes != built.attributes) {
         differences << QStringLiteral("attributes \"%1\" instead of \"%2\"")
-                           .arg(QString::fromUtf8(built.attributes),
-                                QString::fromUtf8(element.attributes));
+                           .arg(ShownInput(built.attributes), ShownInput(element.attributes));
     }
     return differences.join(QStringLiteral(", "));
 }
@@ -610,7 +620,7 @@ QString BuildPageFromJson(const QByteArray& json, Page& page, const TextMeasure&
     const QJsonObject root = document.object();
     for (const QString& name : root.keys()) {
         if (name != QLatin1String(key::kElements)) {
-            return QStringLiteral("unknown key \"%1\" for the page").arg(name);
+            return QStringLiteral("unknown key \"%1\" for the page").arg(ShownInput(name));
         }
     }
     const QJsonValue elements = root.value(QLatin1String(key::kElements));

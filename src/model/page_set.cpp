@@ -1,6 +1,7 @@
 #include "model/page_set.h"
 
 #include "model/page_json.h"
+#include "model/shown_input.h"
 #include "model/whole_file.h"
 
 #include <QDir>
@@ -89,17 +90,16 @@ private:
     QStringList mKeys;
 };
 
-// A destination number as the set file writes it: "1" to "12", nothing else.
-int DestinationNumber(const QString& key) {
+} // namespace
+
+int DestinationNumberOf(const QString& text) {
     bool isNumber = false;
-    const int number = key.toInt(&isNumber);
-    if (!isNumber || key != QString::number(number) || number < 1 ||
+    const int number = text.toInt(&isNumber);
+    if (!isNumber || text != QString::number(number) || number < 1 ||
         number > PageSet::kDestinations)
         return 0;
     return number;
 }
-
-} // namespace
 
 QString PageSet::PageFile(int number) const {
     if (number < 1 || number > kDestinations)
@@ -128,7 +128,7 @@ QString ReadPageSet(const QString& path, PageSet& set) {
     if (!read.Ok())
         return read.message;
     auto refuse = [&path](const QString& why) {
-        return QStringLiteral("%1: not a page set: %2").arg(path, why);
+        return QStringLiteral("%1: not a page set: %2").arg(ShownInput(path), why);
     };
 
     QJsonParseError error;
@@ -146,10 +146,10 @@ QString ReadPageSet(const QString& path, PageSet& set) {
     const QDir folder = QFileInfo(path).absoluteDir();
     QList<int> seen;
     for (const QString& key : PagesKeyScanner(text).Keys()) {
-        const int number = DestinationNumber(key);
+        const int number = DestinationNumberOf(key);
         if (number == 0) {
             return refuse(QStringLiteral("destination page \"%1\" is not 1 to %2")
-                              .arg(key)
+                              .arg(ShownInput(key))
                               .arg(PageSet::kDestinations));
         }
         if (seen.contains(number))

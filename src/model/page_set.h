@@ -41,6 +41,10 @@ private:
     QJsonObject mOtherKeys;
 };
 
+// The destination page a text names as the set file writes it, "1" to "12" and nothing else (no
+// sign, leading zero or space); 0 for any other text.
+int DestinationNumberOf(const QString& text);
+
 // Reads a set file into `set` (replaced), resolving its paths against the set file's folder.
 // Returns "" or a one-line message that names the file: it cannot be read, is no JSON object,
 // has no "pages" object, names a destination outside 1 to 12 or twice, or gives a page file

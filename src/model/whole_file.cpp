@@ -1,5 +1,7 @@
 #include "model/whole_file.h"
 
+#include "model/shown_input.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@ namespace {
 
 QString Failure(const char* what, const QString& path, const QString& reason) {
     return QStringLiteral("Unable to %1 \"%2\": %3")
-        .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason);
+        .arg(QLatin1String(what), ShownInput(QDir::toNativeSeparators(path)), reason);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
+#include <algorithm>
 
 namespace zel {
 
@@ -38,6 +39,9 @@ int CellOf(const QFont& font) {
     return metrics.ascent() + metrics.descent();
 }
 
+// A size large enough that its cell gives the face's proportion of cell to pixel size.
+constexpr int kReferenceSize = 100;
+
 struct FaceChoice {
     int pixelSize;
     int ascent;
@@ -49,12 +53,24 @@ FaceChoice ChooseFace(int cellHeight) {
     const QMutexLocker lock(&mutex);
     if (const auto it = chosen.constFind(cellHeight); it != chosen.constEnd())
         return *it;
-    // The cell grows with the pixel size, in steps of one or two pixels.
-    int best = 1;
-    for (int size = 1; size <= cellHeight * 2; ++size) {
-        if (CellOf(FaceAtPixelSize(size)) > cellHeight)
-            break;
-        best = size;
+    // The cell grows with the pixel size, in steps of one or two pixels, nearly in proportion.
+    // Every size tried loads a face, which is slow, so the search starts where the proportion of
+    // a reference size points and walks from there to the largest size whose cell fits.
+    static const int referenceCell = CellOf(FaceAtPixelSize(kReferenceSize));
+    const int largest = cellHeight * 2;
+    const auto fits = [cellHeight](int size) {
+        return CellOf(FaceAtPixelSize(size)) <= cellHeight;
+    };
+    int best = std::clamp(cellHeight * kReferenceSize / qMax(1, referenceCell), 1, largest);
+    if (fits(best)) {
+        while (best < largest && fits(best + 1))
+            ++best;
+    } else {
+        // The smallest size counts as fitting, as the face can go no smaller.
+        do
+            --best;
+        while (best > 1 && !fits(best));
+        best = qMax(1, best);
     }
     const FaceChoice choice{best, QFontMetrics(FaceAtPixelSize(best)).ascent()};
     chosen.insert(cellHeight, choice);

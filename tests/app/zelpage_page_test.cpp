@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zel {
@@ -215,6 +216,15 @@ TEST_F(ZelPageFiles, BuildRefusesJsonItCannotRead) {
         {"an option out of its words",
          R"({"elements": [{"kind": 26, "left": 0, "top": 0, "size": "huge"}]})",
          {"element 1 (AF01)", "\"size\" must be one of"}},
+        // Half of a surrogate pair is no character: it would be saved as "?abc".
+        {"invalid Unicode in a text",
+         R"({"elements": [{"text": "\ud800abc", "left": 0, "top": 0}]})",
+         {"element 1 (AT01)", "\"text\" is no valid Unicode", "\\ud800abc"}},
+        // Echoed input shows its control characters escaped and stops after 80 characters.
+        {"a huge key with a control character",
+         "{\"elements\": [{\"kind\": 26, \"left\": 0, \"top\": 0, \"\\u001b[2J" +
+             QByteArray(500000, 'k') + "\": 1}]}",
+         {"element 1 (AF01)", "unknown key \"\\x1b[2J" + QString(76, 'k') + "…\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,6 +358,21 @@ TEST_F(ZelPageFiles, CommandLinesThatCannotBeUnderstood) {
         {{"build", "page.json"}, {"build expects FILE.json and OUT.dat"}},
         {{"upload", "page.dat", "--page", "13"}, {"--page must be 1 to 12"}},
         {{"upload", "page.dat", "--page", "1", "--speed", "9600"}, {"unknown option \"--speed\""}},
+        {{"check", "--\x1b[31m"}, {"unknown option \"--\\x1b[31m\""}},
+        // An unknown command runs nothing and shows the usage.
+        {{"nosuchcommand", "page.dat"}, {"unknown command \"nosuchcommand\"", "Commands:"}},
+        {{"help", "nosuchcommand"}, {"unknown command", "Commands:"}},
+        {{"--version", "check"}, {"--version takes no argument"}},
+        {{"--version=2"}, {"--version"}},
+        // Page numbers are written as a set file writes them.
+        {{"upload", "page.dat", "--page", "04"}, {"--page must be 1 to 12, not \"04\""}},
+        {{"upload", "page.dat", "--page", " 1"}, {"not \" 1\""}},
+        {{"upload", "page.dat", "--page", "+1"}, {"not \"+1\""}},
+        {{"upload", "page.dat", "--page=1", "--port", "/dev/a", "--port=/dev/b"},
+         {"--port is given twice"}},
+        {{"upload", "--set", "a.zelset", "--set", "b.zelset"}, {"--set is given twice"}},
+        {{"build", "page.json", "page.json"}, {"the page file must end in .dat: page.json"}},
+        {{"export", "page.json", "page.jpg"}, {"must end in .bmp or .png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -358,6 +383,39 @@ TEST_F(ZelPageFiles, CommandLinesThatCannotBeUnderstood) {
             EXPECT_TRUE(run.err.contains(part.toUtf8())) << run.err.toStdString();
         }
     }
+}
+
+// Build never writes over what it reads, however the output names the input.
+TEST_F(ZelPageFiles, BuildRefusesAnOutputThatIsItsInput) {
+    const QByteArray json = R"({"elements": [{"text": "Hi", "left": 0, "top": 0}]})";
+    const QString input = Write("page.dat", json); // a page in JSON, whatever its name says
+    ASSERT_TRUE(QFile::link(input, Path("link.dat")));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(),
+                     QFile::encodeName(Path("hard.dat")).constData()),
+              0);
+    for (const QString& output : {input, Path("link.dat"), Path("hard.dat")}) {
+        SCOPED_TRACE(output.toStdString());
+        const ZelPageRun run = RunZelPage({"build", input, output});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.OneErrorLineWith({output, "is the input", input})) << run.err.toStdString();
+        EXPECT_EQ(ReadTestFile(input), json);
+    }
+}
+
+// Dump warns of each value reading changed, naming the element and both values; build then
+// gives other bytes, and only then.
+TEST_F(ZelPageFiles, DumpWarnsOfEveryValueReadingChanges) {
+    QByteArray image(kImageSize, char(0xFF));
+    // A label "Hi" whose text size and colour bytes are 200.
+    image.replace(LabelRecordOffset(1), 10, QByteArray::fromHex("0A0A00C8C8FF02FF4869"));
+    const ZelPageRun dump = RunZelPage({"dump", Write("page.dat", Sealed(image))});
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_TRUE(dump.OneErrorLineWith(
+        {"warning:", "AT01 (free text label): text size 200 read as 0, colour 200 read as 0"}))
+        << dump.err.toStdString();
+    const ZelPageRun build = RunZelPage({"build", Write("dumped.json", dump.out), Path("out.dat")});
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    EXPECT_NE(ReadTestFile(Path("out.dat")).first(kImageSize), image);
 }
 
 TEST_F(ZelPageFiles, PortsListsTheDevicesOfTheSavedFolderInMenuOrder) {

@@ -144,7 +144,6 @@ TEST_F(FilesTest, SaveOffersBothTypesAndWritesThePageBlock) {
     const QByteArray written = Read(path);
     EXPECT_EQ(written.size(), kBlockSize);
     EXPECT_EQ(written, EncodePage(ThePage()));
-    EXPECT_EQ(window->FileCommands()->PageBuffer(), written);
     EXPECT_FALSE(Unsaved());
 }
 
@@ -195,7 +194,7 @@ TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
     EXPECT_FALSE(Unsaved());
     // Fields come back in kind order, then the labels: the label is read last.
     EXPECT_EQ(SelectedName(), "AT01");
-    EXPECT_EQ(window->FileCommands()->PageBuffer(), Read(path));
+    EXPECT_EQ(EncodePage(ThePage()), Read(path));
     // Every graphic field and label read was selected once, so each keeps its outline.
     for (const Element& element : ThePage().Elements())
         EXPECT_TRUE(window->Document().Selected().IsOutlined(element.name))
@@ -274,7 +273,6 @@ TEST_F(FilesTest, DamagedFileIsRefusedAndLeavesAnEmptyPage) {
         EXPECT_TRUE(ThePage().IsEmpty());
         EXPECT_EQ(SelectedName(), "");
         EXPECT_FALSE(Unsaved());
-        EXPECT_TRUE(window->FileCommands()->PageBuffer().isEmpty());
         // Nothing to lose, so Clear asks nothing.
         Click("clearButton");
         EXPECT_TRUE(dialogs->Texts("ask").isEmpty());

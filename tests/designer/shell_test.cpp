@@ -234,16 +234,6 @@ TEST_F(ShellTest, FolderThatCannotBeCreatedIsReportedAndStartGoesOn) {
     EXPECT_TRUE(main.ClosingAllowed());
 }
 
-TEST_F(ShellTest, CloseGuardRefusesSilently) {
-    MainWindow& main = Open();
-    main.AllowClosing(false);
-    EXPECT_FALSE(main.close());
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_TRUE(dialogs->shown.isEmpty());
-    main.AllowClosing(true);
-    EXPECT_TRUE(main.close());
-}
-
 TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
     MainWindow& main = Open();
     ASSERT_TRUE(window->Document().Place(DoubleClickOf("img26"), {}).Placed());
@@ -266,26 +256,6 @@ TEST_F(ShellTest, ClosingASavedPageAsksNothing) {
     MainWindow& main = Open();
     EXPECT_TRUE(main.close());
     EXPECT_TRUE(dialogs->shown.isEmpty());
-}
-
-TEST_F(ShellTest, TabGuardKeepsTheCurrentTab) {
-    MainWindow& main = Open();
-    auto* tabs = Child<QTabWidget>("tabs");
-    QTabBar* bar = tabs->tabBar();
-    auto clickTab = [&](int index) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    };
-    clickTab(1);
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    main.AllowTabChanges(false);
-    clickTab(0);
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    tabs->setCurrentIndex(0); // not from the bar: undone as well
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_TRUE(dialogs->shown.isEmpty());
-    main.AllowTabChanges(true);
-    clickTab(0);
-    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(ShellTest, SaveLogWritesOneLinePerLogLine) {

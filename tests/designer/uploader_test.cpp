@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -135,14 +136,26 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
         bool tabGuard = true, closeGuard = true, startEnabled = true, portEnabled = true,
              pageEnabled = true, abortShown = false, barShown = false;
         int bar = 0, maximum = 0;
+        int tabAfterClick = -1, tabAfterSet = -1;
         QString progressText;
     } during;
+    auto* tabs = main.findChild<QTabWidget*>();
+    const auto clickTab = [tabs](int index) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(index).center());
+    };
     QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
         if (value < 4000 || during.seen)
             return;
         during.seen = true;
         during.tabGuard = main.TabChangesAllowed();
-        during.closeGuard = main.RequestClose();
+        // A refused tab change keeps the uploader in front, from the bar or not.
+        clickTab(0);
+        during.tabAfterClick = tabs->currentIndex();
+        tabs->setCurrentIndex(0);
+        during.tabAfterSet = tabs->currentIndex();
+        // The window's own close, as the title bar's button asks it: refused without a word.
+        during.closeGuard = main.close();
         during.startEnabled = Child<PanelButton>("startButton")->isEnabled();
         during.portEnabled = Child<PanelButton>("setComButton")->isEnabled();
         during.pageEnabled = Child<PanelButton>("setPageButton")->isEnabled();
@@ -158,6 +171,8 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
     EXPECT_EQ(Log().last(), "Page upload finished.");
     ASSERT_TRUE(during.seen);
     EXPECT_FALSE(during.tabGuard);
+    EXPECT_EQ(during.tabAfterClick, 1);
+    EXPECT_EQ(during.tabAfterSet, 1);
     EXPECT_FALSE(during.closeGuard);
     EXPECT_FALSE(during.startEnabled);
     EXPECT_FALSE(during.portEnabled);
@@ -175,6 +190,8 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
     EXPECT_FALSE(Child<QProgressBar>("progressBar")->isVisible());
     EXPECT_EQ(Child<QProgressBar>("progressBar")->value(), 0);
     EXPECT_TRUE(dialogs->shown.isEmpty());
+    clickTab(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {

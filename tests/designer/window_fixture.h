@@ -52,10 +52,8 @@ protected:
         file.write(content);
     }
     void TearDown() override {
-        if (window) {
-            window->AllowClosing(true);
+        if (window)
             MarkSaved();
-        }
         window.reset();
     }
 

@@ -11,8 +11,10 @@
 namespace zel {
 namespace {
 
-TEST(RenderFont, CellOfEveryFontHeightInUse) {
-    for (const int height : {10, 13, 15, 19, 27, 48, 72}) {
+TEST(RenderFont, CellOfEveryFontHeight) {
+    // Every height a page or a window may ask for, the ones in use (10, 13, 15, 19, 27, 48, 72)
+    // among them.
+    for (int height = 1; height <= 96; ++height) {
         const TextCell cell(height);
         EXPECT_EQ(cell.Height(), height);
         EXPECT_EQ(cell.Size(QStringLiteral("A")).height(), height);

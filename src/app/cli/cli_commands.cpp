@@ -1,343 +1,244 @@
 #include "app/cli/cli_commands.h"
 
-#include "app/cli/cli_settings.h"
+#include "app/cli/command_handlers.h"
 #include "app/cli/console.h"
 #include "app/cli/help_texts.h"
-#include "app/cli/page_input.h"
-#include "app/cli/upload_command.h"
-#include "link/destination_pages.h"
-#include "link/port_discovery.h"
-#include "model/page.h"
-#include "model/page_image.h"
-#include "model/page_json.h"
-#include "model/page_set.h"
-#include "model/whole_file.h"
-#include "render/field_renderer.h"
-#include "render/page_renderer.h"
-#include "render/page_sheet.h"
+#include "model/shown_input.h"
 #include "update/program_version.h"
 
-#include <QFileInfo>
-#include <algorithm>
-#include <optional>
+#include <QCommandLineParser>
+#include <array>
+#include <span>
 
 namespace zel {
 
 namespace {
 
-// A command line that could not be understood: one error line pointing at the help.
-int UsageError(Console& console, const QString& command, const QString& problem) {
-    const QString help = command.isEmpty() ? QStringLiteral("zelpage --help")
-                                           : QStringLiteral("zelpage %1 --help").arg(command);
-    console.Error(QStringLiteral("%1 (see \"%2\")").arg(problem, help));
+// An option of a command; every one takes a value.
+struct CommandOption {
+    const char* name;      // without dashes
+    const char* valueName; // as the help shows it
+    bool repeatable;       // given once per page; any other option only once
+};
+
+// One command of zelpage: what the overview shows, its help, what its command line holds and
+// what runs it.
+struct Command {
+    const char* name;
+    // The forms of its command line after the name, one a line, each with the line of `summary`
+    // of the same place.
+    const char* synopsis;
+    const char* summary;
+    QByteArray (*help)();
+    std::span<const CommandOption> options;
+    int leastArguments;
+    int mostArguments;          // -1: any number
+    const char* argumentsShape; // "one page file", for the line refusing another number
+    int (*handler)(const CommandCall& call, Console& console);
+};
+
+constexpr std::array<CommandOption, 3> kUploadOptions{
+    {{"page", "N", true}, {"port", "PATH", false}, {"set", "FILE", false}}};
+
+constexpr std::array<Command, 7> kCommands{{
+    {"check",
+     "FILE.dat",
+     "check the digest of a page file",
+     CheckHelp,
+     {},
+     1,
+     1,
+     "one page file",
+     Check},
+    {"dump", "FILE.dat", "print a page file as JSON", DumpHelp, {}, 1, 1, "one page file", Dump},
+    {"build",
+     "FILE.json OUT.dat",
+     "build a page file from JSON under the designer's rules",
+     BuildHelp,
+     {},
+     2,
+     2,
+     "FILE.json and OUT.dat",
+     Build},
+    {"export",
+     "IN OUT",
+     "write the picture of a page as BMP or PNG",
+     ExportHelp,
+     {},
+     2,
+     2,
+     "IN and OUT",
+     Export},
+    {"ports", "", "list the USB-serial devices", PortsHelp, {}, 0, 0, "no arguments", Ports},
+    {"upload", "IN --page N [IN --page N ...] [--port PATH]\n--set SET.zelset [--port PATH]",
+     "write pages into the instrument\nwrite the pages of a page set", UploadHelp, kUploadOptions,
+     0, -1, "", Upload},
+    {"sheet",
+     "SET.zelset OUT",
+     "print the pages of a set on one A4 sheet",
+     SheetHelp,
+     {},
+     2,
+     2,
+     "SET.zelset and OUT",
+     Sheet},
+}};
+
+const Command* FindCommand(const QString& name) {
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+// The "Commands:" part of the overview: each form with its summary from column 38, or on a line
+// of its own when the form is longer.
+QByteArray CommandList() {
+    constexpr int kSummaryColumn = 37;
+    QByteArray list;
+    for (const Command& command : kCommands) {
+        const QList<QByteArray> forms = QByteArray(command.synopsis).split('\n');
+        const QList<QByteArray> summaries = QByteArray(command.summary).split('\n');
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            QByteArray line = "  " + QByteArray(command.name);
+            if (!forms[i].isEmpty()) {
+                line += ' ' + forms[i];
+            }
+            if (line.size() < kSummaryColumn - 1) {
+                line = line.leftJustified(kSummaryColumn, ' ');
+            } else {
+                line += '\n' + QByteArray(kSummaryColumn, ' ');
+            }
+            list += line + summaries.value(i) + '\n';
+        }
+    }
+    return list;
+}
+
+// Why a command line the parser refused cannot be understood. An unknown option is named as it
+// was written ("--speed", not the parser's "speed").
+QString ParseProblem(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        return ShownInput(parser.errorText());
+    }
+    QString written = QStringLiteral("--") + unknown.constFirst();
+    for (const QString& argument : arguments) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option.startsWith(QLatin1Char('-')) &&
+            QStringView(option).mid(option.startsWith(QLatin1String("--")) ? 2 : 1) ==
+                unknown.constFirst()) {
+            written = option;
+            break;
+        }
+    }
+    return QStringLiteral("unknown option \"%1\"").arg(ShownInput(written));
+}
+
+// An unknown command runs nothing: the error, then the overview, on standard error.
+int UnknownCommand(Console& console, const QString& name) {
+    console.Error(QStringLiteral("unknown command \"%1\"").arg(ShownInput(name)));
+    console.WriteError(ToolHelp(CommandList()));
     return kExitUsage;
 }
 
-// The arguments of a command that are no options; an option it does not know is a usage error.
-std::optional<QStringList> Positionals(const QStringList& arguments, Console& console,
-                                       const QString& command, int& status) {
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
-            status =
-                UsageError(console, command, QStringLiteral("unknown option \"%1\"").arg(argument));
-            return std::nullopt;
+int RunCommand(const Command& command, const QStringList& arguments, Console& console) {
+    const QString name = QLatin1String(command.name);
+    QCommandLineParser parser;
+    // "-page" is the option "page", never the letters p, a, g, e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    for (const CommandOption& option : command.options) {
+        parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(),
+                                            QLatin1String(option.valueName)));
+    }
+    const bool parsed = parser.parse(QStringList{QStringLiteral("zelpage")} + arguments);
+    if (parser.isSet(help)) {
+        console.Write(command.help());
+        return kExitOk;
+    }
+    if (!parsed) {
+        return UsageError(console, name, ParseProblem(parser, arguments));
+    }
+    CommandCall call;
+    call.command = name;
+    call.arguments = parser.positionalArguments();
+    for (const CommandOption& option : command.options) {
+        const QString optionName = QLatin1String(option.name);
+        const QStringList values = parser.values(optionName);
+        if (values.size() > 1 && !option.repeatable) {
+            return UsageError(
+                console, name,
+                QStringLiteral("--%1 is given twice; it takes one value").arg(optionName));
+        }
+        if (!values.isEmpty()) {
+            call.options.insert(optionName, values);
         }
     }
-    return arguments;
-}
-
-// Checks the number of positional arguments; `shape` names them for the error line.
-bool ExpectArguments(const QStringList& positionals, int count, Console& console,
-                     const QString& command, const char* shape, int& status) {
-    if (positionals.size() == count) {
-        return true;
+    const int count = int(call.arguments.size());
+    if (count < command.leastArguments ||
+        (command.mostArguments >= 0 && count > command.mostArguments)) {
+        return UsageError(
+            console, name,
+            QStringLiteral("%1 expects %2").arg(name, QLatin1String(command.argumentsShape)));
     }
-    status = UsageError(console, command,
-                        QStringLiteral("%1 expects %2").arg(command, QLatin1String(shape)));
-    return false;
-}
-
-int Check(const QStringList& files, Console& console) {
-    QByteArray block;
-    const QString problem = ReadCheckedPageFile(files[0], block);
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return kExitFailure;
-    }
-    console.Line(QStringLiteral("OK"));
-    return kExitOk;
-}
-
-// Shows every page the designer opens, as it opens it; what the designer reports while reading
-// it and what build would not give back are warnings.
-int Dump(const QStringList& files, Console& console) {
-    const QString& path = files[0];
-    QByteArray block;
-    const QString problem = ReadCheckedPageFile(path, block);
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return kExitFailure;
-    }
-    QStringList warnings;
-    Page page;
-    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText,
-               [&warnings](const QString& message) { warnings << message; });
-    warnings << RebuildDifferences(page, MeasureFreeText);
-    console.Write(PageToJson(page));
-    for (const QString& warning : warnings) {
-        console.Error(QStringLiteral("warning: %1: %2").arg(path, warning));
-    }
-    return kExitOk;
-}
-
-int Build(const QStringList& files, Console& console) {
-    const QString& input = files[0];
-    const QString& output = files[1];
-    QByteArray json;
-    const FileRead read = ReadFileWithin(input, kMaxPageJsonSize, json);
-    QString problem = read.message;
-    Page page;
-    if (problem.isEmpty()) {
-        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
-        if (!refusal.isEmpty()) {
-            problem = input + QStringLiteral(": ") + refusal;
-        }
-    }
-    if (problem.isEmpty()) {
-        problem = WriteWholeFile(output, EncodePage(page));
-    }
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
-int Export(const QStringList& files, Console& console) {
-    const QString& input = files[0];
-    const QString& output = files[1];
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    const char* format = suffix == QLatin1String("bmp")   ? "BMP"
-                         : suffix == QLatin1String("png") ? "PNG"
-                                                          : nullptr;
-    if (!format) {
-        return UsageError(console, QStringLiteral("export"),
-                          QStringLiteral("the picture must end in .bmp or .png: %1").arg(output));
-    }
-    Page page;
-    QString problem = LoadPage(input, page, MeasureFreeText);
-    if (problem.isEmpty()) {
-        // The page as the instrument shows it: no marks, and none of the canvas frame.
-        const QImage picture = PagePicture(page);
-        problem = WriteWholeImage(output, picture, format);
-    }
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
-int Ports(Console& console) {
-    for (const QString& path : FindSerialDevices(ReadCliSettings().deviceFolder)) {
-        console.Line(path);
-    }
-    return kExitOk;
-}
-
-int Upload(const QStringList& arguments, Console& console) {
-    const QString command = QStringLiteral("upload");
-    QStringList inputs;
-    QStringList pages;
-    std::optional<QString> port;
-    std::optional<QString> setFile;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        QString name;
-        for (const char* option : {"--page", "--port", "--set"}) {
-            const QString optionName = QLatin1String(option);
-            if (argument == optionName || argument.startsWith(optionName + QLatin1Char('='))) {
-                name = optionName;
-            }
-        }
-        if (name.isEmpty()) {
-            if (argument.startsWith(QLatin1Char('-'))) {
-                return UsageError(console, command,
-                                  QStringLiteral("unknown option \"%1\"").arg(argument));
-            }
-            inputs.append(argument);
-            continue;
-        }
-        QString value;
-        if (argument != name) {
-            value = argument.mid(name.size() + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            return UsageError(console, command, QStringLiteral("%1 needs a value").arg(name));
-        }
-        if (name == QLatin1String("--page")) {
-            pages.append(value);
-        } else if (name == QLatin1String("--port")) {
-            port = value;
-        } else {
-            setFile = value;
-        }
-    }
-    if (port && port->isEmpty()) {
-        return UsageError(console, command, QStringLiteral("--port needs a device or \"auto\""));
-    }
-    UploadOptions options;
-    options.port = port.value_or(QString());
-    if (setFile) {
-        if (!inputs.isEmpty() || !pages.isEmpty() || setFile->isEmpty()) {
-            return UsageError(console, command,
-                              QStringLiteral("--set takes one set file and no pages"));
-        }
-        options.setFile = *setFile;
-        return RunUpload(options, console);
-    }
-    if (inputs.isEmpty()) {
-        return UsageError(console, command, QStringLiteral("upload expects a page (IN) or --set"));
-    }
-    if (pages.size() != inputs.size()) {
-        return UsageError(console, command,
-                          pages.isEmpty() ? QStringLiteral("--page N is missing")
-                                          : QStringLiteral("every page needs its own --page N"));
-    }
-    for (qsizetype i = 0; i < inputs.size(); ++i) {
-        bool isNumber = false;
-        const int number = pages[i].toInt(&isNumber);
-        if (!isNumber || number < 1 || number > static_cast<int>(DestinationPages.size())) {
-            return UsageError(console, command,
-                              QStringLiteral("--page must be 1 to %1, not \"%2\"")
-                                  .arg(DestinationPages.size())
-                                  .arg(pages[i]));
-        }
-        for (const UploadInput& earlier : std::as_const(options.pages)) {
-            if (earlier.pageNumber == number) {
-                return UsageError(console, command,
-                                  QStringLiteral("page %1 is given twice").arg(number));
-            }
-        }
-        options.pages.append({inputs[i], number});
-    }
-    return RunUpload(options, console);
-}
-
-int Sheet(const QStringList& files, Console& console) {
-    const QString& setPath = files[0];
-    const QString& output = files[1];
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
-        return UsageError(console, QStringLiteral("sheet"),
-                          QStringLiteral("the sheet must end in .pdf or .png: %1").arg(output));
-    }
-    PageSet set;
-    QString problem = ReadPageSet(setPath, set);
-    if (problem.isEmpty() && set.IsEmpty()) {
-        problem = setPath + QStringLiteral(": the set assigns no page");
-    }
-    QList<SheetPage> pages;
-    for (int number : set.AssignedPages()) {
-        if (!problem.isEmpty()) {
-            break;
-        }
-        Page page;
-        problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
-        pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
-                      QFileInfo(set.PageFile(number)).fileName(), PagePicture(page)});
-    }
-    if (problem.isEmpty()) {
-        const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();
-        problem = suffix == QLatin1String("pdf")
-                      ? WriteWholeFile(output, PageSheetPdf(title, pages))
-                      : WriteWholeImage(output, RenderPageSheet(title, pages), "PNG");
-    }
-    if (!problem.isEmpty()) {
-        console.Error(problem);
-        return kExitFailure;
-    }
-    return kExitOk;
+    return command.handler(call, console);
 }
 
 } // namespace
 
 int RunZelPage(const QStringList& arguments, Console& console) {
-    auto isHelp = [](const QString& argument) {
-        return argument == QLatin1String("--help") || argument == QLatin1String("-h");
-    };
-    if (arguments.isEmpty()) {
-        console.WriteError(ToolHelp());
-        return kExitUsage;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Everything from the command on is the command's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(QStringList{QStringLiteral("zelpage")} + arguments)) {
+        return UsageError(console, {}, ParseProblem(parser, arguments));
     }
-    const QString command = arguments[0];
-    QStringList rest = arguments.mid(1);
-    if (isHelp(command)) {
-        console.Write(ToolHelp());
-        return kExitOk;
-    }
-    if (command == QLatin1String("--version")) {
+    const QStringList positionals = parser.positionalArguments();
+    if (parser.isSet(version)) {
+        if (parser.isSet(help) || !positionals.isEmpty()) {
+            return UsageError(console, {}, QStringLiteral("--version takes no argument"));
+        }
         console.Line(QStringLiteral("zelpage ") + QLatin1String(ProgramVersion));
         return kExitOk;
     }
-    if (command == QLatin1String("help")) {
-        if (rest.isEmpty()) {
-            console.Write(ToolHelp());
+    if (parser.isSet(help)) {
+        console.Write(ToolHelp(CommandList()));
+        return kExitOk;
+    }
+    if (positionals.isEmpty()) {
+        console.WriteError(ToolHelp(CommandList()));
+        return kExitUsage;
+    }
+    const QString name = positionals[0];
+    if (name == QLatin1String("help")) {
+        if (positionals.size() == 1) {
+            console.Write(ToolHelp(CommandList()));
             return kExitOk;
         }
-        const QByteArray help = CommandHelp(rest[0]);
-        if (help.isEmpty()) {
-            return UsageError(console, {}, QStringLiteral("unknown command \"%1\"").arg(rest[0]));
+        const Command* command = FindCommand(positionals[1]);
+        if (!command) {
+            return UnknownCommand(console, positionals[1]);
         }
-        console.Write(help);
+        if (positionals.size() > 2) {
+            return UsageError(console, {}, QStringLiteral("help expects at most one command"));
+        }
+        console.Write(command->help());
         return kExitOk;
     }
-    const QByteArray help = CommandHelp(command);
-    if (help.isEmpty()) {
-        return UsageError(console, {}, QStringLiteral("unknown command \"%1\"").arg(command));
+    const Command* command = FindCommand(name);
+    if (!command) {
+        return UnknownCommand(console, name);
     }
-    if (std::any_of(rest.cbegin(), rest.cend(), isHelp)) {
-        console.Write(help);
-        return kExitOk;
-    }
-    if (command == QLatin1String("upload")) {
-        return Upload(rest, console);
-    }
-
-    int status = kExitOk;
-    const std::optional<QStringList> positionals = Positionals(rest, console, command, status);
-    if (!positionals) {
-        return status;
-    }
-    if (command == QLatin1String("check")) {
-        return ExpectArguments(*positionals, 1, console, command, "one page file", status)
-                   ? Check(*positionals, console)
-                   : status;
-    }
-    if (command == QLatin1String("dump")) {
-        return ExpectArguments(*positionals, 1, console, command, "one page file", status)
-                   ? Dump(*positionals, console)
-                   : status;
-    }
-    if (command == QLatin1String("build")) {
-        return ExpectArguments(*positionals, 2, console, command, "FILE.json and OUT.dat", status)
-                   ? Build(*positionals, console)
-                   : status;
-    }
-    if (command == QLatin1String("export")) {
-        return ExpectArguments(*positionals, 2, console, command, "IN and OUT", status)
-                   ? Export(*positionals, console)
-                   : status;
-    }
-    if (command == QLatin1String("sheet")) {
-        return ExpectArguments(*positionals, 2, console, command, "SET.zelset and OUT", status)
-                   ? Sheet(*positionals, console)
-                   : status;
-    }
-    return ExpectArguments(*positionals, 0, console, command, "no arguments", status)
-               ? Ports(console)
-               : status;
+    return RunCommand(*command, positionals.mid(1), console);
 }
 
 } // namespace zel

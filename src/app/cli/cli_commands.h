@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line of zelpage: check, dump, build, export, ports and upload, each with --help.
+// The command line of zelpage: a table of commands (check, dump, build, export, ports, upload,
+// sheet), each with --help, parsed with QCommandLineParser.
 
 #include <QStringList>
 

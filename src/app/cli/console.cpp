@@ -1,5 +1,7 @@
 #include "app/cli/console.h"
 
+#include "model/shown_input.h"
+
 #include <unistd.h>
 
 namespace zel {
@@ -43,7 +45,9 @@ void Console::Error(const QString& message) {
         EraseBar();
         mPercent = -1;
     }
-    WriteError(QByteArrayLiteral("zelpage: ") + message.toUtf8() + '\n');
+    // Whatever a message echoes stays on its one line and cannot steer the terminal; the parts
+    // that came from outside were already cut where the message was made.
+    WriteError(QByteArrayLiteral("zelpage: ") + ShownInput(message, -1).toUtf8() + '\n');
 }
 
 void Console::Progress(int value, int maximum) {

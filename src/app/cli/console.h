@@ -21,7 +21,7 @@ public:
     void Line(const QString& line);
     // Text as it is on standard output.
     void Write(const QByteArray& text);
-    // One error line on standard error: "zelpage: " + message.
+    // One error line on standard error: "zelpage: " + message, its control characters escaped.
     void Error(const QString& message);
     // Text as it is on standard error (help after a usage error).
     void WriteError(const QByteArray& text);

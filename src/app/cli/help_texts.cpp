@@ -6,23 +6,15 @@ namespace zel {
 
 namespace {
 
-constexpr char kToolHelp[] = R"(Usage: zelpage COMMAND [ARGUMENTS]
+constexpr char kToolHelpStart[] = R"(Usage: zelpage COMMAND [ARGUMENTS]
 
 Page files of the Zel instruments as text and pictures, and pages written into the
 instrument, without the designer window.
 
 Commands:
-  check FILE.dat                     check the digest of a page file
-  dump FILE.dat                      print a page file as JSON
-  build FILE.json OUT.dat            build a page file from JSON under the designer's rules
-  export IN OUT                      write the picture of a page as BMP or PNG
-  ports                              list the USB-serial devices
-  upload IN --page N [IN --page N ...] [--port PATH]
-                                     write pages into the instrument
-  upload --set SET.zelset [--port PATH]
-                                     write the pages of a page set
-  sheet SET.zelset OUT               print the pages of a set on one A4 sheet
+)";
 
+constexpr char kToolHelpEnd[] = R"(
 Options:
   -h, --help    show this help; after a command, the help of that command
   --version     show the version of zelpage
@@ -49,17 +41,21 @@ free text labels. Every element has all its options spelled out (see "zelpage bu
 --help"), and also "name", "caption", "width", "height" and "attributes", which build
 ignores (except the size of the map and the thermal assistant).
 "zelpage build" turns the output of every page the designer makes back into the same
-page file. A page from a damaged or foreign file is still shown as it is (an option
-without a word shows as its number), with a warning on standard error for every
-element that build would refuse or make differently, and for what the designer
-reports while opening it (a record without definition, a label without text).
+page file. A page from a damaged or foreign file is still shown as the designer opens it (an
+option without a word shows as its number), with a warning on standard error for
+every value changed while reading it (brought within its limits, defaulted, cut or
+skipped, naming the element and both values), for every element that build would
+refuse or make differently, and for what the designer reports while opening it (a
+record without definition, a label without text). Without a warning, build gives
+back FILE.dat byte for byte.
 Exits 1 only when FILE.dat is no sound page file.
 )";
 
 constexpr char kBuildHelp[] = R"(Usage: zelpage build FILE.json OUT.dat
 
 Builds a page from JSON under every rule of the designer and writes the 4112-byte
-page file OUT.dat. When an element is refused nothing is written.
+page file OUT.dat. When an element is refused nothing is written. OUT.dat must end
+in .dat and must not be FILE.json itself (nor a link to it).
 
 Page JSON: {"elements": [ELEMENT, ...]}, in stacking order (bottom first). Fields are
 named AF01, AF02, ... and free text labels AT01, AT02, ... in this order.
@@ -123,7 +119,8 @@ Destination pages:
 
 constexpr char kUploadHelpEnd[] = R"(
 Options:
-  --page N       the destination page, 1 to 12, of the page before it
+  --page N       the destination page, 1 to 12 (no leading zero), of the page
+                 before it
   --set FILE     a page set (see "zelpage sheet --help")
   --port PATH    the device of the instrument, or "auto" to search the USB-serial
                  devices; default: the port the designer saved, else auto
@@ -145,6 +142,8 @@ paths relative to the set file; other keys are kept for later releases:
   {"pages": {"1": "thermal.dat", "2": "glide.dat", "9": "compass.dat"}}
 )";
 
+} // namespace
+
 QByteArray UploadHelp() {
     QByteArray text = kUploadHelpStart;
     for (const DestinationPage& page : DestinationPages) {
@@ -154,35 +153,32 @@ QByteArray UploadHelp() {
     return text + kUploadHelpEnd;
 }
 
-} // namespace
-
-QByteArray ToolHelp() {
-    return kToolHelp;
+QByteArray ToolHelp(const QByteArray& commandList) {
+    return kToolHelpStart + commandList + kToolHelpEnd;
 }
 
-QByteArray CommandHelp(const QString& command) {
-    if (command == QLatin1String("check")) {
-        return kCheckHelp;
-    }
-    if (command == QLatin1String("dump")) {
-        return kDumpHelp;
-    }
-    if (command == QLatin1String("build")) {
-        return kBuildHelp;
-    }
-    if (command == QLatin1String("export")) {
-        return kExportHelp;
-    }
-    if (command == QLatin1String("ports")) {
-        return kPortsHelp;
-    }
-    if (command == QLatin1String("upload")) {
-        return UploadHelp();
-    }
-    if (command == QLatin1String("sheet")) {
-        return kSheetHelp;
-    }
-    return {};
+QByteArray CheckHelp() {
+    return kCheckHelp;
+}
+
+QByteArray DumpHelp() {
+    return kDumpHelp;
+}
+
+QByteArray BuildHelp() {
+    return kBuildHelp;
+}
+
+QByteArray ExportHelp() {
+    return kExportHelp;
+}
+
+QByteArray PortsHelp() {
+    return kPortsHelp;
+}
+
+QByteArray SheetHelp() {
+    return kSheetHelp;
 }
 
 } // namespace zel

@@ -3,15 +3,20 @@
 // The --help texts of zelpage and of each of its commands.
 
 #include <QByteArray>
-#include <QString>
 
 namespace zel {
 
-// The overview of every command.
-QByteArray ToolHelp();
+// The overview: how to call zelpage, `commandList` (one line or two per command, made from the
+// command table), the options and the exit statuses.
+QByteArray ToolHelp(const QByteArray& commandList);
 
-// The help of one command ("check", "dump", "build", "export", "ports", "upload"); empty for a
-// name that is no command.
-QByteArray CommandHelp(const QString& command);
+// The help of each command, starting "Usage: zelpage COMMAND".
+QByteArray CheckHelp();
+QByteArray DumpHelp();
+QByteArray BuildHelp();
+QByteArray ExportHelp();
+QByteArray PortsHelp();
+QByteArray UploadHelp();
+QByteArray SheetHelp();
 
 } // namespace zel

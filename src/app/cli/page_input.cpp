@@ -4,6 +4,7 @@
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
+#include "model/shown_input.h"
 #include "model/whole_file.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ QString ReadCheckedPageFile(const QString& path, QByteArray& block) {
         break;
     }
     return QStringLiteral("%1: %2: %3")
-        .arg(path, QString::fromUtf8(kCorruptedPageFileMessage), read.reason);
+        .arg(ShownInput(path), QString::fromUtf8(kCorruptedPageFileMessage), read.reason);
 }
 
 QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
@@ -51,7 +52,7 @@ QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
                            problem = message;
                        }
                    });
-        return problem.isEmpty() ? QString() : path + QStringLiteral(": ") + problem;
+        return problem.isEmpty() ? QString() : ShownInput(path) + QStringLiteral(": ") + problem;
     }
     case PageInputKind::Json: {
         QByteArray json;
@@ -60,13 +61,13 @@ QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
             return read.message;
         }
         const QString refusal = BuildPageFromJson(json, page, measure);
-        return refusal.isEmpty() ? QString() : path + QStringLiteral(": ") + refusal;
+        return refusal.isEmpty() ? QString() : ShownInput(path) + QStringLiteral(": ") + refusal;
     }
     case PageInputKind::Unknown:
         break;
     }
     return QStringLiteral("%1: a page must be a page file (.dat) or a page in JSON (.json)")
-        .arg(path);
+        .arg(ShownInput(path));
 }
 
 QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure& measure) {

@@ -1,5 +1,6 @@
 #include "app/cli/upload_command.h"
 
+#include "app/cli/cli_commands.h"
 #include "app/cli/cli_settings.h"
 #include "app/cli/console.h"
 #include "app/cli/page_input.h"
@@ -62,14 +63,14 @@ int RunUpload(const UploadOptions& options, Console& console) {
         const QString problem = ReadPageSet(options.setFile, set);
         if (!problem.isEmpty()) {
             console.Error(problem);
-            return 1;
+            return kExitFailure;
         }
         inputs.clear();
         for (int number : set.AssignedPages())
             inputs.append({set.PageFile(number), number});
         if (inputs.isEmpty()) {
             console.Error(options.setFile + QStringLiteral(": the set assigns no page"));
-            return 1;
+            return kExitFailure;
         }
     }
     // Every page is read and checked before the instrument is touched.
@@ -79,7 +80,7 @@ int RunUpload(const UploadOptions& options, Console& console) {
         const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
         if (!problem.isEmpty()) {
             console.Error(problem);
-            return 1;
+            return kExitFailure;
         }
         pages.append(page);
     }
@@ -136,7 +137,7 @@ int RunUpload(const UploadOptions& options, Console& console) {
         console.Line(line);
     }
     console.Progress(0, progressMaximum);
-    return finished ? 0 : 1;
+    return finished ? kExitOk : kExitFailure;
 }
 
 } // namespace zel

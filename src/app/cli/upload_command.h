@@ -24,7 +24,8 @@ struct UploadOptions {
     LinkTimings timings;      // waits of the connection
 };
 
-// Writes the pages and returns the exit status: 0 once every page was written, 1 otherwise. Every
+// Writes the pages and returns the exit status: kExitOk once every page was written,
+// kExitFailure otherwise. Every
 // page is read and checked before the port is opened; one that fails is named and nothing is
 // sent. SIGINT and SIGTERM request an abort while it runs; the write honours it before its next
 // chunk ("Operation aborted..."). The port is closed whatever happens. Runs the link's blocking

@@ -1,0 +1,243 @@
+#include "app/cli/command_handlers.h"
+
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_settings.h"
+#include "app/cli/console.h"
+#include "app/cli/page_input.h"
+#include "app/cli/upload_command.h"
+#include "link/destination_pages.h"
+#include "link/port_discovery.h"
+#include "model/page.h"
+#include "model/page_image.h"
+#include "model/page_json.h"
+#include "model/page_set.h"
+#include "model/shown_input.h"
+#include "model/whole_file.h"
+#include "render/field_renderer.h"
+#include "render/page_renderer.h"
+#include "render/page_sheet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace zel {
+
+namespace {
+
+// True when both paths name one existing file, through symbolic and hard links alike.
+bool SameFile(const QString& first, const QString& second) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// Writing the result over what the command reads would destroy its input.
+QString OverwritesInput(const QString& input, const QString& output) {
+    if (!SameFile(input, output)) {
+        return {};
+    }
+    return QStringLiteral("%1 is the input %2 itself: give another output file")
+        .arg(ShownInput(output), ShownInput(input));
+}
+
+int Failed(Console& console, const QString& problem) {
+    console.Error(problem);
+    return kExitFailure;
+}
+
+} // namespace
+
+std::optional<QString> CommandCall::Value(const QString& name) const {
+    const QStringList values = options.value(name);
+    return values.isEmpty() ? std::nullopt : std::optional<QString>(values.constLast());
+}
+
+int UsageError(Console& console, const QString& command, const QString& problem) {
+    const QString help = command.isEmpty() ? QStringLiteral("zelpage --help")
+                                           : QStringLiteral("zelpage %1 --help").arg(command);
+    console.Error(QStringLiteral("%1 (see \"%2\")").arg(problem, help));
+    return kExitUsage;
+}
+
+int Check(const CommandCall& call, Console& console) {
+    QByteArray block;
+    const QString problem = ReadCheckedPageFile(call.arguments[0], block);
+    if (!problem.isEmpty()) {
+        return Failed(console, problem);
+    }
+    console.Line(QStringLiteral("OK"));
+    return kExitOk;
+}
+
+// Shows every page the designer opens, as it opens it. What the designer reports while reading
+// it, every value reading changed and what build would not give back are warnings, so that no
+// warning means build turns the output back into the same file.
+int Dump(const CommandCall& call, Console& console) {
+    const QString& path = call.arguments[0];
+    QByteArray block;
+    const QString problem = ReadCheckedPageFile(path, block);
+    if (!problem.isEmpty()) {
+        return Failed(console, problem);
+    }
+    QStringList warnings;
+    const auto warn = [&warnings](const QString& message) { warnings << message; };
+    Page page;
+    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText, warn, warn);
+    warnings << RebuildDifferences(page, MeasureFreeText);
+    console.Write(PageToJson(page));
+    for (const QString& warning : std::as_const(warnings)) {
+        console.Error(QStringLiteral("warning: %1: %2").arg(ShownInput(path), warning));
+    }
+    return kExitOk;
+}
+
+int Build(const CommandCall& call, Console& console) {
+    const QString& input = call.arguments[0];
+    const QString& output = call.arguments[1];
+    if (QFileInfo(output).suffix().toLower() != QLatin1String("dat")) {
+        return UsageError(
+            console, call.command,
+            QStringLiteral("the page file must end in .dat: %1").arg(ShownInput(output)));
+    }
+    QString problem = OverwritesInput(input, output);
+    QByteArray json;
+    if (problem.isEmpty()) {
+        problem = ReadFileWithin(input, kMaxPageJsonSize, json).message;
+    }
+    Page page;
+    if (problem.isEmpty()) {
+        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
+        if (!refusal.isEmpty()) {
+            problem = ShownInput(input) + QStringLiteral(": ") + refusal;
+        }
+    }
+    if (problem.isEmpty()) {
+        problem = WriteWholeFile(output, EncodePage(page));
+    }
+    return problem.isEmpty() ? kExitOk : Failed(console, problem);
+}
+
+int Export(const CommandCall& call, Console& console) {
+    const QString& input = call.arguments[0];
+    const QString& output = call.arguments[1];
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    const char* format = suffix == QLatin1String("bmp")   ? "BMP"
+                         : suffix == QLatin1String("png") ? "PNG"
+                                                          : nullptr;
+    if (!format) {
+        return UsageError(
+            console, call.command,
+            QStringLiteral("the picture must end in .bmp or .png: %1").arg(ShownInput(output)));
+    }
+    QString problem = OverwritesInput(input, output);
+    Page page;
+    if (problem.isEmpty()) {
+        problem = LoadPage(input, page, MeasureFreeText);
+    }
+    if (problem.isEmpty()) {
+        // The page as the instrument shows it: no marks, and none of the canvas frame.
+        const QImage picture = PagePicture(page);
+        problem = WriteWholeImage(output, picture, format);
+    }
+    return problem.isEmpty() ? kExitOk : Failed(console, problem);
+}
+
+int Ports(const CommandCall&, Console& console) {
+    for (const QString& path : FindSerialDevices(ReadCliSettings().deviceFolder)) {
+        console.Line(path);
+    }
+    return kExitOk;
+}
+
+int Upload(const CommandCall& call, Console& console) {
+    const QStringList& inputs = call.arguments;
+    const QStringList pages = call.Values(QStringLiteral("page"));
+    const std::optional<QString> port = call.Value(QStringLiteral("port"));
+    const std::optional<QString> setFile = call.Value(QStringLiteral("set"));
+    if (port && port->isEmpty()) {
+        return UsageError(console, call.command,
+                          QStringLiteral("--port needs a device or \"auto\""));
+    }
+    UploadOptions options;
+    options.port = port.value_or(QString());
+    if (setFile) {
+        if (!inputs.isEmpty() || !pages.isEmpty() || setFile->isEmpty()) {
+            return UsageError(console, call.command,
+                              QStringLiteral("--set takes one set file and no pages"));
+        }
+        options.setFile = *setFile;
+        return RunUpload(options, console);
+    }
+    if (inputs.isEmpty()) {
+        return UsageError(console, call.command,
+                          QStringLiteral("upload expects a page (IN) or --set"));
+    }
+    if (pages.size() != inputs.size()) {
+        return UsageError(console, call.command,
+                          pages.isEmpty() ? QStringLiteral("--page N is missing")
+                                          : QStringLiteral("every page needs its own --page N"));
+    }
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        // The rule of the set file's destination keys, so that a page number means the same
+        // wherever it is written.
+        const int number = DestinationNumberOf(pages[i]);
+        if (number == 0) {
+            return UsageError(console, call.command,
+                              QStringLiteral("--page must be 1 to %1, not \"%2\"")
+                                  .arg(DestinationPages.size())
+                                  .arg(ShownInput(pages[i])));
+        }
+        for (const UploadInput& earlier : std::as_const(options.pages)) {
+            if (earlier.pageNumber == number) {
+                return UsageError(console, call.command,
+                                  QStringLiteral("page %1 is given twice").arg(number));
+            }
+        }
+        options.pages.append({inputs[i], number});
+    }
+    return RunUpload(options, console);
+}
+
+int Sheet(const CommandCall& call, Console& console) {
+    const QString& setPath = call.arguments[0];
+    const QString& output = call.arguments[1];
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
+        return UsageError(
+            console, call.command,
+            QStringLiteral("the sheet must end in .pdf or .png: %1").arg(ShownInput(output)));
+    }
+    QString problem = OverwritesInput(setPath, output);
+    PageSet set;
+    if (problem.isEmpty()) {
+        problem = ReadPageSet(setPath, set);
+    }
+    if (problem.isEmpty() && set.IsEmpty()) {
+        problem = ShownInput(setPath) + QStringLiteral(": the set assigns no page");
+    }
+    QList<SheetPage> pages;
+    for (int number : set.AssignedPages()) {
+        if (!problem.isEmpty()) {
+            break;
+        }
+        Page page;
+        problem = OverwritesInput(set.PageFile(number), output);
+        if (problem.isEmpty()) {
+            problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
+        }
+        pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
+                      QFileInfo(set.PageFile(number)).fileName(), PagePicture(page)});
+    }
+    if (problem.isEmpty()) {
+        const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();
+        problem = suffix == QLatin1String("pdf")
+                      ? WriteWholeFile(output, PageSheetPdf(title, pages))
+                      : WriteWholeImage(output, RenderPageSheet(title, pages), "PNG");
+    }
+    return problem.isEmpty() ? kExitOk : Failed(console, problem);
+}
+
+} // namespace zel
