@@ -69,6 +69,28 @@ bool SendSelectedToBack(PageDocument& document, const QString& stepName) {
     });
 }
 
+QString ArrangementCaption(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::AlignLeft:
+        return Tr("Align left edges");
+    case Arrangement::AlignRight:
+        return Tr("Align right edges");
+    case Arrangement::AlignTop:
+        return Tr("Align top edges");
+    case Arrangement::AlignBottom:
+        return Tr("Align bottom edges");
+    case Arrangement::AlignHorizontalCentres:
+        return Tr("Align horizontal centres");
+    case Arrangement::AlignVerticalCentres:
+        return Tr("Align vertical centres");
+    case Arrangement::DistributeHorizontally:
+        return Tr("Distribute horizontally");
+    case Arrangement::DistributeVertically:
+        return Tr("Distribute vertically");
+    }
+    return {};
+}
+
 QKeySequence ArrangementShortcut(Arrangement arrangement) {
     switch (arrangement) {
     case Arrangement::AlignLeft:
