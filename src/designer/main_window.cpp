@@ -91,7 +91,7 @@ MainWindow::~MainWindow() {
     // before the children QWidget deletes. So the parts go here, each before what it refers to:
     // a versions check still running (it reports to the uploader), the uploader (its link thread
     // ends), the palette, then the tabs with the designer's parts (the canvas pane, the property
-    // panel and the file commands, which commit a value still typed on the way out).
+    // panel and the file commands).
     qDeleteAll(findChildren<VersionsCheck*>(Qt::FindDirectChildrenOnly));
     delete std::exchange(mUploader, nullptr);
     delete std::exchange(mPalette, nullptr);

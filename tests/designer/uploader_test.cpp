@@ -194,6 +194,18 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+// The window goes in the middle of a transfer: its parts go before the document, settings and
+// dialogs they refer to, and the link ends with them (the sanitizers see any use after free).
+TEST_F(UploaderTest, TheWindowCanGoDuringATransfer) {
+    OpenWithInstrument();
+    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
+    QSignalSpy progress(Worker(), &LinkWorker::ProgressChanged);
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toInt() >= 1000, 30000);
+    window.reset();
+    EXPECT_LT(sim->MemoryWrites(), 38);
+}
+
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
     MainWindow& main = OpenWithInstrument();
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
