@@ -72,12 +72,16 @@ bool IsUndoOrRedo(const QKeyEvent& key) {
 
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), mDialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
-      mSettings(std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat)),
+      mSettings(
+          std::make_unique<SettingsFile>(SettingsFilePath(), SettingsFile::Access::ReadWrite)),
       mDocument(std::make_unique<PageDocument>()) {
     setObjectName(QStringLiteral("mainWindow"));
     ApplyLightLook();
     setFont(DefaultWindowFont());
     BuildWindow();
+    if (!mSettings->Warning().isEmpty())
+        Log()->Append(mSettings->Warning());
+    connect(mSettings.get(), &SettingsFile::SaveFailed, Log(), &LogPane::Append);
 }
 
 MainWindow::~MainWindow() {
@@ -150,7 +154,7 @@ void MainWindow::BuildWindow() {
     mTabs->setGeometry(kTabControl);
     mDesignerTab = new QWidget;
     mDesignerTab->setObjectName(QStringLiteral("designerTab"));
-    mUploader = new UploaderTab(*mDocument, *mDialogs, *mSettings, nullptr);
+    mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
     mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
     mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
     mTabs->tabBar()->installEventFilter(this);
@@ -190,7 +194,7 @@ void MainWindow::BuildWindow() {
 }
 
 void MainWindow::BuildDesignerTab(QWidget* tab) {
-    mCanvasPane = new CanvasPane(*mDocument, *mDialogs, *mSettings, tab);
+    mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->move(0, 0);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
@@ -290,7 +294,7 @@ void MainWindow::StartVersionsCheck() {
     });
     const QString key =
         QLatin1String(kVersionsUrlSection) + QLatin1Char('/') + QLatin1String(kVersionsUrlKey);
-    check->CheckVersions(VersionsFileUrl(mSettings->value(key).toString()));
+    check->CheckVersions(VersionsFileUrl(mSettings->Values().value(key).toString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 // keys. The parts talk to the document, never to each other.
 
 #include "designer/dialogs.h"
+#include "model/settings_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,7 @@ public:
     PageFileCommands* FileCommands() const { return mFileCommands; }
     UploaderTab* Uploader() const { return mUploader; }
     LogPane* Log() const;
-    QSettings& Settings() { return *mSettings; }
+    QSettings& Settings() { return mSettings->Values(); }
 
     // Whether the tabs may change / the window may close now: both are refused while a
     // connection to the instrument runs (the uploader tab says when).
@@ -76,7 +77,7 @@ private:
     void StartVersionsCheck();
 
     std::unique_ptr<Dialogs> mDialogs;
-    std::unique_ptr<QSettings> mSettings;
+    std::unique_ptr<SettingsFile> mSettings;
     std::unique_ptr<PageDocument> mDocument;
 
     bool mTabChangesAllowed = false;

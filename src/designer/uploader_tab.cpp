@@ -10,6 +10,7 @@
 #include "link/port_discovery.h"
 #include "model/page_image.h"
 #include "model/program_settings.h"
+#include "model/settings_file.h"
 
 #include <QAction>
 #include <QDir>
@@ -173,14 +174,8 @@ void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& cho
 
 QString UploaderTab::SaveChosenPort(const QString& port) {
     mChosenPort = port;
-    const QString folder = QFileInfo(mSettings.fileName()).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Unable to create directory \"%1\"").arg(folder);
     mSettings.setValue(QLatin1String(kComPortKey), port);
-    mSettings.sync();
-    if (mSettings.status() != QSettings::NoError)
-        return QStringLiteral("Unable to write \"%1\"").arg(mSettings.fileName());
-    return QString();
+    return SaveSettings(mSettings);
 }
 
 void UploaderTab::ShowCheckProgress(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +19,54 @@ namespace {
 QString Failure(const char* what, const QString& path, const QString& reason) {
     return QStringLiteral("Unable to %1 \"%2\": %3")
         .arg(QLatin1String(what), ShownInput(QDir::toNativeSeparators(path)), reason);
+}
+
+// Where a write to `path` lands, following its links: the path itself, or the end of its chain of
+// links, which then stays a link. `problem` is set when that end is something other than a
+// regular file or nothing: replacing a device, a named pipe or a folder with a new file, or a link
+// of a loop with a file, would destroy what the path named and report success.
+struct WriteTarget {
+    QString path;
+    QString problem;
+};
+
+WriteTarget ResolveWriteTarget(const QString& path) {
+    const auto notAFile = [&path](const QString& detail) {
+        QString problem = QStringLiteral("\"%1\" is not a regular file")
+                              .arg(ShownInput(QDir::toNativeSeparators(path)));
+        if (!detail.isEmpty())
+            problem += QStringLiteral(" (%1)").arg(detail);
+        return WriteTarget{QString(), problem};
+    };
+    // As many links as the system itself follows before it calls the chain a loop.
+    constexpr int kMostLinks = 40;
+    QString current = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(current).constData(), &info) != 0) {
+            if (errno == ELOOP)
+                return notAFile(QStringLiteral("its links go round in a loop"));
+            // Missing, or not reachable: the write makes it or says why it cannot.
+            return {current, QString()};
+        }
+        if (S_ISREG(info.st_mode))
+            return {current, QString()};
+        if (!S_ISLNK(info.st_mode)) {
+            const QString what = S_ISDIR(info.st_mode)    ? QStringLiteral("a folder")
+                                 : S_ISFIFO(info.st_mode) ? QStringLiteral("a named pipe")
+                                 : S_ISSOCK(info.st_mode) ? QStringLiteral("a socket")
+                                                          : QStringLiteral("a device");
+            return notAFile(current == path
+                                ? QStringLiteral("it is %1").arg(what)
+                                : QStringLiteral("it links to %1, \"%2\"")
+                                      .arg(what, ShownInput(QDir::toNativeSeparators(current))));
+        }
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (target.isEmpty())
+            return {current, QString()};
+        current = target;
+    }
+    return notAFile(QStringLiteral("its links go round in a loop"));
 }
 
 } // namespace
@@ -75,7 +124,10 @@ FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes) {
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    const WriteTarget target = ResolveWriteTarget(path);
+    if (!target.problem.isEmpty())
+        return target.problem;
+    QSaveFile file(target.path);
     // Unbuffered, so that a write the disk takes only in part shows in write()'s count: a
     // buffered file loses that at commit and would put a cut file in place of the earlier one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -88,6 +140,16 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
                                                  .arg(bytes.size());
         file.cancelWriting();
         return Failure("write", path, reason);
+    }
+    // Looked at again just before the new file takes the name: what the path names may have
+    // been replaced while the content was written.
+    const WriteTarget now = ResolveWriteTarget(path);
+    if (!now.problem.isEmpty() || now.path != target.path) {
+        file.cancelWriting();
+        return now.problem.isEmpty() ? Failure("write", path,
+                                               QStringLiteral("it was replaced "
+                                                              "while written"))
+                                     : now.problem;
     }
     if (!file.commit())
         return Failure("write", path, file.errorString());

@@ -32,8 +32,11 @@ struct FileRead {
 // meanwhile is read at most to one byte past the limit, and then refused.
 FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes);
 
-// Writes `bytes` as the whole content of the file. Returns an empty text, or why the file could
-// not be written.
+// Writes `bytes` as the whole content of the file. Links are followed: a link to a file stays a
+// link and the file it leads to is replaced. What the path finally names must be nothing or a
+// regular file; a device, a named pipe, a socket, a folder or a loop of links is refused with
+// "\"PATH\" is not a regular file (…)" and left as it was. Returns an empty text, or why the file
+// could not be written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Encodes `image` in `format` ("BMP", "PNG") and writes it as WriteWholeFile does.

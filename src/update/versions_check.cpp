@@ -86,7 +86,8 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
     // redirects, a cut-off or oversized body) leaves the earlier copy as it was.
     const bool accepted = response.received && response.statusCode >= 100 &&
                           response.statusCode <= 299 && response.complete;
-    const bool saved = accepted && SaveDownload(response.body);
+    const QString notSaved = accepted ? SaveDownload(response.body) : QString();
+    const bool saved = accepted && notSaved.isEmpty();
     if (saved)
         emit ProgressText(QString());
     // The progress line may stand at 100% by then: say why the file was not taken.
@@ -94,12 +95,12 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
                             ? QStringLiteral("The versions file is larger than %1 bytes and was "
                                              "refused.")
                                   .arg(kMaxVersionsFileSize)
-                            : QString();
+                            : notSaved;
     DownloadDone(saved, why);
 }
 
-bool VersionsCheck::SaveDownload(const QByteArray& body) const {
-    return WriteWholeFile(mDownloadPath, body).isEmpty();
+QString VersionsCheck::SaveDownload(const QByteArray& body) const {
+    return WriteWholeFile(mDownloadPath, body);
 }
 
 void VersionsCheck::DownloadDone(bool downloaded, const QString& why) {

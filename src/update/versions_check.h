@@ -65,7 +65,8 @@ private:
     void DownloadFile(const QUrl& url, const QString& path);
     void DownloadStatus(HttpStatusReason reason, const QString& value);
     void OnResponse(const HttpResponse& response);
-    bool SaveDownload(const QByteArray& body) const; // atomically; false when not saved
+    // Atomically; returns "" or the message saying why the copy was not saved.
+    QString SaveDownload(const QByteArray& body) const;
     // why: a line saying why the download was refused, "" when there is nothing to add.
     void DownloadDone(bool downloaded, const QString& why);
     void ReadLocalCopy();

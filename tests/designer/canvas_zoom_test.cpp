@@ -100,6 +100,8 @@ TEST_F(CanvasZoomTest, ZoomKeysStepWithinOneToEightAndTheViewIsKept) {
     Key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(pane->View().gridShown);
     pane->SetGridSpacing(16);
+    // The settings file follows once the event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().value("Canvas/GridSpacing") == 16; }));
     EXPECT_EQ(Stored().value("Canvas/Zoom").toInt(), 7);
     EXPECT_TRUE(Stored().value("Canvas/GridShown").toBool());
     EXPECT_EQ(Stored().value("Canvas/GridSpacing").toInt(), 16);
@@ -113,7 +115,7 @@ TEST_F(CanvasZoomTest, ZoomKeysStepWithinOneToEightAndTheViewIsKept) {
     window->Canvas()->setFocus();
     QTest::keyClick(window->Canvas(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->CanvasArea()->View().zoom, 1);
-    EXPECT_EQ(Stored().value("Canvas/Zoom").toInt(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored().value("Canvas/Zoom") == 1; }));
 }
 
 TEST_F(CanvasZoomTest, CtrlWheelZoomsAroundThePointerAndThePlainWheelDoesNot) {
@@ -265,19 +267,21 @@ TEST_F(CanvasZoomTest, ADragStepRedrawsTheBoxesItChangedAndNotTheWholeCanvas) {
     pane->ScrollArea()->horizontalScrollBar()->setValue(0);
     pane->ScrollArea()->verticalScrollBar()->setValue(0);
     const QRect visible(QPoint(0, 0), pane->ScrollArea()->viewport()->size());
-    Mouse(QEvent::MouseMove, QPoint(45, 45) * 4, Qt::NoButton);
-    Mouse(QEvent::MouseButtonPress, QPoint(45, 45) * 4, Qt::LeftButton);
-    QTest::qWait(50); // the selection redraws everything
     PaintSpy spy;
     canvas->installEventFilter(&spy);
+    Mouse(QEvent::MouseMove, QPoint(45, 45) * 4, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, QPoint(45, 45) * 4, Qt::LeftButton);
+    // The new zoom and the selection redraw everything in view; that is let by first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.painted.contains(visible); }));
+    spy.painted = QRegion();
     Mouse(QEvent::MouseMove, QPoint(60, 50) * 4, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }));
-    QTest::qWait(20);
-    canvas->removeEventFilter(&spy);
     const QRect after = Box(field);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return spy.painted.contains(canvas->Mapping().ToWidget(before) & visible) &&
+               spy.painted.contains(canvas->Mapping().ToWidget(after) & visible);
+    }));
+    canvas->removeEventFilter(&spy);
     ASSERT_EQ(after.topLeft(), QPoint(55, 45));
-    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(before) & visible));
-    EXPECT_TRUE(spy.painted.contains(canvas->Mapping().ToWidget(after) & visible));
     EXPECT_FALSE(spy.painted.contains(QPoint(5, 70) * 4)) << "in view, but untouched";
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50) * 4, Qt::LeftButton);
 }

@@ -166,7 +166,8 @@ TEST_F(EditingWindowTest, PanelButtonsAreRealButtons) {
     open->setFocus();
     QTest::keyClick(open, Qt::Key_Space);
     QTest::keyClick(open, Qt::Key_Return);
-    QTest::qWait(300); // Return presses the button as a click would, briefly
+    // Return presses the button as a click would, briefly: the click comes when it is let go.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs->Texts("open").size() >= 2; }));
     EXPECT_EQ(dialogs->Texts("open").size(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "designer/pictures.h"
 #include "model/messages.h"
 #include "model/page_image.h"
+#include "odd_paths.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -307,6 +308,43 @@ TEST_F(FilesTest, SaveIntoAFolderThatCannotExistShowsTheErrorAndKeepsTheFlag) {
     SaveAs(notAFolder + QStringLiteral("/page.bmp"), kPageBitmapTypeIndex);
     ASSERT_EQ(dialogs->Texts("error").size(), 1);
     EXPECT_TRUE(dialogs->Texts("error").first().startsWith(kErrorBoxStart));
+}
+
+TEST_F(FilesTest, SaveOverWhatIsNotARegularFileShowsTheErrorAndLeavesItAlone) {
+    MakePage();
+    const bool devices = MakeNullDevice(pages + QStringLiteral("/null"));
+    if (!devices)
+        std::printf("[ SKIPPED  ] device nodes: only root may make them here\n");
+    ASSERT_TRUE(MakeNamedPipe(pages + QStringLiteral("/pipe.dat")));
+    ASSERT_TRUE(MakeLink(pages + QStringLiteral("/null"), pages + QStringLiteral("/to-null.bmp")));
+    ASSERT_TRUE(MakeLink(QStringLiteral("loop.dat"), pages + QStringLiteral("/loop.dat")));
+    const struct {
+        const char* name;
+        int type;
+        const char* detail;
+        bool run;
+    } cases[] = {
+        {"pipe.dat", kPageFileTypeIndex, "(it is a named pipe)", true},
+        {"to-null.bmp", kPageBitmapTypeIndex, "(it links to a device, ", devices},
+        {"loop.dat", kPageFileTypeIndex, "(its links go round in a loop)", true},
+    };
+    for (const auto& c : cases) {
+        if (!c.run)
+            continue;
+        SCOPED_TRACE(c.name);
+        dialogs->shown.clear();
+        const QString path = pages + '/' + c.name;
+        const QString before = DescribeNode(path);
+        SaveAs(path, c.type);
+        const QStringList errors = dialogs->Texts("error");
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().startsWith(kErrorBoxStart + ('"' + path) +
+                                              "\" is not a regular file " + c.detail))
+            << errors.first().toStdString();
+        EXPECT_EQ(DescribeNode(path), before);
+        EXPECT_EQ(DescribeNode(pages + QStringLiteral("/null")).left(8), "mode 206");
+        EXPECT_TRUE(Unsaved());
+    }
 }
 
 // Writing stops part-way (the file size limit of the process stands in for a full disk): the

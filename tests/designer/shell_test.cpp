@@ -4,6 +4,7 @@
 #include "designer/handler_guard.h"
 #include "designer/page_canvas.h"
 #include "model/placement.h"
+#include "odd_paths.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
 #include <set>
 
 namespace zel::test {
@@ -199,6 +201,43 @@ TEST_F(ShellTest, ChosenPortIsSavedAndReadBackByTheNextStart) {
     EXPECT_EQ(Open(false).Uploader()->ChosenPort(), dev + "/ttyUSB0");
 }
 
+TEST_F(ShellTest, SettingsThatAreNotARegularFileWithinTheLimitAreWarnedAboutAndLeftAlone) {
+    const QString dev = MakeDevices(home.Path());
+    const QByteArray saved =
+        "[Application]\nComPort=" + dev.toUtf8() + "/ttyUSB1\nDeviceFolder=" + dev.toUtf8() + '\n';
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        // Opened for reading, a pipe without a writer would hold the window back for good.
+        {"a named pipe", [&] { ASSERT_TRUE(MakeNamedPipe(SettingsPath())); },
+         "it is a device, pipe or socket, not a file"},
+        {"117 MB",
+         [&] {
+             WriteSettings(saved);
+             ASSERT_TRUE(QFile(SettingsPath()).resize(117'000'000));
+         },
+         "it is larger than 65536 bytes (117000000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(SettingsPath());
+        c.make();
+        const QString before = DescribeNode(SettingsPath()).left(40);
+        MainWindow& main = Open(false);
+        EXPECT_EQ(main.Log()->Text(), "The settings file \"" + SettingsPath() +
+                                          "\" was not read: " + c.reason +
+                                          ". The defaults are used and the file is left as it is.");
+        EXPECT_EQ(main.Uploader()->ChosenPort(), "Autosearch");
+        // A port chosen now holds for this run only.
+        EXPECT_EQ(main.Uploader()->SaveChosenPort(dev + "/ttyUSB0"), "");
+        EXPECT_EQ(main.Settings().value("Application/ComPort"), dev + "/ttyUSB0");
+        window.reset();
+        EXPECT_EQ(DescribeNode(SettingsPath()).left(40), before);
+    }
+}
+
 TEST_F(ShellTest, SettingsFileFollowsXdgConfigHome) {
     const QString dev = MakeDevices(home.Path());
     const QString config = home.Path() + "/elsewhere";
@@ -276,6 +315,21 @@ TEST_F(ShellTest, SaveLogWritesOneLinePerLogLine) {
     EXPECT_EQ(file.readAll(), "Selected com port: Autosearch\n \nPage upload finished.\n");
     EXPECT_EQ(Child<QPlainTextEdit>("logText")->toPlainText(),
               "Selected com port: Autosearch\n \nPage upload finished.");
+}
+
+TEST_F(ShellTest, SaveLogOverANamedPipeShowsTheErrorAndLeavesIt) {
+    MainWindow& main = Open();
+    main.Log()->Append("line");
+    const QString name = main.PagesFolder() + "/log.txt";
+    ASSERT_TRUE(MakeNamedPipe(name));
+    dialogs->saveChoices = {{name, 0}};
+    window->findChild<QAction*>("saveLogAction")->trigger();
+    const QStringList errors = dialogs->Texts("error");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(
+        errors.first().contains('"' + name + "\" is not a regular file (it is a named pipe)"))
+        << errors.first().toStdString();
+    EXPECT_EQ(DescribeNode(name).left(9), "mode 1060");
 }
 
 TEST_F(ShellTest, SaveLogOfAnEmptyPaneWritesAnEmptyFileAndCancelWritesNothing) {

@@ -1,3 +1,4 @@
+#include "odd_paths.h"
 #include "qstring_printer.h"
 #include "temp_home.h"
 #include "test_http_server.h"
@@ -253,8 +254,48 @@ TEST_F(VersionsCheckTest, FileThatCannotBeSavedIsAFailedDownload) {
     VersionsCheck check(mBaseFolder + "/missing");
     Run(check, server.Url());
 
-    EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+    ASSERT_EQ(mLines.size(), 3);
+    EXPECT_EQ(mLines[0], kProblemLine);
+    EXPECT_TRUE(
+        mLines[1].startsWith("Unable to write \"" + mBaseFolder + "/missing/brevona.inf\": "))
+        << mLines[1].toStdString();
+    EXPECT_EQ(mLines[2], kUpdatedLine);
     EXPECT_EQ(check.FirmwareVersion(), "");
+}
+
+TEST_F(VersionsCheckTest, ACopyPathThatIsNotARegularFileIsLeftAloneAndSaidSo) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
+    const QString elsewhere = mHome.Path() + "/elsewhere";
+    const bool devices = test::MakeNullDevice(elsewhere);
+    if (!devices) {
+        std::printf("[ SKIPPED  ] device nodes: only root may make them here; a pipe instead\n");
+        ASSERT_TRUE(test::MakeNamedPipe(elsewhere));
+    }
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString detail;
+    } cases[] = {
+        {"a link to a device", [&] { test::MakeLink(elsewhere, CopyPath()); },
+         QString("(it links to a %1, \"%2\")").arg(devices ? "device" : "named pipe", elsewhere)},
+        {"a named pipe", [&] { test::MakeNamedPipe(CopyPath()); }, "(it is a named pipe)"},
+        {"a loop of links", [&] { test::MakeLink("brevona.inf", CopyPath()); },
+         "(its links go round in a loop)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(CopyPath());
+        c.make();
+        const QString before = test::DescribeNode(CopyPath());
+        const QString target = test::DescribeNode(elsewhere);
+        VersionsCheck check(mBaseFolder);
+        Run(check, server.Url());
+        EXPECT_EQ(mLines, QStringList({kProblemLine,
+                                       '"' + CopyPath() + "\" is not a regular file " + c.detail,
+                                       kUpdatedLine}));
+        EXPECT_EQ(test::DescribeNode(CopyPath()), before);
+        EXPECT_EQ(test::DescribeNode(elsewhere), target);
+    }
 }
 
 TEST_F(VersionsCheckTest, SecondStartWhileRunningIsRefused) {

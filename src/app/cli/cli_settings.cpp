@@ -1,6 +1,8 @@
 #include "app/cli/cli_settings.h"
 
+#include "app/cli/console.h"
 #include "model/program_settings.h"
+#include "model/settings_file.h"
 #include "update/versions_file.h"
 #include "update/versions_url.h"
 
@@ -9,11 +11,13 @@
 
 namespace zel {
 
-CliSettings ReadCliSettings() {
+CliSettings ReadCliSettings(Console& console) {
     CliSettings settings;
-    const QSettings file(SettingsFilePath(), QSettings::IniFormat);
-    settings.comPort = file.value(QLatin1String(kComPortKey)).toString();
-    settings.deviceFolder = DeviceFolderSetting(file);
+    SettingsFile file(SettingsFilePath(), SettingsFile::Access::ReadOnly);
+    if (!file.Warning().isEmpty())
+        console.Error(file.Warning());
+    settings.comPort = file.Values().value(QLatin1String(kComPortKey)).toString();
+    settings.deviceFolder = DeviceFolderSetting(file.Values());
 
     settings.firmwareVersion =
         ReadVersionsCopy(QDir(BaseFolderPath()).filePath(QLatin1String(kVersionsFileName)))

@@ -8,6 +8,8 @@
 
 namespace zel {
 
+class Console;
+
 struct CliSettings {
     QString comPort;         // key ComPort: "Autosearch", a device path, or "" when never saved
     QString deviceFolder;    // key DeviceFolder: where the devices are searched, "/dev" when unset
@@ -15,7 +17,9 @@ struct CliSettings {
 };
 
 // Reads section "Application" of the settings file and the versions file kept in
-// ~/Documents/Brevona. Missing files and keys give the defaults; nothing fails.
-CliSettings ReadCliSettings();
+// ~/Documents/Brevona. Missing files and keys give the defaults; nothing fails. A settings file
+// that is not a regular file within its size limit is not read: a warning goes to `console`'s
+// standard error and the defaults are used.
+CliSettings ReadCliSettings(Console& console);
 
 } // namespace zel

@@ -146,7 +146,7 @@ int Export(const CommandCall& call, Console& console) {
 }
 
 int Ports(const CommandCall&, Console& console) {
-    for (const QString& path : FindSerialDevices(ReadCliSettings().deviceFolder)) {
+    for (const QString& path : FindSerialDevices(ReadCliSettings(console).deviceFolder)) {
         console.Line(path);
     }
     return kExitOk;

@@ -85,7 +85,7 @@ int RunUpload(const UploadOptions& options, Console& console) {
         pages.append(page);
     }
 
-    const CliSettings settings = ReadCliSettings();
+    const CliSettings settings = ReadCliSettings(console);
     UploadSession session;
     session.SetTimings(options.timings);
     session.SetDeviceFolder(settings.deviceFolder);
