@@ -75,10 +75,9 @@ Figures RunOnce(int pages, bool busyWindow, bool lineSpeed, bool blocking = fals
     qint64 startNs = 0;
     if (blocking) {
         zel::UploadSession session;
-        session.SetChosenPort(job.chosenPort);
-        session.SetChosenPage(0);
+        session.SetSettings(job);
         startNs = MonotonicNs();
-        session.Upload(job.pages[0].block);
+        session.Upload(job.pages[0]);
     } else {
         zel::LinkWorker worker;
         // The window thread waits in its event loop as a window does; a busy one is held up

@@ -10,6 +10,8 @@ ZEL_PACKAGES=(
   xvfb xauth
   # checking the installed files, and building the .deb
   desktop-file-utils appstream groff-base dpkg-dev
+  # time and peak memory in bench/hostile_devices.sh
+  time
 )
 
 zel_missing_packages() {

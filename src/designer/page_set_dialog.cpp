@@ -31,10 +31,6 @@ constexpr char kSetFileType[] = "Page set (*.zelset)";
 constexpr char kSetSuffix[] = "zelset";
 constexpr QSize kThumbnail{96, 128};
 
-QString Caption(int number) {
-    return QString::fromLatin1(DestinationPages[number - 1].caption);
-}
-
 QStringList SetFileTypes() {
     return {QString::fromLatin1(kSetFileType)};
 }
@@ -65,7 +61,7 @@ void PageSetDialog::Build() {
         column->setContentsMargins(2, 2, 2, 2);
         column->setSpacing(2);
 
-        auto* caption = new QLabel(Caption(number), cell);
+        auto* caption = new QLabel(DestinationCaption(number), cell);
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
@@ -183,9 +179,9 @@ QString PageSetDialog::StartFolder() const {
 void PageSetDialog::AssignPage(int number) {
     const QString current = mSet.PageFile(number);
     const QString folder = current.isEmpty() ? StartFolder() : QFileInfo(current).absolutePath();
-    const QString path =
-        mDialogs.OpenFileName(this, QStringLiteral("Assign a page file to %1").arg(Caption(number)),
-                              folder, OpenPageFileTypes());
+    const QString path = mDialogs.OpenFileName(
+        this, QStringLiteral("Assign a page file to %1").arg(DestinationCaption(number)), folder,
+        OpenPageFileTypes());
     if (path.isEmpty())
         return;
     mSet.Assign(number, QFileInfo(path).absoluteFilePath());
@@ -255,7 +251,7 @@ bool PageSetDialog::SheetPages(QList<SheetPage>& pages) {
             mDialogs.Refuse(this, QStringLiteral("%1: %2").arg(path, shown.problem));
             return false;
         }
-        pages.append({Caption(number), QFileInfo(path).fileName(), shown.picture});
+        pages.append({DestinationCaption(number), QFileInfo(path).fileName(), shown.picture});
     }
     return !pages.isEmpty();
 }

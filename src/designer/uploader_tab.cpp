@@ -7,6 +7,7 @@
 #include "designer/panel_button.h"
 #include "editing/page_document.h"
 #include "link/destination_pages.h"
+#include "link/port_choice.h"
 #include "link/port_discovery.h"
 #include "model/page_image.h"
 #include "model/program_settings.h"
@@ -82,7 +83,7 @@ void UploaderTab::Build() {
     mProgressBar = new QProgressBar(this);
     mProgressBar->setObjectName(QStringLiteral("progressBar"));
     mProgressBar->setGeometry(8, 362, 384, 14);
-    mProgressBar->setRange(0, 9326);
+    mProgressBar->setRange(0, kProgressMaximum);
     mProgressBar->setValue(0);
     mProgressBar->setTextVisible(false);
     mProgressBar->hide();
@@ -119,7 +120,7 @@ void UploaderTab::BindWorker() {
     connect(mWorker, &LinkWorker::ProgressTextChanged, mProgressLabel, &QLabel::setText);
     connect(mWorker, &LinkWorker::AbortShown, mAbortLabel, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::FirmwareNoticeShown, this, &UploaderTab::NewerFirmwareFound);
-    connect(mWorker, &LinkWorker::ConnectionActiveChanged, this, &UploaderTab::OnConnectionActive);
+    connect(mWorker, &LinkWorker::ConnectionActiveChanged, mProgressBar, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::PortListChanged, this, &UploaderTab::RebuildPortMenu);
     connect(mWorker, &LinkWorker::PortChosen, this, [this](const QString& port) {
         for (QAction* item : mPortMenu->actions())
@@ -130,6 +131,7 @@ void UploaderTab::BindWorker() {
             mLog->Append(failure);
     });
     connect(mWorker, &LinkWorker::Finished, this, [this](const UploadReport& report) {
+        SetBusy(false);
         if (report.outcome == UploadOutcome::NoPageChosen)
             Guarded([this] {
                 mDialogs.Warn(window(),
@@ -140,21 +142,21 @@ void UploaderTab::BindWorker() {
     });
 }
 
-void UploaderTab::OnConnectionActive(bool active) {
-    mConnectionActive = active;
-    // While the link is open nothing may change what is being sent or start a second operation.
-    mPortButton->setEnabled(!active);
-    mPageButton->setEnabled(!active);
-    mStartButton->setEnabled(!active);
-    mProgressBar->setVisible(active);
-    emit ConnectionActiveChanged(active);
+void UploaderTab::SetBusy(bool busy) {
+    if (busy == mConnectionActive)
+        return;
+    mConnectionActive = busy;
+    // From the click until the worker has finished nothing may change what is being sent or
+    // start a second operation, and the window may neither close nor change tabs.
+    mPortButton->setEnabled(!busy);
+    mPageButton->setEnabled(!busy);
+    mStartButton->setEnabled(!busy);
+    emit ConnectionActiveChanged(busy);
 }
 
 void UploaderTab::ListPorts() {
     const QStringList devices = FindSerialDevices(DeviceFolderSetting(mSettings));
-    // A chosen port that is gone, or none, becomes "Autosearch"; nothing is saved.
-    RebuildPortMenu(devices,
-                    devices.contains(mChosenPort) ? mChosenPort : QString::fromLatin1(kAutosearch));
+    RebuildPortMenu(devices, ChoosePort(mChosenPort, devices));
 }
 
 void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& chosen) {
@@ -187,16 +189,15 @@ void UploaderTab::OnPortChosen(QAction* item) {
     MarkOnly(mPortMenu, item);
     const QString port = item->data().toString();
     const QString failure = SaveChosenPort(port);
-    mLog->Append(QStringLiteral("Selected com port: ") + port);
+    mLog->Append(SelectedPortLine(port));
     if (!failure.isEmpty())
         mLog->Append(failure);
 }
 
 void UploaderTab::OnPageChosen(QAction* item) {
     MarkOnly(mPageMenu, item);
-    mChosenPage = static_cast<int>(mPageMenu->actions().indexOf(item));
-    mLog->Append(QStringLiteral("Selected page: ") +
-                 QString::fromLatin1(DestinationPages[mChosenPage].caption));
+    mChosenPage = static_cast<int>(mPageMenu->actions().indexOf(item)) + 1;
+    mLog->Append(SelectedPageLine(mChosenPage));
 }
 
 LinkJob UploaderTab::NewJob() const {
@@ -208,18 +209,27 @@ LinkJob UploaderTab::NewJob() const {
     return job;
 }
 
+bool UploaderTab::StartJob(const LinkJob& job) {
+    if (!mWorker->Start(job)) {
+        mLog->Append(QStringLiteral("An upload is still running: nothing new was started."));
+        return false;
+    }
+    SetBusy(true);
+    return true;
+}
+
 void UploaderTab::Start() {
     LinkJob job = NewJob();
-    if (mChosenPage >= 0)
-        job.pages = {{mChosenPage + 1, QString(), EncodePage(mDocument.CurrentPage())}};
-    mWorker->Start(job);
+    if (mChosenPage > 0)
+        job.pages = {{mChosenPage, QString(), EncodePage(mDocument.CurrentPage())}};
+    StartJob(job);
 }
 
 bool UploaderTab::StartSet(const QList<PageWrite>& pages) {
     LinkJob job = NewJob();
     job.asSet = true;
     job.pages = pages;
-    return mWorker->Start(job);
+    return StartJob(job);
 }
 
 void UploaderTab::RequestAbort() {

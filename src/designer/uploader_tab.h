@@ -43,6 +43,7 @@ public:
     // A line of the versions check for the progress line; the connection's own text has the line
     // while a connection runs.
     void ShowCheckProgress(const QString& text);
+    // From a "Start" or "Upload set" click until its upload has finished.
     bool ConnectionActive() const { return mConnectionActive; }
     // Waits of the connections to come (tests shorten them).
     void SetLinkTimings(const LinkTimings& timings) { mTimings = timings; }
@@ -55,16 +56,17 @@ public:
 
     // "Start": encodes the page and uploads it to the chosen destination page.
     void Start();
-    // "Upload set": writes the pages in one connection. False when a connection still runs.
+    // "Upload set": writes the pages in one connection. False (and a log line) when a connection
+    // still runs.
     bool StartSet(const QList<PageWrite>& pages);
-    // "Abort": asks the running connection to stop before its next chunk.
+    // "Abort": asks the running connection to stop; it ends within a second.
     void RequestAbort();
     // "Page set": shows the page set dialog (made at first use).
     PageSetDialog* ShowPageSets();
 
 signals:
-    // A connection starts (true) or ends (false): the window may neither close nor change tabs
-    // while one runs.
+    // An upload was started (true, at the click) or has finished (false): the window may neither
+    // close nor change tabs in between.
     void ConnectionActiveChanged(bool active);
     // The instrument's firmware is older than the newest release.
     void NewerFirmwareFound();
@@ -81,14 +83,16 @@ private:
     void RebuildPortMenu(const QStringList& devices, const QString& chosen);
     void OnPortChosen(QAction* item);
     void OnPageChosen(QAction* item);
-    void OnConnectionActive(bool active);
+    void SetBusy(bool busy);
     LinkJob NewJob() const;
+    // Hands the job to the worker and sets the guards at once; a refusal is logged.
+    bool StartJob(const LinkJob& job);
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
-    int mChosenPage = -1; // row of the destination page table, -1 = none
+    int mChosenPage = 0; // destination page number, 0 = none
     QString mFirmwareVersion;
     QString mPagesFolder;
     LinkTimings mTimings;

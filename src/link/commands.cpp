@@ -27,9 +27,9 @@ bool SendByCharacter(SerialPort& port, const QByteArray& request, bool stopOnErr
 
 // Drain, receive, drain; the port error of the second drain wins over the receive's time-out, so
 // silence shows as an empty reply. Returns the error number (cleared in the port) or 0.
-int Exchange(SerialPort& port, QByteArray& reply, int replyTimeoutMs) {
+int Exchange(SerialPort& port, QByteArray& reply, ReplyWait wait) {
     port.Drain();
-    reply = port.RecvLine(replyTimeoutMs);
+    reply = port.RecvLine(wait.silenceMs, wait.limitMs);
     port.Drain();
     const int error = port.LastError();
     if (error != 0)
@@ -61,40 +61,27 @@ bool DecodeIdentification(const QByteArray& reply, Identification& identificatio
     return true;
 }
 
-int IdentifyInstrument(SerialPort& port, QByteArray& model, QByteArray& version,
-                       QByteArray& serialNumber, QByteArray& extra, bool& found,
-                       int replyTimeoutMs) {
-    model.clear();
-    version.clear();
-    serialNumber.clear();
-    extra.clear();
+std::optional<Identification> IdentifyInstrument(SerialPort& port, ReplyWait wait) {
     if (!port.IsOpen()) {
         port.Drain();
-        return NoValidReply;
+        return std::nullopt;
     }
     if (!SendByCharacter(port, Request("PBRVVID"), true))
-        return port.LastError();
+        return std::nullopt;
 
     QByteArray reply;
-    int result = Exchange(port, reply, replyTimeoutMs);
-    if (result == 0) {
-        Identification identification;
-        result = NoValidReply;
-        if (DecodeIdentification(reply, identification)) {
-            model = identification.model;
-            version = identification.version;
-            serialNumber = identification.serialNumber;
-            extra = identification.extra;
-            found = true;
-            result = ResultOk;
-        }
+    std::optional<Identification> identification;
+    if (Exchange(port, reply, wait) == 0) {
+        Identification decoded;
+        if (DecodeIdentification(reply, decoded))
+            identification = std::move(decoded);
     }
     port.Drain();
-    return result;
+    return identification;
 }
 
 int WriteMemory(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
-                QByteArray hexData, const std::atomic_bool& abortRequested, int replyTimeoutMs) {
+                QByteArray hexData, const std::atomic_bool& abortRequested, ReplyWait wait) {
     int result = NoValidReply;
     qint64 chunkAddress = address; // wide, so a start near the top cannot overflow
     for (int i = 0; !hexData.isEmpty(); ++i) {
@@ -110,7 +97,11 @@ int WriteMemory(SerialPort& port, quint8 memoryType, quint8 page, qint32 address
         SendByCharacter(port, Request(body), false);
 
         QByteArray reply;
-        const int error = Exchange(port, reply, replyTimeoutMs);
+        const int error = Exchange(port, reply, wait);
+        if ((error != 0 || !ChecksumOk(reply)) && abortRequested.load()) {
+            result = ResultAborted; // the abort ended the wait for this reply
+            break;
+        }
         if (error != 0) {
             result = error;
             break;

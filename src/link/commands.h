@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <optional>
 
 namespace zel {
 
@@ -12,11 +13,19 @@ namespace zel {
 inline constexpr int ResultOk = 0;
 // The port was not open, no complete or valid reply came, or there was nothing to send.
 inline constexpr int NoValidReply = 10099;
-// WriteMemory only: the user asked to stop before the next chunk.
+// WriteMemory only: the user asked to stop.
 inline constexpr int ResultAborted = -100;
 
 inline constexpr int ReplyTimeout = 3000; // milliseconds of silence before a reply is given up
-inline constexpr int ChunkBytes = 110;    // page bytes per memory-write sentence
+// Milliseconds from a request to the end of its reply, however slowly characters trickle in.
+inline constexpr int ReplyLimit = 10000;
+inline constexpr int ChunkBytes = 110; // page bytes per memory-write sentence
+
+// How long a command waits for each reply, in milliseconds.
+struct ReplyWait {
+    int silenceMs = ReplyTimeout;
+    int limitMs = ReplyLimit;
+};
 
 // What a valid identification reply says about the instrument.
 struct Identification {
@@ -30,22 +39,18 @@ struct Identification {
 // test or its field 1 is empty; fields the reply lacks read as empty.
 bool DecodeIdentification(const QByteArray& reply, Identification& identification);
 
-// Identification request. Sends $PBRVVID*4D one character per send call and reads one reply.
-// On entry model, version, serialNumber and extra are emptied; they are filled, and found set to
-// true, only when the result is ResultOk. model holds characters 9 to 21 of the reply's field 1,
-// padded with blanks to exactly 13 characters. A write error ends the command at once with that
-// error number, left set in the port.
-int IdentifyInstrument(SerialPort& port, QByteArray& model, QByteArray& version,
-                       QByteArray& serialNumber, QByteArray& extra, bool& found,
-                       int replyTimeoutMs = ReplyTimeout);
+// Identification request: sends $PBRVVID*4D one character per send call and reads one reply.
+// The identification when a valid reply came; nothing when the port was not open, a write failed,
+// the reply was missing, invalid or too long, or the port's stop request ended the wait.
+std::optional<Identification> IdentifyInstrument(SerialPort& port, ReplyWait wait = {});
 
 // Memory write: hexData (hex text, two digits per byte) goes out in sentences of at most
 // ChunkBytes bytes to memory memoryType, page page, at address, address + 110, ...; each chunk is
 // acknowledged by any reply that passes the checksum test before the next is sent. abortRequested
-// is read before each chunk (ResultAborted). Empty hexData sends nothing and gives NoValidReply.
+// is read before each chunk, and after a reply that did not come (the port's stop request ends
+// that wait): both give ResultAborted. Empty hexData sends nothing and gives NoValidReply.
 // Chunks already acknowledged stay in the instrument whatever the result.
 int WriteMemory(SerialPort& port, quint8 memoryType, quint8 page, qint32 address,
-                QByteArray hexData, const std::atomic_bool& abortRequested,
-                int replyTimeoutMs = ReplyTimeout);
+                QByteArray hexData, const std::atomic_bool& abortRequested, ReplyWait wait = {});
 
 } // namespace zel

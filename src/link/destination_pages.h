@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -27,6 +28,19 @@ inline constexpr std::array<DestinationPage, 12> DestinationPages{{
     {11, "Page 11 Ahrs", 208},
     {12, "Page 12 Map", 199},
 }};
+
+inline constexpr int kDestinationPageCount = static_cast<int>(DestinationPages.size());
+
+// True for the numbers of DestinationPages, 1 to 12.
+constexpr bool IsDestinationPage(int number) {
+    return number >= 1 && number <= kDestinationPageCount;
+}
+
+// The caption of destination page number (1 to 12), e.g. "Page 12 Map".
+inline QString DestinationCaption(int number) {
+    Q_ASSERT(IsDestinationPage(number));
+    return QString::fromLatin1(DestinationPages[number - 1].caption);
+}
 
 // Memory type and start address of a page write.
 inline constexpr quint8 kPageMemoryType = 1;

@@ -1,7 +1,5 @@
 #include "link/link_worker.h"
 
-#include "link/destination_pages.h"
-
 namespace zel {
 
 LinkWorker::LinkWorker(PortFactory makePort, QObject* parent) : QObject(parent) {
@@ -100,28 +98,9 @@ void LinkWorker::Relay() {
 
 void LinkWorker::Run(const LinkJob& job) {
     UploadSession& session = *mSession;
-    session.SetChosenPort(job.chosenPort);
-    session.SetDeviceFolder(job.deviceFolder);
-    session.SetFirmwareVersion(job.newestFirmware);
-    session.SetTimings(job.timings);
-
-    UploadReport report;
-    if (job.asSet) {
-        report = session.UploadSet(job.pages);
-    } else {
-        const PageWrite page = job.pages.value(0);
-        const bool known =
-            page.number >= 1 && page.number <= static_cast<int>(DestinationPages.size());
-        session.SetChosenPage(known ? page.number - 1 : -1);
-        report.outcome = session.Upload(page.block);
-        if (report.outcome == UploadOutcome::Finished)
-            report.written.append(page.number);
-        else if (report.outcome == UploadOutcome::Aborted ||
-                 report.outcome == UploadOutcome::Failed)
-            report.failed = page.number;
-        else if (known)
-            report.notTried.append(page.number);
-    }
+    session.SetSettings(job);
+    const UploadReport report =
+        job.asSet ? session.UploadSet(job.pages) : session.Upload(job.pages.value(0));
     FlushProgress();
     emit Finished(report);
 }

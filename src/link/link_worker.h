@@ -12,13 +12,9 @@
 namespace zel {
 
 // One connection handed to the worker: where to find the instrument and what to write.
-struct LinkJob {
-    QString chosenPort;     // "Autosearch" or a device path
-    QString deviceFolder;   // where "Autosearch" looks
-    QString newestFirmware; // of the versions file, for the firmware notice
-    LinkTimings timings;
-    // false: the "Start" click, one page with the single-page log (no page: NoPageChosen).
-    // true: a set, written in one connection (UploadSession::UploadSet).
+struct LinkJob : LinkSettings {
+    // false: the "Start" click, the first of pages with the single-page log (none, or a number
+    // outside 1 to 12: NoPageChosen). true: a set, written in one connection.
     bool asSet = false;
     QList<PageWrite> pages;
 };
@@ -28,8 +24,9 @@ struct LinkJob {
 // window that is busy, or shows a modal box, never holds up the transfer, and a transfer never
 // waits on the window. Progress reaches the caller at most every kProgressIntervalMs (always its
 // last value before any other signal). Abort is a lock-free flag the worker reads before each
-// chunk and between devices of a search. Connect with a receiver or context object on the
-// caller's thread: a functor connected without one runs on the worker's thread.
+// chunk, between devices of a search and throughout every wait for the device. Connect with a
+// receiver or context object on the caller's thread: a functor connected without one runs on the
+// worker's thread.
 class LinkWorker : public QObject {
     Q_OBJECT
 
@@ -39,7 +36,8 @@ public:
 
     // makePort runs on the worker's thread; without one the worker uses a QtSerialPort.
     explicit LinkWorker(PortFactory makePort = {}, QObject* parent = nullptr);
-    // Aborts a running connection and waits until its port is closed.
+    // Aborts a running connection and waits until its port is closed (within a second whatever
+    // the device does).
     ~LinkWorker() override;
     LinkWorker(const LinkWorker&) = delete;
     LinkWorker& operator=(const LinkWorker&) = delete;

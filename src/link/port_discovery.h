@@ -5,8 +5,6 @@
 
 namespace zel {
 
-inline constexpr char kDefaultDeviceFolder[] = "/dev";
-
 // File name patterns of USB-serial adapters on this system: ttyUSB* and ttyACM* on Linux,
 // tty.usbserial-* on macOS.
 QStringList DefaultDevicePatterns();

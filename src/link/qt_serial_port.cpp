@@ -52,6 +52,7 @@ void QtSerialPort::Open(const QString& path) {
     mPort.setParity(QSerialPort::NoParity);
     mPort.setStopBits(QSerialPort::OneStop);
     mPort.setFlowControl(QSerialPort::NoFlowControl);
+    mPort.setReadBufferSize(kMaxReplyLine + 2);
     mPort.clearError();
     if (!mPort.open(QIODevice::ReadWrite)) {
         mOpenFailure = ClassifyOpenFailure(mPort.error(), path);
@@ -65,7 +66,7 @@ void QtSerialPort::Open(const QString& path) {
     mPort.setRequestToSend(true);
     mPort.clear(QSerialPort::AllDirections);
     mPort.clearError();
-    mReceived.clear();
+    mReceived.Clear();
     mLastError = 0;
 }
 
@@ -81,7 +82,7 @@ void QtSerialPort::Close() {
         mPort.close();
     }
     mPort.clearError();
-    mReceived.clear();
+    mReceived.Clear();
     mLastError = 0;
 }
 
@@ -93,7 +94,7 @@ void QtSerialPort::Purge() {
     mPort.clearError();
     const bool cleared = mPort.clear(QSerialPort::AllDirections);
     mPort.readAll();
-    mReceived.clear();
+    mReceived.Clear();
     mLastError = cleared ? 0 : kPortErrorPurge;
 }
 
@@ -120,7 +121,10 @@ void QtSerialPort::Drain() {
             return;
         }
         pending = now;
-        ReportStatus(PortStatus::Waiting);
+        if (StopRequested()) {
+            mLastError = kPortErrorStopped;
+            return;
+        }
     }
 #ifdef Q_OS_UNIX
     // Characters handed to the system may still sit in the adapter's queue; wait until they
@@ -141,7 +145,7 @@ void QtSerialPort::SendString(const QByteArray& text) {
     } else {
         mLastError = WriteNow(text) ? 0 : kPortErrorWrite;
     }
-    ReportStatus(PortStatus::Written, text);
+    ReportWritten(text);
 }
 
 bool QtSerialPort::WriteNow(const QByteArray& text) {
@@ -161,7 +165,8 @@ bool QtSerialPort::WriteNow(const QByteArray& text) {
             stalled.restart();
         } else if (n < 0 && errno == EINTR) {
             continue;
-        } else if (n < 0 && errno == EAGAIN && !stalled.hasExpired(kDrainTimeoutMs)) {
+        } else if (n < 0 && errno == EAGAIN && !stalled.hasExpired(kDrainTimeoutMs) &&
+                   !StopRequested()) {
             // The system's queue is full; it empties at line speed.
             pollfd pfd{fd, POLLOUT, 0};
             ::poll(&pfd, 1, kWaitSliceMs);
@@ -183,12 +188,15 @@ bool QtSerialPort::WriteNow(const QByteArray& text) {
 }
 
 bool QtSerialPort::TakeReceived() {
-    const QByteArray fresh = mPort.readAll();
-    mReceived.append(fresh);
+    // QSerialPort fills its buffer only while it waits: look at the device without waiting.
+    if (mPort.bytesAvailable() == 0)
+        mPort.waitForReadyRead(0);
+    const QByteArray fresh = mPort.read(mReceived.Room());
+    mReceived.Append(fresh.constData(), fresh.size());
     return !fresh.isEmpty();
 }
 
-QByteArray QtSerialPort::RecvLine(int timeoutMs) {
+QByteArray QtSerialPort::RecvLine(int silenceMs, int limitMs) {
     mLastError = 0;
     if (!mPort.isOpen()) {
         mLastError = kPortErrorNotOpen;
@@ -197,28 +205,47 @@ QByteArray QtSerialPort::RecvLine(int timeoutMs) {
     mPort.clearError();
     QElapsedTimer quiet;
     quiet.start();
+    QElapsedTimer whole;
+    whole.start();
+    QElapsedTimer stopped; // since the stop request was seen
     for (;;) {
-        if (TakeReceived())
-            quiet.restart();
-        const qsizetype end = mReceived.indexOf("\r\n");
-        if (end >= 0) {
-            QByteArray line = mReceived.left(end);
-            mReceived.remove(0, end + 2);
+        QByteArray line;
+        switch (mReceived.TakeLine(line)) {
+        case ReplyLineBuffer::Take::Line:
             return line;
+        case ReplyLineBuffer::Take::TooLong:
+            mLastError = kPortErrorLineTooLong;
+            return {};
+        case ReplyLineBuffer::Take::Incomplete:
+            break;
+        }
+        // What has arrived is taken before any time-out is judged: a thread that was held up
+        // must not give up on a reply that is waiting. A device that never pauses ends up in a
+        // line or a line too long within kMaxReplyLine characters.
+        if (TakeReceived()) {
+            quiet.restart();
+            continue;
         }
         if (DeviceFailed()) {
             mLastError = kPortErrorRead;
             return {};
         }
-        const qint64 left = timeoutMs - quiet.elapsed();
+        if (StopRequested() && !stopped.isValid())
+            stopped.start();
+        if (stopped.isValid() && stopped.hasExpired(kStopGraceMs)) {
+            mLastError = kPortErrorStopped;
+            return {};
+        }
+        // Characters restart the silence but never the whole reply's limit.
+        qint64 left = std::min<qint64>(silenceMs - quiet.elapsed(), limitMs - whole.elapsed());
         if (left <= 0) {
             mLastError = kPortErrorTimeout;
             return {};
         }
+        if (stopped.isValid())
+            left = std::min<qint64>(left, kStopGraceMs - stopped.elapsed() + 1);
         mPort.clearError();
-        const bool arrived =
-            mPort.waitForReadyRead(static_cast<int>(std::min<qint64>(left, kWaitSliceMs)));
-        ReportStatus(arrived ? PortStatus::Read : PortStatus::Waiting);
+        mPort.waitForReadyRead(static_cast<int>(std::min<qint64>(left, kWaitSliceMs)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/reply_line.h"
 #include "link/serial_port.h"
 
 #include <QSerialPort>
@@ -8,8 +9,9 @@ namespace zel {
 
 // The serial line on QSerialPort (USB-serial adapters and pseudo-terminals alike).
 //
-// Waits poll the device in slices of at most kWaitSliceMs and report a status event after each,
-// so a caller that processes window events there keeps the window painted and clickable.
+// Waits poll the device in slices of at most kWaitSliceMs and look at the stop request after each.
+// QSerialPort's own read buffer is held to one reply line, so a flooding device fills neither it
+// nor the line buffer.
 // While a device is open QSerialPort holds a lock file for it in the system's lock folder, so a
 // second program (or port) cannot open it: Open then fails with OpenFailure::Busy.
 class QtSerialPort final : public SerialPort {
@@ -30,7 +32,7 @@ public:
     void Purge() override;
     void Drain() override;
     void SendString(const QByteArray& text) override;
-    QByteArray RecvLine(int timeoutMs) override;
+    QByteArray RecvLine(int silenceMs, int limitMs) override;
     int LastError() const override { return mLastError; }
     void SetLastError(int error) override { mLastError = error; }
 
@@ -38,11 +40,12 @@ private:
     // True when QSerialPort reports a failure of the device itself (unplugged, hung up, I/O error)
     // rather than a time-out or an unsupported control line.
     bool DeviceFailed() const;
+    // Moves what the device sent into the line buffer, as much as it has room for.
     bool TakeReceived();
     bool WriteNow(const QByteArray& text);
 
     QSerialPort mPort;
-    QByteArray mReceived; // characters read from the device and not yet returned as a line
+    ReplyLineBuffer mReceived; // characters read from the device and not yet returned as a line
     int mLastError = 0;
     OpenFailure mOpenFailure = OpenFailure::None;
 };

@@ -1,6 +1,5 @@
 #include "link/upload_session.h"
 
-#include "link/commands.h"
 #include "link/destination_pages.h"
 #include "link/instrument_identity.h"
 #include "link/port_discovery.h"
@@ -11,6 +10,7 @@
 #include "model/shown_input.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
 
@@ -18,13 +18,12 @@ namespace zel {
 
 namespace {
 
+// Slice of the settle pause between looks at the abort request.
+constexpr int kSettleSliceMs = 10;
+
 // Text the instrument sent, as a log line may show it: no control characters, not too long.
 QString Text(const QByteArray& bytes) {
     return ShownInput(bytes);
-}
-
-QString Caption(int number) {
-    return QString::fromLatin1(DestinationPages[number - 1].caption);
 }
 
 QString Numbers(const QList<int>& numbers) {
@@ -49,61 +48,46 @@ QString ReportLine(const UploadReport& report) {
     return line;
 }
 
+UploadOutcome OutcomeOf(int result) {
+    return result == ResultAborted ? UploadOutcome::Aborted
+           : result == ResultOk    ? UploadOutcome::Finished
+                                   : UploadOutcome::Failed;
+}
+
+QString OutcomeLine(int result) {
+    return result == ResultAborted ? QStringLiteral("Operation aborted...")
+           : result == ResultOk    ? QStringLiteral("Page upload finished.")
+                                   : QStringLiteral("Failed to write device...");
+}
+
 } // namespace
 
 UploadSession::UploadSession(std::unique_ptr<SerialPort> port, QObject* parent)
-    : QObject(parent), mPort(port ? std::move(port) : std::make_unique<QtSerialPort>()),
-      mDeviceFolder(QString::fromLatin1(kDefaultDeviceFolder)) {
-    mPort->SetStatusHandler([this](PortStatus reason, const QByteArray&) { SerialStatus(reason); });
+    : QObject(parent), mPort(port ? std::move(port) : std::make_unique<QtSerialPort>()) {
+    mPort->SetWriteHandler([this](const QByteArray& text) {
+        mWriteCount += static_cast<int>(text.size());
+        emit ProgressChanged(mWriteCount);
+    });
+    mPort->SetStopRequest(&mAbortRequested);
 }
 
 UploadSession::~UploadSession() {
-    mPort->SetStatusHandler(nullptr);
+    mPort->SetWriteHandler(nullptr);
+    mPort->SetStopRequest(nullptr);
     mPort->Close();
 }
 
-void UploadSession::SetFirmwareVersion(const QString& newestFirmware) {
-    mNewestFirmware = newestFirmware.toUtf8();
-}
-
-QString UploadSession::ChosenPageCaption() const {
-    if (mChosenPage < 0)
-        return {};
-    return QString::fromLatin1(DestinationPages[mChosenPage].caption);
-}
-
-void UploadSession::SerialStatus(PortStatus reason) {
-    if (reason == PortStatus::Written) {
-        ++mWriteCount;
-        emit ProgressChanged(mWriteCount);
-    }
+void UploadSession::SetSettings(const LinkSettings& settings) {
+    mSettings = settings;
+    mNewestFirmware = settings.newestFirmware.toUtf8();
 }
 
 void UploadSession::SetConnectionActive(bool active) {
-    mConnectionActive = active;
     emit ConnectionActiveChanged(active);
 }
 
-void UploadSession::ListSerialPorts() {
-    mDevices = FindSerialDevices(mDeviceFolder);
-    if (!mDevices.contains(mChosenPort))
-        mChosenPort.clear();
-    if (mChosenPort.isEmpty())
-        mChosenPort = QString::fromLatin1(kAutosearch);
-    emit PortListChanged(mDevices, mChosenPort);
-}
-
-void UploadSession::SelectPort(const QString& port) {
-    mChosenPort = port;
-    emit PortChosen(port);
-    Log("Selected com port: " + mChosenPort);
-}
-
-void UploadSession::SelectPage(int index) {
-    if (index < 0 || index >= static_cast<int>(DestinationPages.size()))
-        return;
-    mChosenPage = index;
-    Log("Selected page: " + ChosenPageCaption());
+ReplyWait UploadSession::Wait() const {
+    return {mSettings.timings.replyTimeoutMs, mSettings.timings.replyLimitMs};
 }
 
 void UploadSession::LogRefusal(const Refusal& refusal) {
@@ -122,44 +106,57 @@ void UploadSession::LogRefusal(const Refusal& refusal) {
     }
 }
 
-int UploadSession::Identify() {
-    bool found = false;
-    return IdentifyInstrument(*mPort, mModel, mVersion, mSerialNumber, mExtra, found,
-                              mTimings.replyTimeoutMs);
+std::optional<Identification> UploadSession::Identify() {
+    return IdentifyInstrument(*mPort, Wait());
 }
 
-int UploadSession::DeviceDiscovery() {
-    const QString autosearch = QString::fromLatin1(kAutosearch);
+bool UploadSession::Settle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!mAbortRequested) {
+        const qint64 left = mSettings.timings.settleMs - clock.elapsed();
+        if (left <= 0)
+            return true;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSettleSliceMs)));
+    }
+    return false;
+}
+
+bool UploadSession::DeviceDiscovery() {
     Log("Device discovery...");
-    ListSerialPorts();
+    const QStringList devices = FindSerialDevices(mSettings.deviceFolder);
+    mSettings.chosenPort = ChoosePort(mSettings.chosenPort, devices);
+    emit PortListChanged(devices, mSettings.chosenPort);
     emit AbortShown(true);
 
+    bool found = false;
+    bool cancelled = false;
     QList<Refusal> refusals;
-    for (const QString& path : std::as_const(mDevices)) {
+    for (const QString& path : devices) {
         if (mAbortRequested) {
-            Log("Device discovery cancelled.");
+            cancelled = true;
             break;
         }
         emit ProgressTextChanged("Connection search: " + path);
         mPort->Open(path);
         const OpenFailure failure = mPort->LastOpenFailure();
-        QThread::msleep(static_cast<unsigned long>(std::max(0, mTimings.settleMs)));
+        const bool settled = Settle();
         mPort->Purge();
         mPort->Drain();
-        if (mPort->IsOpen()) {
-            const int result = Identify();
-            if (result != ResultOk) {
-                Log("Communication error on " + path);
-            } else if (IsKnownModel(mModel)) {
+        if (mPort->IsOpen() && settled) {
+            const std::optional<Identification> identification = Identify();
+            if (!identification) {
+                // A wait the abort ended says nothing about the device.
+                if (!mAbortRequested)
+                    Log("Communication error on " + path);
+            } else if (IsKnownModel(identification->model)) {
                 Log("Device found connected to " + path);
-                mChosenPort = path;
+                mSettings.chosenPort = path;
                 emit PortChosen(path);
-                mPort->Close();
-                emit AbortShown(false);
-                break;
+                found = true;
             } else {
-                // The port stays open; StopConnection closes it.
                 Log("Device connected but the response is not understood.");
+                mPort->Close();
                 break;
             }
         } else if (failure == OpenFailure::PermissionDenied || failure == OpenFailure::Busy) {
@@ -167,18 +164,20 @@ int UploadSession::DeviceDiscovery() {
         }
         mPort->Close();
         emit ProgressTextChanged(QString());
+        if (found)
+            break;
     }
-
-    int result = 0;
-    if (mChosenPort == autosearch) {
+    // An abort during the last device's settle pause or identification ends the search too.
+    if (cancelled || (!found && mAbortRequested && !devices.isEmpty()))
+        Log("Device discovery cancelled.");
+    if (!found) {
         Log("Device not found. Please verify the connection cable.");
         for (const Refusal& refusal : std::as_const(refusals))
             LogRefusal(refusal);
-        result = -1;
     }
     emit ProgressTextChanged(QString());
     emit AbortShown(false);
-    return result;
+    return found;
 }
 
 void UploadSession::ClosePortIfOpen() {
@@ -188,17 +187,17 @@ void UploadSession::ClosePortIfOpen() {
 
 void UploadSession::OpenSelectedPort() {
     ClosePortIfOpen();
-    mPort->Open(mChosenPort);
-    Log("Try to connect to port " + mChosenPort);
+    mPort->Open(mSettings.chosenPort);
+    Log("Try to connect to port " + mSettings.chosenPort);
     mPort->Purge();
     mPort->Drain();
     mPort->SetLastError(0);
 }
 
-int UploadSession::StartConnection() {
+bool UploadSession::StartConnection(const QString& selectionLine, UploadReport& report) {
     emit LogCleared();
-    Log("Selected com port: " + mChosenPort);
-    Log(mSelectionLine.isEmpty() ? "Selected page: " + ChosenPageCaption() : mSelectionLine);
+    Log(SelectedPortLine(mSettings.chosenPort));
+    Log(selectionLine);
     emit AbortShown(true);
     // Each connection starts its bar at 0. An abort requested before the start is kept: it
     // stops this connection.
@@ -206,42 +205,44 @@ int UploadSession::StartConnection() {
     emit ProgressChanged(0);
     SetConnectionActive(true);
 
-    if (mChosenPort == QLatin1String(kAutosearch) && DeviceDiscovery() == -1) {
+    const auto fail = [this, &report] {
+        report.outcome = mAbortRequested ? UploadOutcome::Aborted : UploadOutcome::NotConnected;
         StopConnection();
-        return 0;
-    }
+        return false;
+    };
+    if (mSettings.chosenPort == QLatin1String(kAutosearch) && !DeviceDiscovery())
+        return fail();
 
     OpenSelectedPort();
     if (!mPort->IsOpen()) {
         const OpenFailure failure = mPort->LastOpenFailure();
         Log("Not connected...");
         Log("Please verify the connection cable and set instrument to ZelTools mode.");
-        LogRefusal({mChosenPort, failure});
-        StopConnection();
-        return 0;
+        LogRefusal({mSettings.chosenPort, failure});
+        return fail();
     }
     emit AbortShown(true);
-    Log("Connected on " + mChosenPort);
+    Log("Connected on " + mSettings.chosenPort);
 
-    if (Identify() != ResultOk) {
-        Log("Unable to connect to device...");
-        StopConnection();
-        return 0;
+    const std::optional<Identification> identification = Identify();
+    if (!identification) {
+        Log(mAbortRequested ? OutcomeLine(ResultAborted)
+                            : QStringLiteral("Unable to connect to device..."));
+        return fail();
     }
-    if (!IsKnownModel(mModel)) {
+    if (!IsKnownModel(identification->model)) {
         Log("Device connected but the response is not understood.");
-        StopConnection();
-        return 0;
+        return fail();
     }
     mPort->Drain();
-    Log("Model found: " + Text(mModel) + " Serial number: " + Text(mSerialNumber) +
-        " Version: " + Text(mVersion));
-    if (NewerFirmwareAvailable(mVersion, mNewestFirmware)) {
+    Log("Model found: " + Text(identification->model) + " Serial number: " +
+        Text(identification->serialNumber) + " Version: " + Text(identification->version));
+    if (NewerFirmwareAvailable(identification->version, mNewestFirmware)) {
         Log("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site.");
         emit FirmwareNoticeShown();
     }
     Log("PLEASE WAIT. Do not disconnect the device.");
-    return 1;
+    return true;
 }
 
 void UploadSession::StopConnection() {
@@ -259,42 +260,25 @@ int UploadSession::WritePage(quint8 pageId, const QByteArray& block) {
     stream.open(QIODevice::ReadOnly);
     const QByteArray hex = StreamToHex(stream);
     return WriteMemory(*mPort, kPageMemoryType, pageId, kPageStartAddress, hex, mAbortRequested,
-                       mTimings.replyTimeoutMs);
+                       Wait());
 }
 
-void UploadSession::LogOutcome(int result) {
-    if (result == ResultAborted)
-        Log("Operation aborted...");
-    else if (result == ResultOk)
-        Log("Page upload finished.");
-    else
-        Log("Failed to write device...");
-}
-
-UploadOutcome UploadSession::Upload(const QByteArray& pageBlock) {
-    Log("Selected com port: " + mChosenPort);
-    if (mChosenPage < 0)
-        return UploadOutcome::NoPageChosen;
-    Log("Selected page: " + ChosenPageCaption());
-    mSelectionLine.clear();
+UploadReport UploadSession::Upload(const PageWrite& page) {
+    UploadReport report;
+    Log(SelectedPortLine(mSettings.chosenPort));
+    if (!IsDestinationPage(page.number)) {
+        report.outcome = UploadOutcome::NoPageChosen;
+        return report;
+    }
+    Log(SelectedPageLine(page.number));
+    report.notTried.append(page.number);
     emit ProgressRangeChanged(kProgressMaximum);
-    if (StartConnection() == 0)
-        return UploadOutcome::NotConnected;
-
-    mWriteCount = 0;
-    Log(QStringLiteral(" "));
-    emit ProgressTextChanged(QStringLiteral("Writing..."));
-    const int result = WritePage(DestinationPages[mChosenPage].pageId, pageBlock);
-    LogOutcome(result);
-    StopConnection();
-    return result == ResultAborted ? UploadOutcome::Aborted
-           : result == ResultOk    ? UploadOutcome::Finished
-                                   : UploadOutcome::Failed;
+    return Transfer({page}, SelectedPageLine(page.number), report, false);
 }
 
 UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     UploadReport report;
-    Log("Selected com port: " + mChosenPort);
+    Log(SelectedPortLine(mSettings.chosenPort));
     if (pages.isEmpty()) {
         report.outcome = UploadOutcome::NoPageChosen;
         return report;
@@ -306,22 +290,21 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
 
     // Every page is checked before the port is touched: a set is written whole or not begun.
     bool refused = false;
-    const int pageCount = static_cast<int>(DestinationPages.size());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const PageWrite& page = pages[i];
-        if (page.number < 1 || page.number > pageCount) {
+        if (!IsDestinationPage(page.number)) {
             Log(QStringLiteral("No destination page %1 for %2. Nothing was sent.")
                     .arg(page.number)
                     .arg(page.name));
             refused = true;
         } else if (i > 0 && pages[i - 1].number == page.number) {
             Log(QStringLiteral("%1 is given twice (%2). Nothing was sent.")
-                    .arg(Caption(page.number), page.name));
+                    .arg(DestinationCaption(page.number), page.name));
             refused = true;
         } else if (!CheckPageFile(page.block)) {
             Log(QString::fromUtf8(kCorruptedPageFileMessage) +
                 QStringLiteral(": %1 (%2). Nothing was sent.")
-                    .arg(page.name, Caption(page.number)));
+                    .arg(page.name, DestinationCaption(page.number)));
             refused = true;
         }
     }
@@ -331,12 +314,16 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
         return report;
     }
 
-    mSelectionLine = QStringLiteral("Selected page set: pages ") + Numbers(report.notTried);
     emit ProgressRangeChanged(SetProgressMaximum(static_cast<int>(pages.size())));
-    const bool connected = StartConnection() != 0;
-    mSelectionLine.clear();
-    if (!connected) {
-        Log(ReportLine(report));
+    return Transfer(pages, QStringLiteral("Selected page set: pages ") + Numbers(report.notTried),
+                    report, true);
+}
+
+UploadReport UploadSession::Transfer(const QList<PageWrite>& pages, const QString& selectionLine,
+                                     UploadReport report, bool namePages) {
+    if (!StartConnection(selectionLine, report)) {
+        if (namePages)
+            Log(ReportLine(report));
         return report;
     }
 
@@ -344,9 +331,10 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     Log(QStringLiteral(" "));
     emit ProgressTextChanged(QStringLiteral("Writing..."));
     int result = ResultOk;
-    for (const PageWrite& page : std::as_const(pages)) {
-        Log(QStringLiteral("Writing page: %1 (%2)")
-                .arg(Caption(page.number), ShownInput(page.name)));
+    for (const PageWrite& page : pages) {
+        if (namePages)
+            Log(QStringLiteral("Writing page: %1 (%2)")
+                    .arg(DestinationCaption(page.number), ShownInput(page.name)));
         const int before = mWriteCount;
         result = WritePage(DestinationPages[page.number - 1].pageId, page.block);
         if (result != ResultOk) {
@@ -360,11 +348,10 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
         report.written.append(page.number);
         report.notTried.removeFirst();
     }
-    report.outcome = result == ResultAborted ? UploadOutcome::Aborted
-                     : result == ResultOk    ? UploadOutcome::Finished
-                                             : UploadOutcome::Failed;
-    LogOutcome(result);
-    Log(ReportLine(report));
+    report.outcome = OutcomeOf(result);
+    Log(OutcomeLine(result));
+    if (namePages)
+        Log(ReportLine(report));
     StopConnection();
     return report;
 }

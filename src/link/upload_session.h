@@ -1,6 +1,9 @@
 #pragma once
 
+#include "link/commands.h"
+#include "link/port_choice.h"
 #include "link/serial_port.h"
+#include "model/program_settings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,9 +13,6 @@
 #include <memory>
 
 namespace zel {
-
-// The chosen port when the program should search the USB-serial devices itself.
-inline constexpr char kAutosearch[] = "Autosearch";
 
 // Characters of the memory-write sentences of one page block (38 sentences, three-digit page ID).
 inline constexpr int kPageWriteCharacters = 9313;
@@ -28,15 +28,24 @@ constexpr int SetProgressMaximum(int pages) {
 
 // Waits of a connection, in milliseconds. Tests shorten them.
 struct LinkTimings {
-    int replyTimeoutMs = 3000; // silence before a reply is given up (ReplyTimeout)
-    int settleMs = 250;        // pause after opening a device during the search
+    int replyTimeoutMs = ReplyTimeout; // silence before a reply is given up
+    int settleMs = 250;                // pause after opening a device during the search
+    int replyLimitMs = ReplyLimit;     // a reply's whole time, however slowly it trickles
+};
+
+// What a connection needs to know besides its pages.
+struct LinkSettings {
+    QString chosenPort = QString::fromLatin1(kAutosearch); // "Autosearch" or a device path
+    QString deviceFolder = QString::fromLatin1(kDefaultDeviceFolderPath); // searched by Autosearch
+    QString newestFirmware; // of the versions file, for the firmware notice; empty: no notice
+    LinkTimings timings;
 };
 
 enum class UploadOutcome {
     NoPageChosen, // nothing was opened; the caller shows its warning box
     NotConnected, // no instrument found, opened or identified; the log says why
     Finished,     // every chunk acknowledged: "Page upload finished."
-    Aborted,      // "Operation aborted..."
+    Aborted,      // stopped by an abort request, during the connection or the write
     Failed,       // "Failed to write device..."
     Refused,      // a page block failed its check; nothing was opened or sent
 };
@@ -57,12 +66,14 @@ struct UploadReport {
     QList<int> notTried;
 };
 
-// Finding, identifying and writing to the instrument, without any widget. A window (or the
-// command-line tool) binds to the signals and forwards its clicks; every outcome is a log line.
+// Finding, identifying and writing to the instrument, without any widget: the one road of an
+// upload, for the window (through LinkWorker) and for `zelpage upload`. The caller binds to the
+// signals; every outcome is a log line.
 //
 // Everything runs on the caller's thread and blocks it: the session, its port and its signals
 // belong to one thread (LinkWorker gives them one of their own). RequestAbort may be called from
-// any thread. The settings file is never written here: PortChosen hands the port to save.
+// any thread or a signal handler. The settings file is never written here: PortChosen hands the
+// port to save.
 class UploadSession : public QObject {
     Q_OBJECT
 
@@ -71,50 +82,14 @@ public:
     explicit UploadSession(std::unique_ptr<SerialPort> port = nullptr, QObject* parent = nullptr);
     ~UploadSession() override;
 
-    SerialPort& Port() { return *mPort; }
+    // For the uploads to come; a search that finds the instrument changes the chosen port.
+    void SetSettings(const LinkSettings& settings);
 
-    // Inputs from the window's settings and the versions check.
-    void SetDeviceFolder(const QString& folder) { mDeviceFolder = folder; }
-    void SetChosenPort(const QString& port) { mChosenPort = port; } // no log line, nothing saved
-    void SetFirmwareVersion(const QString& newestFirmware);
-    void SetTimings(const LinkTimings& timings) { mTimings = timings; }
-    // Row of DestinationPages the next Upload writes to (-1 = none), without a log line.
-    void SetChosenPage(int index) { mChosenPage = index; }
-
-    const QString& ChosenPort() const { return mChosenPort; }
-    const QStringList& Devices() const { return mDevices; } // as of the last ListSerialPorts
-    int ChosenPage() const { return mChosenPage; }          // row of DestinationPages, -1 = none
-    QString ChosenPageCaption() const;
-    int WriteCount() const { return mWriteCount; }
-    bool IsConnectionActive() const { return mConnectionActive; }
-
-    // Identification of the last instrument that answered (empty before).
-    const QByteArray& Model() const { return mModel; }
-    const QByteArray& Version() const { return mVersion; }
-    const QByteArray& SerialNumber() const { return mSerialNumber; }
-
-    // Lists the devices afresh (PortListChanged); a chosen port that is gone, or none, becomes
-    // "Autosearch". Nothing is saved.
-    void ListSerialPorts();
-    // The user picked "Autosearch" or a device path: PortChosen, then "Selected com port: ".
-    void SelectPort(const QString& port);
-    // The user picked row index of DestinationPages: "Selected page: ". Out of range: ignored.
-    void SelectPage(int index);
-
-    // Searches the listed devices for a known instrument: 0 found (it becomes the chosen port and
-    // is closed again), -1 not found or cancelled.
-    int DeviceDiscovery();
-    void OpenSelectedPort();
-    void ClosePortIfOpen();
-    // 1: the instrument is connected and identified and the port stays open for the caller, who
-    // must call StopConnection. 0: no connection; everything is already undone.
-    int StartConnection();
-    // Closes the port and hands the controls back.
-    void StopConnection();
-
-    // The "Start" click after the page was encoded: pageBlock (the 4112-byte page block) is
-    // written to the chosen destination page. Returns after the link is closed again.
-    UploadOutcome Upload(const QByteArray& pageBlock);
+    // The "Start" click after the page was encoded: page.block (the 4112-byte page block) is
+    // written to destination page page.number. A number outside 1 to 12 means none was chosen:
+    // the port line is logged and nothing is opened (NoPageChosen). Returns after the link is
+    // closed again; report.written holds the page once it was written.
+    UploadReport Upload(const PageWrite& page);
 
     // Writes several pages in one connection, in destination order: one search, identification
     // and firmware notice, a line naming each page before its write, and a last line telling
@@ -123,26 +98,29 @@ public:
     // sent. Returns after the link is closed again.
     UploadReport UploadSet(QList<PageWrite> pages);
 
-    // The "Abort" click: the search stops before its next device, a write before its next chunk.
-    // Only sets a lock-free flag, so a signal handler or another thread may call it. A request
-    // holds until the connection it stops has ended: one made before a start stops that start.
+    // The "Abort" click, Ctrl-C, SIGTERM or a closing window: the search stops before its next
+    // device, a write before its next chunk, and every wait for the device (the settle pause,
+    // a reply, the identification) ends within a few milliseconds. Only sets a lock-free flag.
+    // A request holds until the connection it stops has ended: one made before a start stops
+    // that start.
     void RequestAbort() { mAbortRequested = true; }
     void ClearAbortRequest() { mAbortRequested = false; }
 
 signals:
     void LogAppended(const QString& line);
     void LogCleared();
-    void ProgressChanged(int value);               // the progress bar's position (WriteCount)
+    void ProgressChanged(int value);               // the progress bar's position
     void ProgressRangeChanged(int maximum);        // the progress bar's range for this upload
     void ProgressTextChanged(const QString& text); // the progress label
-    // true: disable "Set COM", "Set page" and "Start", refuse tab changes and closing, show the
-    // progress bar. false: the reverse, with the bar back at 0.
+    // true: the port is about to be searched or opened; false: it is closed again, the bar back
+    // at 0.
     void ConnectionActiveChanged(bool active);
     void AbortShown(bool shown); // the "Abort" label; repaint it at once
     void FirmwareNoticeShown();  // the instrument runs older firmware than the versions file names
-    // The device list was rebuilt; chosen is the port to mark ("Autosearch" or one of devices).
+    // A search listed the devices afresh; chosen is the port to mark ("Autosearch" or one of
+    // devices).
     void PortListChanged(const QStringList& devices, const QString& chosen);
-    // The chosen port changed by the user or by a search: mark it and save it as ComPort.
+    // A search found the instrument here: mark it and save it as ComPort.
     void PortChosen(const QString& port);
 
 private:
@@ -153,27 +131,32 @@ private:
 
     void Log(const QString& line) { emit LogAppended(line); }
     void LogRefusal(const Refusal& refusal);
-    void SerialStatus(PortStatus reason);
     void SetConnectionActive(bool active);
-    int Identify();
+    ReplyWait Wait() const;
+    // Waits settleMs after opening a device, or less when an abort comes; false after an abort.
+    bool Settle();
+    std::optional<Identification> Identify();
+    // false: not found or cancelled; true: found, the chosen port and closed again.
+    bool DeviceDiscovery();
+    void OpenSelectedPort();
+    void ClosePortIfOpen();
+    // true: the instrument is connected and identified and the port stays open for the caller,
+    // who must call StopConnection. false: no connection (report.outcome says why); everything is
+    // already undone. selectionLine is the connection's second log line.
+    bool StartConnection(const QString& selectionLine, UploadReport& report);
+    // Closes the port and hands the controls back.
+    void StopConnection();
+    // The pages, already checked and in destination order, in one connection. namePages: a set,
+    // with a line naming each page and the report line at the end.
+    UploadReport Transfer(const QList<PageWrite>& pages, const QString& selectionLine,
+                          UploadReport report, bool namePages);
     int WritePage(quint8 pageId, const QByteArray& block);
-    void LogOutcome(int result);
 
     std::unique_ptr<SerialPort> mPort;
-    LinkTimings mTimings;
-    QString mDeviceFolder;
-    QStringList mDevices;
-    QString mChosenPort;
-    int mChosenPage = -1;
-    QString mSelectionLine; // the second line of a connection: the chosen page or set
-    QByteArray mNewestFirmware;
+    LinkSettings mSettings;
     std::atomic_bool mAbortRequested = false;
-    bool mConnectionActive = false;
-    int mWriteCount = 0;
-    QByteArray mModel;
-    QByteArray mVersion;
-    QByteArray mSerialNumber;
-    QByteArray mExtra;
+    int mWriteCount = 0; // characters written since the bar last started at 0
+    QByteArray mNewestFirmware;
 };
 
 } // namespace zel

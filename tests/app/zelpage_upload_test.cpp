@@ -6,6 +6,7 @@
 #include "zelpage_process.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -160,6 +161,40 @@ INSTANTIATE_TEST_SUITE_P(Zelpage, SignalAbort, ::testing::Values(SIGINT, SIGTERM
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
                          });
+
+// A device that keeps the link waiting (silent, trickling one character at a time, silent in the
+// middle of the write) cannot hold zelpage: SIGTERM ends it within a second, the real waits
+// (3 s of silence, 10 s per reply) still running.
+TEST_F(ZelPageUpload, SigtermEndsEveryWaitWithinASecond) {
+    const struct {
+        const char* what;
+        InstrumentConfig config;
+        int requestsSeen; // the signal comes once the instrument has read this many requests
+    } cases[] = {
+        {"silent at the identification", {.identifyFault = Fault::Silent}, 1},
+        {"trickling at the identification", {.identifyFault = Fault::Trickle, .trickleMs = 50}, 1},
+        {"silent during the write", {.writeFault = Fault::Silent, .writeFaultFrom = 2}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentSim sim(c.config);
+        QElapsedTimer sinceSignal;
+        const ZelPageRun run =
+            RunZelPage({"upload", Path("page.dat"), "--page", "4", "--port", sim.DevicePath()},
+                       [&](QProcess& process) {
+                           if (!sinceSignal.isValid() && sim.Requests().size() >= c.requestsSeen) {
+                               sinceSignal.start();
+                               ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+                           }
+                       });
+        ASSERT_TRUE(sinceSignal.isValid());
+        EXPECT_LT(sinceSignal.elapsed(), 1000);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_FALSE(run.OutLines().isEmpty());
+        EXPECT_EQ(run.OutLines().last(), "Operation aborted...");
+    }
+}
 
 TEST_F(ZelPageUpload, SilentInstrumentAndDamagedPageFail) {
     InstrumentSim silent({.identifyFault = Fault::Silent});

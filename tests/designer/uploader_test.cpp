@@ -9,9 +9,11 @@
 #include "model/page_set.h"
 #include "model/whole_file.h"
 #include "test_http_server.h"
+#include "update/versions_check.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -44,6 +46,15 @@ protected:
         MainWindow& main = Open();
         main.Uploader()->SetLinkTimings({300, 10});
         main.findChild<QTabWidget*>()->setCurrentIndex(1); // the "Page uploader" tab
+        // The start-up check of a closed port ends at once; its lines come before any upload
+        // (lines that come during one are held until its end).
+        if (versionsUrl.startsWith("http://127.0.0.1:9/")) {
+            QElapsedTimer clock;
+            clock.start();
+            while (main.findChild<VersionsCheck*>() && !clock.hasExpired(10'000))
+                QTest::qWait(10);
+            EXPECT_EQ(main.findChild<VersionsCheck*>(), nullptr);
+        }
         return main;
     }
 
@@ -206,7 +217,35 @@ TEST_F(UploaderTest, TheWindowCanGoDuringATransfer) {
     EXPECT_LT(sim->MemoryWrites(), 38);
 }
 
+// The guards hold from the click itself, before the worker has said anything; and a window that
+// goes anyway (the program quits, the session ends) takes the connection with it at once.
+TEST_F(UploaderTest, WindowClosedRightAfterStart) {
+    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.identifyFault = Fault::Trickle});
+    MainWindow& main = OpenWithInstrument();
+    main.Uploader()->SetLinkTimings({60'000, 10, 60'000});
+    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
+
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.TabChangesAllowed());
+    EXPECT_FALSE(Child<PanelButton>("startButton")->isEnabled());
+    EXPECT_FALSE(main.Uploader()->StartSet({{1, "a.dat", EncodePage(ThePage())}}));
+    EXPECT_EQ(Log().last(), "An upload is still running: nothing new was started.");
+
+    QElapsedTimer clock;
+    clock.start();
+    while (sim->Requests().isEmpty() && !clock.hasExpired(20'000))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(sim->Requests().isEmpty()) << "the identification waits for its reply";
+    clock.restart();
+    window.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
+    // Answers a little slowly: the window sees the bar move (every 40 ms) during the transfer.
+    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.replyDelayMs = 10});
     MainWindow& main = OpenWithInstrument();
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
     bool clicked = false;
@@ -223,6 +262,7 @@ TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
 }
 
 TEST_F(UploaderTest, AModalBoxOpenedDuringAnUploadDoesNotHoldItUp) {
+    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.replyDelayMs = 10});
     MainWindow& main = OpenWithInstrument();
     Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
     // A box like a refusal of the palette, opened in the middle of the transfer and left open
@@ -310,13 +350,12 @@ TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheDialog) {
     }
 
     int barAtStart = -1, maximum = 0;
-    QObject::connect(main.Uploader(), &UploaderTab::ConnectionActiveChanged, &main,
-                     [&](bool active) {
-                         if (active) {
-                             barAtStart = Child<QProgressBar>("progressBar")->value();
-                             maximum = Child<QProgressBar>("progressBar")->maximum();
-                         }
-                     });
+    QObject::connect(Worker(), &LinkWorker::ConnectionActiveChanged, &main, [&](bool active) {
+        if (active) {
+            barAtStart = Child<QProgressBar>("progressBar")->value();
+            maximum = Child<QProgressBar>("progressBar")->maximum();
+        }
+    });
     const UploadReport report = UploadBy(dialog->findChild<QPushButton*>("uploadSetButton"));
     EXPECT_EQ(report.written, (QList<int>{1, 4, 9}));
     EXPECT_EQ(barAtStart, 0);

@@ -19,30 +19,21 @@ void Answer(ScriptedPort& port, const QByteArray& reply) {
     port.Open("/dev/ttyUSB0");
 }
 
-struct Identification {
-    int result = -1;
-    QByteArray model = "old", version = "old", serialNumber = "old", extra = "old";
-    bool found = false;
-};
-
-Identification Identify(ScriptedPort& port) {
-    Identification id;
-    id.result = IdentifyInstrument(port, id.model, id.version, id.serialNumber, id.extra, id.found);
-    return id;
+std::optional<Identification> Identify(ScriptedPort& port) {
+    return IdentifyInstrument(port);
 }
 
 TEST(IdentifyInstrument, SendsTheRequestOneCharacterPerWrite) {
     ScriptedPort port;
     Answer(port, Reply("PBRVVID,12345678ZEL BT,1.05,0042,X"));
-    const Identification id = Identify(port);
+    const std::optional<Identification> id = Identify(port);
     EXPECT_EQ(port.sent, "$PBRVVID*4D\r\n");
     EXPECT_EQ(port.sendCalls, 13);
-    EXPECT_EQ(id.result, ResultOk);
-    EXPECT_TRUE(id.found);
-    EXPECT_EQ(id.model, "ZEL BT       ");
-    EXPECT_EQ(id.version, "1.05");
-    EXPECT_EQ(id.serialNumber, "0042");
-    EXPECT_EQ(id.extra, "X");
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->model, "ZEL BT       ");
+    EXPECT_EQ(id->version, "1.05");
+    EXPECT_EQ(id->serialNumber, "0042");
+    EXPECT_EQ(id->extra, "X");
 }
 
 TEST(IdentifyInstrument, RepliesAndTheModelTheyYield) {
@@ -75,23 +66,17 @@ TEST(IdentifyInstrument, RepliesAndTheModelTheyYield) {
         SCOPED_TRACE(c.what);
         ScriptedPort port;
         Answer(port, c.reply);
-        const Identification id = Identify(port);
-        EXPECT_EQ(id.result, c.result);
-        EXPECT_EQ(id.model, c.model);
-        EXPECT_EQ(id.found, c.result == ResultOk);
-        if (c.result != ResultOk) {
-            EXPECT_TRUE(id.version.isEmpty() && id.serialNumber.isEmpty() && id.extra.isEmpty());
-        }
+        const std::optional<Identification> id = Identify(port);
+        EXPECT_EQ(id.has_value(), c.result == ResultOk);
+        EXPECT_EQ(id ? id->model : QByteArray(), c.model);
     }
 }
 
 TEST(IdentifyInstrument, ClosedPortSendsNothing) {
     ScriptedPort port;
-    const Identification id = Identify(port);
-    EXPECT_EQ(id.result, NoValidReply);
+    EXPECT_FALSE(Identify(port));
     EXPECT_EQ(port.sendCalls, 0);
     EXPECT_EQ(port.drainCalls, 1);
-    EXPECT_TRUE(id.model.isEmpty());
 }
 
 TEST(IdentifyInstrument, WriteErrorAtAnyCharacterEndsTheCommandAtOnce) {
@@ -100,12 +85,10 @@ TEST(IdentifyInstrument, WriteErrorAtAnyCharacterEndsTheCommandAtOnce) {
         ScriptedPort port;
         Answer(port, Reply("PBRVVID,12345678ZEL BT,1.05,0042,X"));
         port.failWriteAt = at;
-        const Identification id = Identify(port);
-        EXPECT_EQ(id.result, test::kInjectedWriteError);
+        EXPECT_FALSE(Identify(port));
         EXPECT_EQ(port.sendCalls, at);
         EXPECT_EQ(port.drainCalls, 0);
         EXPECT_EQ(port.LastError(), test::kInjectedWriteError); // left for the caller
-        EXPECT_FALSE(id.found);
     }
 }
 
@@ -113,10 +96,7 @@ TEST(IdentifyInstrument, DrainErrorAfterTheReplyIsPassedThroughAndCleared) {
     ScriptedPort port;
     Answer(port, Reply("PBRVVID,12345678ZEL BT,1.05,0042,X"));
     port.failDrainAt = 2; // the drain right after the receive
-    const Identification id = Identify(port);
-    EXPECT_EQ(id.result, test::kInjectedDrainError);
-    EXPECT_TRUE(id.model.isEmpty());
-    EXPECT_FALSE(id.found);
+    EXPECT_FALSE(Identify(port));
     EXPECT_EQ(port.drainCalls, 3);
     EXPECT_EQ(port.LastError(), 0);
 }
@@ -198,7 +178,7 @@ TEST(WriteMemory, AbortDuringAChunkStopsAfterItsReply) {
     std::atomic_bool abort = false;
     // The click arrives while the third sentence is being written (246 + 248 characters
     // precede it).
-    port.SetStatusHandler([&](PortStatus, const QByteArray&) {
+    port.SetWriteHandler([&](const QByteArray&) {
         if (port.sendCalls == 600)
             abort = true;
     });

@@ -13,10 +13,11 @@ TEST(DeviceText, ControlCharactersAndLongTextFromTheInstrumentAreShownEscaped) {
     test::InstrumentSim sim({.version = "1.05\x1b[2J", .serialNumber = QByteArray(500, '7')});
     UploadSession session;
     test::SessionRecorder recorder(session);
-    session.SetTimings({300, 10});
-    session.SetChosenPort(sim.DevicePath());
-    session.SelectPage(3);
-    session.Upload(QByteArray(4112, '\0'));
+    LinkSettings settings;
+    settings.timings = {300, 10};
+    settings.chosenPort = sim.DevicePath();
+    session.SetSettings(settings);
+    session.Upload({4, {}, QByteArray(4112, '\0')});
     const QString expected = "Serial number: " + QString(80, '7') + "… Version: 1.05\\x1b[2J";
     EXPECT_TRUE(recorder.log.join('\n').contains(expected))
         << recorder.log.join('\n').toStdString();

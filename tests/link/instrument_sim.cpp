@@ -158,17 +158,19 @@ void InstrumentSim::Run() {
     QByteArray line;
     qint64 lastArrival = 0;
     while (!mHungUp) {
-        pollfd fds[2] = {{mMaster, POLLIN, 0}, {mWake[0], POLLIN, 0}};
+        const short events = mStream == Fault::Flood ? POLLIN | POLLOUT : POLLIN;
+        pollfd fds[2] = {{mMaster, events, 0}, {mWake[0], POLLIN, 0}};
         // Only a wait for characters not yet written counts as the line waiting for the program.
         int ready = poll(fds, 2, 0);
         const bool waited = ready == 0;
         if (waited)
-            ready = poll(fds, 2, -1);
+            ready = poll(fds, 2, StreamTimeoutMs());
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
+        Stream((fds[0].revents & POLLOUT) != 0);
         if (fds[1].revents != 0) {
             char command = 'q';
             [[maybe_unused]] const auto ignored = ::read(mWake[0], &command, 1);
@@ -250,8 +252,34 @@ void InstrumentSim::Handle(const QByteArray& line, qint64 arrivalNs) {
         CloseLine();
         mHungUp = true;
         break;
+    case Fault::Flood:
+    case Fault::Trickle:
+        mStream = fault;
+        mNextTrickleNs = NowNs() + qint64(mConfig.trickleMs) * 1'000'000;
+        break;
     case Fault::Silent:
         break;
+    }
+}
+
+int InstrumentSim::StreamTimeoutMs() const {
+    if (mStream != Fault::Trickle)
+        return -1;
+    return static_cast<int>(std::max<qint64>(0, (mNextTrickleNs - NowNs()) / 1'000'000 + 1));
+}
+
+void InstrumentSim::Stream(bool writable) {
+    if (mStream == Fault::Flood && writable) {
+        static const QByteArray kFlood(4096, 'F');
+        std::lock_guard lock(mMutex);
+        const ssize_t n = ::write(mMaster, kFlood.constData(), size_t(kFlood.size()));
+        if (n > 0)
+            mStats.charsSent += n;
+    } else if (mStream == Fault::Trickle && NowNs() >= mNextTrickleNs) {
+        WriteAll("T", 1);
+        mNextTrickleNs += qint64(mConfig.trickleMs) * 1'000'000;
+        std::lock_guard lock(mMutex);
+        ++mStats.charsSent;
     }
 }
 

@@ -16,6 +16,8 @@ enum class Fault {
     Silent,  // reads the request and never answers
     Corrupt, // answers with a wrong checksum
     HangUp,  // the cable is pulled: the line goes away on receiving the request
+    Flood,   // from the request on, characters without a line end as fast as the line takes them
+    Trickle, // from the request on, one character every trickleMs, never a line end
 };
 
 struct InstrumentConfig {
@@ -28,6 +30,7 @@ struct InstrumentConfig {
     int writeFaultFrom = 1;  // the first memory-write sentence (1-based) that meets writeFault
     int replyDelayMs = 0;    // the instrument's answer time after a request's CR LF
     double charMicros = 0.0; // wire time of one character in each direction; 0 = no pacing
+    int trickleMs = 100;     // pace of a Trickle fault
 };
 
 // Wire traffic so far, for working out the physical limit of a transfer.
@@ -74,6 +77,10 @@ private:
     void Run();
     void Handle(const QByteArray& line, qint64 arrivalNs);
     void Answer(const QByteArray& bytes, qint64 startNs);
+    // The poll time-out in milliseconds until the next trickled character (-1: none due).
+    int StreamTimeoutMs() const;
+    // Puts the flood or the trickle's next character on the line when it is due.
+    void Stream(bool writable);
     void WriteAll(const char* data, qsizetype size);
     void CloseLine();
 
@@ -86,6 +93,8 @@ private:
     std::atomic_bool mHungUp = false;
     std::atomic_bool mStopped = false; // the instrument's thread has ended
     qint64 mLineFreeNs = 0;            // when the last character on the line went through
+    Fault mStream = Fault::None;       // Flood or Trickle once one has begun
+    qint64 mNextTrickleNs = 0;
 
     mutable std::mutex mMutex; // guards everything below and writes to the line
     QList<QByteArray> mRequests;

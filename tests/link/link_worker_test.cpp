@@ -227,5 +227,22 @@ TEST(LinkWorker, SinglePageKeepsTheStartLogAndEndsWhileAWindowIsBusy) {
     EXPECT_EQ(run.range, 9326);
 }
 
+// What closing the window does: the worker goes while the instrument keeps the link waiting.
+TEST(LinkWorker, DestroyedDuringTheIdentificationEndsWithinASecond) {
+    InstrumentSim sim({.identifyFault = test::Fault::Trickle, .trickleMs = 50});
+    auto worker = std::make_unique<LinkWorker>();
+    LinkJob job = SetJob(sim.DevicePath(), {{4, "glide.dat", PageBlock(4)}});
+    job.timings = {60'000, 10, 60'000};
+    ASSERT_TRUE(worker->Start(job));
+    QElapsedTimer clock;
+    clock.start();
+    while (sim.Requests().isEmpty() && !clock.hasExpired(20'000))
+        QThread::msleep(1);
+    ASSERT_FALSE(sim.Requests().isEmpty());
+    clock.restart();
+    worker.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
 } // namespace
 } // namespace zel

@@ -58,13 +58,13 @@ TEST(QtSerialPort, LinesAfterTheTerminatorWaitForTheNextReceive) {
     port.Open(sim.DevicePath());
     ASSERT_TRUE(port.IsOpen());
     sim.SendRaw("$A*41\r\n$B*42\r\n$C");
-    EXPECT_EQ(port.RecvLine(2000), "$A*41");
-    EXPECT_EQ(port.RecvLine(2000), "$B*42");
+    EXPECT_EQ(port.RecvLine(2000, ReplyLimit), "$A*41");
+    EXPECT_EQ(port.RecvLine(2000, ReplyLimit), "$B*42");
     EXPECT_EQ(port.LastError(), 0);
-    EXPECT_EQ(port.RecvLine(100), ""); // incomplete: time-out, the characters stay
+    EXPECT_EQ(port.RecvLine(100, ReplyLimit), ""); // incomplete: time-out, the characters stay
     EXPECT_EQ(port.LastError(), kPortErrorTimeout);
     sim.SendRaw("*43\r\n");
-    EXPECT_EQ(port.RecvLine(2000), "$C*43");
+    EXPECT_EQ(port.RecvLine(2000, ReplyLimit), "$C*43");
     EXPECT_EQ(port.LastError(), 0);
 }
 
@@ -73,12 +73,12 @@ TEST(QtSerialPort, PurgeDiscardsWhatArrivedBefore) {
     QtSerialPort port;
     port.Open(sim.DevicePath());
     sim.SendRaw("$OLD*00\r\n");
-    port.RecvLine(50); // let it arrive into the port's own store
+    port.RecvLine(50, ReplyLimit); // let it arrive into the port's own store
     sim.SendRaw("$STALE");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     port.Purge();
     sim.SendRaw("$NEW*00\r\n");
-    EXPECT_EQ(port.RecvLine(2000), "$NEW*00");
+    EXPECT_EQ(port.RecvLine(2000, ReplyLimit), "$NEW*00");
 }
 
 TEST(QtSerialPort, TimeOutStartsAgainWhenCharactersArrive) {
@@ -95,32 +95,90 @@ TEST(QtSerialPort, TimeOutStartsAgainWhenCharactersArrive) {
             sim.SendRaw(QByteArray(1, c));
         }
     });
-    EXPECT_EQ(port.RecvLine(150), line.chopped(2));
+    EXPECT_EQ(port.RecvLine(150, ReplyLimit), line.chopped(2));
     EXPECT_EQ(port.LastError(), 0);
     slow.join();
 }
 
-TEST(QtSerialPort, EveryWriteAndWaitReportsItsStatus) {
-    InstrumentConfig config;
-    config.replyDelayMs = 60;
-    InstrumentSim sim(config);
+TEST(QtSerialPort, EveryWriteIsReported) {
+    InstrumentSim sim;
     QtSerialPort port;
     int written = 0;
-    int waits = 0;
-    port.SetStatusHandler([&](PortStatus reason, const QByteArray& value) {
-        if (reason == PortStatus::Written) {
-            ++written;
-            EXPECT_EQ(value.size(), 1);
-        } else {
-            ++waits;
-        }
+    port.SetWriteHandler([&](const QByteArray& text) {
+        ++written;
+        EXPECT_EQ(text.size(), 1);
     });
     port.Open(sim.DevicePath());
-    QByteArray model, version, serial, extra;
-    bool found = false;
-    EXPECT_EQ(IdentifyInstrument(port, model, version, serial, extra, found), ResultOk);
+    EXPECT_TRUE(IdentifyInstrument(port));
     EXPECT_EQ(written, 13);
-    EXPECT_GE(waits, 3); // 60 ms of waiting in slices of at most 10 ms
+}
+
+// A device that is not the instrument: the receive gives up on it in bounded time and memory.
+TEST(QtSerialPort, ReceiveEndsOnAFloodATrickleAndAStopRequest) {
+    const struct {
+        const char* what;
+        QByteArray sent; // put on the line before the receive
+        int silenceMs, limitMs;
+        bool stop; // the stop request is already set
+        int error;
+        QByteArray then, next; // sent afterwards, and what a following receive gives
+    } cases[] = {
+        {"1024 characters and their end are a line", QByteArray(1024, 'A') + "\r\n", 2000, 2000,
+         false, 0, "$OK*00\r\n", "$OK*00"},
+        {"1025 without an end are none", QByteArray(1025, 'A'), 2000, 2000, false,
+         kPortErrorLineTooLong, "$OK*00\r\n", "$OK*00"},
+        {"1024 and a CR wait for the LF", QByteArray(1024, 'A') + "\r", 300, 300, false,
+         kPortErrorTimeout, "\n", QByteArray(1024, 'A')},
+        {"stop request", "", 10'000, 10'000, true, kPortErrorStopped, "$OK*00\r\n", "$OK*00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentSim sim(Mute());
+        QtSerialPort port;
+        std::atomic_bool stop = c.stop;
+        port.SetStopRequest(&stop);
+        port.Open(sim.DevicePath());
+        ASSERT_TRUE(port.IsOpen());
+        sim.SendRaw(c.sent);
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray line = port.RecvLine(c.silenceMs, c.limitMs);
+        EXPECT_EQ(port.LastError(), c.error);
+        EXPECT_EQ(line, c.error == 0 ? c.sent.chopped(2) : QByteArray());
+        EXPECT_LT(clock.elapsed(), c.stop ? 1000 : c.limitMs + 1000);
+        stop = false;
+        sim.SendRaw(c.then);
+        EXPECT_EQ(port.RecvLine(2000, 2000), c.next);
+    }
+}
+
+TEST(QtSerialPort, EndlessDevicesAreGivenUpInTime) {
+    const struct {
+        const char* what;
+        test::Fault fault;
+        int error;
+        int maxMs;
+    } cases[] = {
+        // The silence never comes; the line limit ends it at once.
+        {"flood", test::Fault::Flood, kPortErrorLineTooLong, 1000},
+        // A character every 100 ms restarts the 300 ms silence; the 1.5 s limit ends it.
+        {"trickle", test::Fault::Trickle, kPortErrorTimeout, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentSim sim({.identifyFault = c.fault, .trickleMs = 100});
+        QtSerialPort port;
+        port.Open(sim.DevicePath());
+        port.SendString("$PBRVVID*4D\r\n");
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(port.RecvLine(300, 1500), "");
+        EXPECT_EQ(port.LastError(), c.error);
+        EXPECT_LT(clock.elapsed(), c.maxMs);
+        if (c.fault == test::Fault::Trickle) {
+            EXPECT_GE(clock.elapsed(), 1500);
+        }
+    }
 }
 
 TEST(QtSerialPort, HangUpFailsTheReceiveAtOnce) {
@@ -131,7 +189,7 @@ TEST(QtSerialPort, HangUpFailsTheReceiveAtOnce) {
     sim.HangUp();
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(port.RecvLine(10'000), "");
+    EXPECT_EQ(port.RecvLine(10'000, ReplyLimit), "");
     EXPECT_EQ(port.LastError(), kPortErrorRead);
     // Not the time-out: the line is gone, so waiting for it would only hold the window.
     EXPECT_LT(clock.elapsed(), 5'000);
@@ -147,7 +205,7 @@ TEST(QtSerialPort, OperationsOnAClosedPortFail) {
     EXPECT_EQ(port.LastError(), kPortErrorNotOpen);
     port.Drain();
     EXPECT_EQ(port.LastError(), kPortErrorNotOpen);
-    EXPECT_EQ(port.RecvLine(10), "");
+    EXPECT_EQ(port.RecvLine(10, ReplyLimit), "");
     EXPECT_EQ(port.LastError(), kPortErrorNotOpen);
 }
 

@@ -44,14 +44,14 @@ void ScriptedPort::SendString(const QByteArray& text) {
             mLine.clear();
         }
     }
-    ReportStatus(PortStatus::Written, text);
+    ReportWritten(text);
 }
 
-QByteArray ScriptedPort::RecvLine(int) {
+QByteArray ScriptedPort::RecvLine(int, int) {
     mLastError = 0;
     const qsizetype end = mReceived.indexOf("\r\n");
     if (end < 0) {
-        mLastError = kPortErrorTimeout;
+        mLastError = StopRequested() ? kPortErrorStopped : kPortErrorTimeout;
         return {};
     }
     QByteArray line = mReceived.left(end);

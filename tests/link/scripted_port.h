@@ -17,7 +17,8 @@ inline constexpr int kInjectedDrainError = 7002;
 
 // A serial port driven by a script, for the command and session tests: it records every call,
 // answers each complete request through responder and fails where a test asks it to. It never
-// waits: a receive without a complete line in store times out at once.
+// waits: a receive without a complete line in store times out at once (or reports the stop
+// request).
 class ScriptedPort final : public SerialPort {
 public:
     // Bytes the device puts on the line after a request (CR LF removed); empty means silence.
@@ -40,7 +41,7 @@ public:
     void Purge() override { mReceived.clear(); }
     void Drain() override;
     void SendString(const QByteArray& text) override;
-    QByteArray RecvLine(int timeoutMs) override;
+    QByteArray RecvLine(int silenceMs, int limitMs) override;
     int LastError() const override { return mLastError; }
     void SetLastError(int error) override { mLastError = error; }
 

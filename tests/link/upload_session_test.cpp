@@ -1,5 +1,6 @@
 #include "link/commands.h"
 #include "link/destination_pages.h"
+#include "link/port_choice.h"
 #include "link/sentence.h"
 #include "link/upload_session.h"
 #include "scripted_port.h"
@@ -35,23 +36,32 @@ QByteArray PageBlock() {
 }
 
 struct Fixture {
-    Fixture()
-        : session(std::make_unique<ScriptedPort>()),
-          port(static_cast<ScriptedPort&>(session.Port())), recorder(session) {
+    Fixture() : Fixture(std::make_unique<ScriptedPort>()) {}
+    explicit Fixture(std::unique_ptr<ScriptedPort> scripted)
+        : port(*scripted), session(std::move(scripted)), recorder(session) {
         port.responder = [](const QString&, const QByteArray& request) {
             return Instrument(request);
         };
-        session.SetTimings({50, 0});
+        settings.timings = {50, 0};
     }
-    UploadSession session;
+    // The "Start" click with destination page `page` (0: none chosen).
+    UploadOutcome Upload() {
+        session.SetSettings(settings);
+        report = session.Upload({page, {}, PageBlock()});
+        return report.outcome;
+    }
     ScriptedPort& port;
+    UploadSession session;
     SessionRecorder recorder;
+    LinkSettings settings;
+    int page = 0;
+    UploadReport report;
 };
 
 TEST(UploadSession, StartWithoutAPageOpensNothing) {
     Fixture f;
-    f.session.SetChosenPort("/dev/ttyUSB0");
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::NoPageChosen);
+    f.settings.chosenPort = "/dev/ttyUSB0";
+    EXPECT_EQ(f.Upload(), UploadOutcome::NoPageChosen);
     EXPECT_EQ(f.recorder.log, QStringList{"Selected com port: /dev/ttyUSB0"});
     EXPECT_TRUE(f.port.opened.isEmpty());
     EXPECT_TRUE(f.recorder.activeChanges.isEmpty());
@@ -59,10 +69,10 @@ TEST(UploadSession, StartWithoutAPageOpensNothing) {
 
 TEST(UploadSession, SuccessfulUploadLogsAndCountsEveryCharacter) {
     Fixture f;
-    f.session.SetChosenPort("/dev/ttyUSB0");
-    f.session.SetFirmwareVersion("1.05");
-    f.session.SelectPage(3);
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::Finished);
+    f.settings.chosenPort = "/dev/ttyUSB0";
+    f.settings.newestFirmware = "1.05";
+    f.page = 4;
+    EXPECT_EQ(f.Upload(), UploadOutcome::Finished);
 
     EXPECT_EQ(f.recorder.clears, 1);
     EXPECT_EQ(f.recorder.log, (QStringList{
@@ -77,8 +87,7 @@ TEST(UploadSession, SuccessfulUploadLogsAndCountsEveryCharacter) {
                               }));
     EXPECT_EQ(f.port.requests.size(), 39);
     EXPECT_TRUE(f.port.requests[1].startsWith("$PBRVWMM,1,209,0,110,"));
-    EXPECT_EQ(f.session.WriteCount(), 9313); // reset before the write: the request's 13 are gone
-    EXPECT_EQ(f.recorder.maxProgress, 9313);
+    EXPECT_EQ(f.recorder.maxProgress, 9313); // reset before the write: the request's 13 are gone
     EXPECT_LE(f.recorder.maxProgress, kProgressMaximum);
     EXPECT_EQ(f.recorder.progress, 0); // back at 0 once the link is closed
     EXPECT_EQ(f.recorder.activeChanges, (QList<bool>{true, false}));
@@ -89,23 +98,22 @@ TEST(UploadSession, SuccessfulUploadLogsAndCountsEveryCharacter) {
     EXPECT_EQ(f.recorder.firmwareNotices, 0);
 }
 
-TEST(UploadSession, LastChosenPageDecidesThePageId) {
+TEST(UploadSession, PageNumberDecidesThePageId) {
     Fixture f;
-    f.session.SetChosenPort("/dev/ttyUSB0");
-    f.session.SelectPage(11);
-    f.session.SelectPage(2);
-    EXPECT_EQ(f.recorder.log, (QStringList{"Selected page: Page 12 Map",
-                                           "Selected page: Page 3 Tarvex start thermal"}));
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::Finished);
+    f.settings.chosenPort = "/dev/ttyUSB0";
+    f.page = 3;
+    EXPECT_EQ(f.Upload(), UploadOutcome::Finished);
+    EXPECT_EQ(f.recorder.log.value(1), "Selected page: Page 3 Tarvex start thermal");
     EXPECT_TRUE(f.port.requests[1].startsWith("$PBRVWMM,1,203,0,110,"));
+    EXPECT_EQ(f.report.written, QList<int>{3});
 }
 
 TEST(UploadSession, FirmwareNoticeAgainstTheVersionsFile) {
     Fixture f;
-    f.session.SetChosenPort("/dev/ttyUSB0");
-    f.session.SetFirmwareVersion("1.06");
-    f.session.SelectPage(0);
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::Finished);
+    f.settings.chosenPort = "/dev/ttyUSB0";
+    f.settings.newestFirmware = "1.06";
+    f.page = 1;
+    EXPECT_EQ(f.Upload(), UploadOutcome::Finished);
     EXPECT_EQ(f.recorder.firmwareNotices, 1);
     const qsizetype notice = f.recorder.log.indexOf(
         "NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site.");
@@ -159,9 +167,9 @@ TEST(UploadSession, ConnectionFailuresLogTheirLinesAndHandTheWindowBack) {
         f.port.responder = [idField](const QString&, const QByteArray& request) {
             return idField.isEmpty() ? QByteArray() : Instrument(request, idField);
         };
-        f.session.SetChosenPort("/dev/ttyUSB0");
-        f.session.SelectPage(0);
-        EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::NotConnected);
+        f.settings.chosenPort = "/dev/ttyUSB0";
+        f.page = 1;
+        EXPECT_EQ(f.Upload(), UploadOutcome::NotConnected);
         EXPECT_EQ(f.recorder.log.mid(2), c.tail);
         EXPECT_EQ(f.recorder.activeChanges, (QList<bool>{true, false}));
         EXPECT_FALSE(f.port.IsOpen());
@@ -187,6 +195,10 @@ TEST(UploadSession, TransferOutcomes) {
          UploadOutcome::Failed, "Failed to write device...", 2},
         {"abort", [](int) { return Reply("PBRVWMM,OK"); }, true, UploadOutcome::Aborted,
          "Operation aborted...", 3},
+        // Silence, and the abort ends the wait for the reply (an empty reply stands for it).
+        {"abort while waiting for a reply",
+         [](int n) { return n < 2 ? Reply("PBRVWMM,OK") : QByteArray(); }, false,
+         UploadOutcome::Aborted, "Operation aborted...", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +207,10 @@ TEST(UploadSession, TransferOutcomes) {
         f.port.responder = [&](const QString&, const QByteArray& request) {
             if (request.startsWith("$PBRVVID"))
                 return Instrument(request);
-            return c.writeReply(++writes);
+            const QByteArray reply = c.writeReply(++writes);
+            if (reply.isEmpty() && c.outcome == UploadOutcome::Aborted)
+                f.session.RequestAbort();
+            return reply;
         };
         if (c.abortDuringThirdChunk) {
             QObject::connect(&f.session, &UploadSession::ProgressChanged, [&](int value) {
@@ -203,15 +218,32 @@ TEST(UploadSession, TransferOutcomes) {
                     f.session.RequestAbort();
             });
         }
-        f.session.SetChosenPort("/dev/ttyUSB0");
-        f.session.SelectPage(0);
-        EXPECT_EQ(f.session.Upload(PageBlock()), c.outcome);
+        f.settings.chosenPort = "/dev/ttyUSB0";
+        f.page = 1;
+        EXPECT_EQ(f.Upload(), c.outcome);
         EXPECT_EQ(f.recorder.log.last(), c.lastLine);
         EXPECT_EQ(f.recorder.log.value(f.recorder.log.size() - 2), " ");
         EXPECT_EQ(writes, c.writes);
         EXPECT_FALSE(f.port.IsOpen());
         EXPECT_EQ(f.recorder.activeChanges, (QList<bool>{true, false}));
     }
+}
+
+TEST(UploadSession, AbortWhileTheInstrumentIsIdentified) {
+    Fixture f;
+    f.port.responder = [&](const QString&, const QByteArray&) {
+        f.session.RequestAbort(); // and no reply: only the abort ends the wait
+        return QByteArray();
+    };
+    f.settings.chosenPort = "/dev/ttyUSB0";
+    f.page = 1;
+    EXPECT_EQ(f.Upload(), UploadOutcome::Aborted);
+    EXPECT_EQ(f.recorder.log.mid(2),
+              (QStringList{"Try to connect to port /dev/ttyUSB0", "Connected on /dev/ttyUSB0",
+                           "Operation aborted..."}));
+    EXPECT_EQ(f.report.notTried, QList<int>{1});
+    EXPECT_FALSE(f.port.IsOpen());
+    EXPECT_EQ(f.recorder.activeChanges, (QList<bool>{true, false}));
 }
 
 // A folder of device entries for the search; the scripted port decides how each one behaves.
@@ -226,34 +258,41 @@ struct DeviceFolder {
     QTemporaryDir dir;
 };
 
-TEST(UploadSession, ListingReplacesAVanishedPortByAutosearch) {
+TEST(PortChoice, AVanishedOrMissingPortBecomesAutosearch) {
+    const QStringList devices{"/dev/ttyACM0", "/dev/ttyUSB1"};
+    const struct {
+        QString saved, chosen;
+    } cases[] = {
+        {"/dev/ttyUSB1", "/dev/ttyUSB1"},
+        {"/dev/ttyUSB7", "Autosearch"},
+        {"", "Autosearch"},
+        {"Autosearch", "Autosearch"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChoosePort(c.saved, devices), c.chosen) << c.saved.toStdString();
+    EXPECT_EQ(SelectedPortLine("/dev/ttyACM0"), "Selected com port: /dev/ttyACM0");
+    EXPECT_EQ(SelectedPageLine(12), "Selected page: Page 12 Map");
+}
+
+TEST(UploadSession, SearchListsTheDevicesSorted) {
     DeviceFolder devices({"ttyUSB1", "ttyACM0", "ttyS0"});
     Fixture f;
-    f.session.SetDeviceFolder(devices.dir.path());
-    f.session.SetChosenPort(devices.Path("ttyUSB1"));
-    f.session.ListSerialPorts();
+    f.settings.deviceFolder = devices.dir.path();
+    f.page = 1;
+    f.Upload();
     EXPECT_EQ(f.recorder.listedDevices,
               (QStringList{devices.Path("ttyACM0"), devices.Path("ttyUSB1")}));
-    EXPECT_EQ(f.recorder.markedPort, devices.Path("ttyUSB1"));
-
-    f.session.SetChosenPort("/dev/ttyUSB7");
-    f.session.ListSerialPorts();
     EXPECT_EQ(f.recorder.markedPort, "Autosearch");
-    EXPECT_EQ(f.session.ChosenPort(), "Autosearch");
-    EXPECT_TRUE(f.recorder.savedPorts.isEmpty()); // the settings keep the old value
-
-    f.session.SelectPort(devices.Path("ttyACM0"));
     EXPECT_EQ(f.recorder.savedPorts, QStringList{devices.Path("ttyACM0")});
-    EXPECT_EQ(f.recorder.log.last(), "Selected com port: " + devices.Path("ttyACM0"));
 }
 
 TEST(UploadSession, SearchWithoutDevices) {
     DeviceFolder devices({});
     Fixture f;
-    f.session.SetDeviceFolder(devices.dir.path());
-    f.session.SetChosenPort("Autosearch");
-    f.session.SelectPage(0);
-    EXPECT_EQ(f.session.Upload(PageBlock()), UploadOutcome::NotConnected);
+    f.settings.deviceFolder = devices.dir.path();
+    f.settings.chosenPort = "Autosearch";
+    f.page = 1;
+    EXPECT_EQ(f.Upload(), UploadOutcome::NotConnected);
     EXPECT_EQ(f.recorder.log,
               (QStringList{"Selected com port: Autosearch",
                            "Selected page: Page 1 Tarvex flight thermal", "Device discovery...",
@@ -285,12 +324,13 @@ TEST(UploadSession, SearchOutcomes) {
          {"Device discovery...", "Device connected but the response is not understood.",
           "Device not found. Please verify the connection cable."},
          {"ttyUSB0"}},
-        {"abort between devices",
+        // The abort ends the wait for the first device's reply: no verdict on that device.
+        {"abort during the first identification",
          {},
          {{"ttyUSB1", "00000000ZEL BT"}},
          true,
-         {"Device discovery...", "Communication error on <d>/ttyUSB0",
-          "Device discovery cancelled.", "Device not found. Please verify the connection cable."},
+         {"Device discovery...", "Device discovery cancelled.",
+          "Device not found. Please verify the connection cable."},
          {"ttyUSB0"}},
         {"refused devices are named after the search",
          {{"ttyUSB0", OpenFailure::PermissionDenied}, {"ttyUSB1", OpenFailure::NotFound}},
@@ -315,10 +355,10 @@ TEST(UploadSession, SearchOutcomes) {
             const QString name = path.section('/', -1);
             return idFields.contains(name) ? Instrument(request, idFields[name]) : QByteArray();
         };
-        f.session.SetDeviceFolder(devices.dir.path());
-        f.session.SetChosenPort("Autosearch");
-        f.session.SelectPage(0);
-        f.session.Upload(PageBlock());
+        f.settings.deviceFolder = devices.dir.path();
+        f.settings.chosenPort = "Autosearch";
+        f.page = 1;
+        f.Upload();
 
         QStringList expected;
         for (const QString& line : c.discovery)
@@ -333,7 +373,6 @@ TEST(UploadSession, SearchOutcomes) {
         const bool found = c.discovery.contains("Device found connected to <d>/ttyUSB1");
         EXPECT_EQ(f.recorder.savedPorts,
                   found ? QStringList{devices.Path("ttyUSB1")} : QStringList{});
-        EXPECT_EQ(f.session.ChosenPort(), found ? devices.Path("ttyUSB1") : "Autosearch");
     }
 }
 

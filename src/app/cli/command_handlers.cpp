@@ -228,8 +228,8 @@ int Sheet(const CommandCall& call, Console& console) {
         if (problem.isEmpty()) {
             problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
         }
-        pages.append({QString::fromLatin1(DestinationPages[number - 1].caption),
-                      QFileInfo(set.PageFile(number)).fileName(), PagePicture(page)});
+        pages.append({DestinationCaption(number), QFileInfo(set.PageFile(number)).fileName(),
+                      PagePicture(page)});
     }
     if (problem.isEmpty()) {
         const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();

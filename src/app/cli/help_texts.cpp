@@ -127,7 +127,9 @@ Options:
 
 Prints the lines of the designer's log pane on standard output and, when standard
 error is a terminal, a progress bar there. Ctrl-C (SIGINT) or SIGTERM stops the
-write before its next chunk ("Operation aborted..."); the port is always closed.
+upload within a second, whatever the device sends ("Operation aborted..." once
+connected); the port is always closed. A reply may take 3 s of silence and 10 s in
+all; a device that sends more than 1024 characters without a line end is passed over.
 Exit status 0 when every page was written, 1 otherwise.
 )";
 

@@ -4,6 +4,7 @@
 #include "app/cli/cli_settings.h"
 #include "app/cli/console.h"
 #include "app/cli/page_input.h"
+#include "link/port_discovery.h"
 #include "model/page_set.h"
 #include "render/field_renderer.h"
 
@@ -86,20 +87,18 @@ int RunUpload(const UploadOptions& options, Console& console) {
     }
 
     const CliSettings settings = ReadCliSettings(console);
+    LinkSettings link;
+    link.timings = options.timings;
+    link.deviceFolder = settings.deviceFolder;
+    link.newestFirmware = settings.firmwareVersion;
+    if (options.port == QLatin1String("auto"))
+        link.chosenPort = QString::fromLatin1(kAutosearch);
+    else if (!options.port.isEmpty())
+        link.chosenPort = options.port;
+    else // the port the designer's "Set COM" menu would mark
+        link.chosenPort = ChoosePort(settings.comPort, FindSerialDevices(settings.deviceFolder));
     UploadSession session;
-    session.SetTimings(options.timings);
-    session.SetDeviceFolder(settings.deviceFolder);
-    session.SetFirmwareVersion(settings.firmwareVersion);
-    if (options.port == QLatin1String("auto")) {
-        session.SetChosenPort(QString::fromLatin1(kAutosearch));
-    } else if (!options.port.isEmpty()) {
-        session.SetChosenPort(options.port);
-    } else {
-        // As the designer's "Set COM" menu does: a saved port that is gone, or none, becomes
-        // "Autosearch".
-        session.SetChosenPort(settings.comPort);
-        session.ListSerialPorts();
-    }
+    session.SetSettings(link);
 
     // The designer's log pane is emptied when the connection starts; lines before that are
     // held back so that standard output shows what the pane shows.
@@ -126,12 +125,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
     {
         // A signal that comes before the connection starts is kept and stops it.
         const AbortSignals abortSignals(session);
-        if (asSet) {
-            finished = session.UploadSet(pages).outcome == UploadOutcome::Finished;
-        } else {
-            session.SelectPage(pages[0].number - 1);
-            finished = session.Upload(pages[0].block) == UploadOutcome::Finished;
-        }
+        const UploadReport report = asSet ? session.UploadSet(pages) : session.Upload(pages[0]);
+        finished = report.outcome == UploadOutcome::Finished;
     }
     for (const QString& line : std::as_const(heldLines)) {
         console.Line(line);

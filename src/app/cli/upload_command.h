@@ -25,12 +25,11 @@ struct UploadOptions {
 };
 
 // Writes the pages and returns the exit status: kExitOk once every page was written,
-// kExitFailure otherwise. Every
-// page is read and checked before the port is opened; one that fails is named and nothing is
-// sent. SIGINT and SIGTERM request an abort while it runs; the write honours it before its next
-// chunk ("Operation aborted..."). The port is closed whatever happens. Runs the link's blocking
-// core on the calling thread; a page in JSON needs a QGuiApplication (free text labels are
-// measured in the display face).
+// kExitFailure otherwise. Every page is read and checked before the port is opened; one that
+// fails is named and nothing is sent. SIGINT and SIGTERM request an abort while it runs: it ends
+// within a second whatever the device sends. The port is closed whatever happens. Runs the link's
+// blocking core on the calling thread; a page in JSON needs a QGuiApplication (free text labels
+// are measured in the display face).
 int RunUpload(const UploadOptions& options, Console& console);
 
 } // namespace zel
