@@ -5,6 +5,7 @@
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
+#include "designer/keys_window.h"
 #include "designer/log_pane.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
@@ -163,6 +164,10 @@ void MainWindow::BuildWindow() {
     mPalette->SetDragZoom(mCanvasPane->View().zoom);
     connect(mCanvasPane, &CanvasPane::ViewChanged, mPalette,
             [this](const CanvasViewSettings& view) { mPalette->SetDragZoom(view.zoom); });
+    mPalette->AddKeys(this);
+    connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
+            [this] { mCanvas->setFocus(Qt::OtherFocusReason); });
+    AddKeysWindowKey(this);
     resizeEvent(nullptr);
 
     connect(mUploader, &UploaderTab::ConnectionActiveChanged, this, [this](bool active) {

@@ -2,6 +2,7 @@
 
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/keys_window.h"
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
 #include "designer/placing.h"
@@ -73,6 +74,32 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
     connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
     connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
+    connect(&mTool, &SelectMoveTool::BandChanged, this,
+            [this](const QRect& previous, const QRect& current) {
+                update(BandRect(previous) | BandRect(current));
+            });
+    AddArrangeKeys();
+}
+
+void PageCanvas::AddArrangeKeys() {
+    // One action per arrangement: its key works while the canvas has the keyboard, and the
+    // element menu's "Arrange" lists the same actions with their keys.
+    for (Arrangement arrangement : kArrangements) {
+        auto* action = new QAction(ArrangementCaption(arrangement), this);
+        action->setShortcut(ArrangementShortcut(arrangement));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, arrangement] {
+            if (!mTool.Busy())
+                Guarded([&] { ArrangeSelected(mDocument, arrangement); });
+        });
+        addAction(action);
+        mArrangeActions.append(action);
+    }
+}
+
+QRect PageCanvas::BandRect(const QRect& band) const {
+    // The band's outline runs along the outside of its pixels; a pixel of margin covers it.
+    return band.isEmpty() ? QRect() : mMapping.ToWidget(band).adjusted(-2, -2, 2, 2);
 }
 
 void PageCanvas::SetView(const CanvasViewSettings& view) {
@@ -202,6 +229,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
         PaintGrid(painter, event->rect());
     }
     PaintGuides(painter);
+    PaintBand(painter);
     if (mShownBoxes.isEmpty()) {
         for (const Element& element : mDocument.CurrentPage().Elements())
             mShownBoxes.insert(element.name, ShownBox(element));
@@ -242,9 +270,25 @@ void PageCanvas::PaintGuides(QPainter& painter) const {
     }
 }
 
+void PageCanvas::PaintBand(QPainter& painter) const {
+    const QRect band = mTool.Band();
+    if (band.isEmpty())
+        return;
+    // A dashed outline just outside the band's pixels, over a faint fill, readable on white and
+    // on black fields alike.
+    const QRect shown = mMapping.ToWidget(band);
+    painter.fillRect(shown, QColor(0, 120, 215, 40));
+    QPen pen(QColor(0, 90, 200));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(shown.adjusted(-1, -1, 0, 0));
+}
+
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Press(event->button(), page); });
+    Guarded([&] { mTool.Press(event->button(), page, event->modifiers()); });
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -337,6 +381,8 @@ void PageCanvas::BuildCanvasMenu() {
          [this] { emit ZoomRequested(kMinZoom); });
     zoom("zoomFitAction", tr("Fit"), QKeySequence(Qt::ControlModifier | Qt::Key_9),
          [this] { emit FitRequested(); });
+    mCanvasMenu->addSeparator();
+    AddKeysEntry(mCanvasMenu);
 }
 
 void PageCanvas::BuildElementMenu() {
@@ -358,6 +404,25 @@ void PageCanvas::BuildElementMenu() {
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
     add("bringToFrontAction", QStringLiteral("Bring to front"), &PageCanvas::BringSelectedToFront);
     add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
+    mElementMenu->addSeparator();
+    QMenu* arrange = mElementMenu->addMenu(QStringLiteral("Arrange"));
+    arrange->setObjectName(QStringLiteral("arrangeMenu"));
+    for (int i = 0; i < mArrangeActions.size(); ++i) {
+        // Aligning and distributing apart.
+        if (i == 6)
+            arrange->addSeparator();
+        arrange->addAction(mArrangeActions[i]);
+    }
+    AddKeysEntry(mElementMenu);
+}
+
+void PageCanvas::AddKeysEntry(QMenu* menu) {
+    QAction* keys = menu->addAction(QStringLiteral("Keys…"));
+    keys->setObjectName(QStringLiteral("keysAction"));
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 itself belongs to the window; the menu only shows it.
+    keys->setShortcutContext(Qt::WidgetShortcut);
+    connect(keys, &QAction::triggered, this, [this] { ShowKeysWindow(window()); });
 }
 
 void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
@@ -446,7 +511,8 @@ void PageCanvas::DuplicateSelectedLabel() {
 }
 
 void PageCanvas::DeleteSelected() {
-    if (!mDialogs.Ask(window(), QStringLiteral("Do you confirm this object deletion?")))
+    // One question for all of them, and one step.
+    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument.Selected().Count()))))
         return;
     RemoveSelected(mDocument, tr("Delete"));
 }

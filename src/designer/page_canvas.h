@@ -6,8 +6,9 @@
 // elements and the guide lines of the snaps that hold over them. It holds no page of its own: it
 // draws the document's page and forwards pointer and key events, in page pixels, to its select/move
 // tool, which decides what each key does. It takes palette items dropped on it, carries the
-// element menu and the canvas menu of the free page, and carries out what needs the window: the
-// delete question and the clipboard.
+// element menu (with "Arrange" and "Keys…"), the canvas menu of the free page and the Alt keys that
+// line up the selection, draws the rubber band, and carries out what needs the window: the delete
+// question and the clipboard.
 
 #include "designer/app_pointer.h"
 #include "designer/handler_guard.h"
@@ -59,13 +60,14 @@ public:
     void Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers = {});
     void DragLeft();
 
-    // The clipboard and editing keys, acting on the selected element.
+    // The clipboard and editing keys, acting on the selected elements.
     void CopySelected();
     void CutSelected();
     void Paste();
     void DuplicateSelectedLabel();
 
-    // The element menu's commands, acting on the selected element.
+    // The element menu's commands, acting on the selected elements: one question and one step
+    // for all of them; restacking keeps their order among themselves.
     void DeleteSelected();
     void BringSelectedToFront();
     void SendSelectedToBack();
@@ -112,9 +114,16 @@ private:
     void CarryOut(CanvasKey command);
     void BuildElementMenu();
     void BuildCanvasMenu();
+    // "Keys…", showing F1, which opens the list of the designer's keys.
+    void AddKeysEntry(QMenu* menu);
     void AddHistoryEntries(QMenu* menu);
     // The picture of the elements alone, for laying over the grid; drawn when the page changed.
     const QImage& ElementsPicture() const;
+    // The Alt keys that line up the selection, as actions the element menu shows too.
+    void AddArrangeKeys();
+    // The widget pixels the rubber band's outline covers.
+    QRect BandRect(const QRect& band) const;
+    void PaintBand(QPainter& painter) const;
     // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
 
@@ -130,6 +139,7 @@ private:
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;
     QMenu* mCanvasMenu = nullptr;
+    QList<QAction*> mArrangeActions;
     mutable QImage mPicture;
     mutable bool mValid = false;
     mutable QImage mElements;

@@ -12,6 +12,7 @@
 #include "model/whole_file.h"
 #include "render/page_bitmap.h"
 
+#include <QAction>
 #include <QDateTime>
 
 namespace zel {
@@ -31,6 +32,19 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWi
     add("openButton", QStringLiteral("Open"), 272, &PageFileCommands::Open);
     add("saveButton", QStringLiteral("Save"), 296, &PageFileCommands::Save);
     add("clearButton", QStringLiteral("Clear"), 328, &PageFileCommands::Clear);
+    // The keys work wherever the focus is on the designer tab the buttons stand on.
+    const auto addKey = [this, parent](const char* name, QKeySequence::StandardKey key,
+                                       void (PageFileCommands::*command)()) {
+        auto* action = new QAction(parent);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+        parent->addAction(action);
+    };
+    addKey("openKeys", QKeySequence::Open, &PageFileCommands::Open);
+    addKey("saveKeys", QKeySequence::Save, &PageFileCommands::Save);
 }
 
 void PageFileCommands::Open() {

@@ -7,11 +7,16 @@
 #include "designer/pictures.h"
 #include "designer/placing.h"
 #include "designer/roll_out_group.h"
+#include "editing/palette_filter.h"
 #include "editing/palette_rules.h"
 #include "model/catalogue.h"
 
+#include <QAction>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,13 +41,14 @@ PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* pare
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     Build();
+    BuildSearch();
 }
 
 void PalettePane::Build() {
     const QPalette white = palette();
     mScroll = new QScrollArea(this);
     mScroll->setObjectName(QStringLiteral("paletteScroll"));
-    mScroll->setGeometry(0, 0, kWidth, kHeight);
+    mScroll->setGeometry(0, kSearchHeight, kWidth, kHeight - kSearchHeight);
     mScroll->setFrameStyle(QFrame::NoFrame);
     mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -143,17 +149,124 @@ PaletteItemWidget* PalettePane::Item(const QString& paletteName) {
     return nullptr;
 }
 
+void PalettePane::BuildSearch() {
+    mSearch = new QLineEdit(this);
+    mSearch->setObjectName(QStringLiteral("paletteSearch"));
+    mSearch->setAccessibleName(QStringLiteral("Search the palette"));
+    mSearch->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    mSearch->setClearButtonEnabled(true);
+    mSearch->setGeometry(2, 2, kWidth - 4, kSearchHeight - 4);
+    mSearch->installEventFilter(this);
+
+    // The matches take the groups' place while something is typed; the groups stay as they were.
+    mMatches = new QListWidget(this);
+    mMatches->setObjectName(QStringLiteral("paletteMatches"));
+    mMatches->setGeometry(mScroll->geometry());
+    mMatches->setFrameStyle(QFrame::NoFrame);
+    mMatches->setIconSize(QSize(48, 32));
+    mMatches->setFocusPolicy(Qt::NoFocus);
+    mMatches->setPalette(palette());
+    mMatches->hide();
+    connect(mSearch, &QLineEdit::textChanged, this, &PalettePane::ShowMatches);
+    connect(mMatches, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        mMatches->setCurrentItem(item);
+        RunGuarded(mDialogs, window(), [this] { PlaceChosenMatch(); });
+    });
+}
+
+void PalettePane::AddKeys(QWidget* scope) {
+    auto* action = new QAction(scope);
+    action->setObjectName(QStringLiteral("paletteSearchKeys"));
+    action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_F));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, [this] {
+        mSearch->setFocus(Qt::ShortcutFocusReason);
+        mSearch->selectAll();
+    });
+    scope->addAction(action);
+}
+
+void PalettePane::ShowMatches(const QString& typed) {
+    mMatches->clear();
+    const bool searching = !typed.trimmed().isEmpty();
+    mScroll->setVisible(!searching);
+    mMatches->setVisible(searching);
+    if (!searching)
+        return;
+    for (int index : PaletteMatches(typed)) {
+        const PaletteItem& entry = kPaletteItems[index];
+        const QString name = QString::fromLatin1(entry.name);
+        auto* line = new QListWidgetItem(QIcon(QPixmap::fromImage(PaletteItemPicture(name))),
+                                         PaletteSearchCaption(entry) + QStringLiteral("\n") +
+                                             QString::fromLatin1(GroupOfPaletteItem(index).caption),
+                                         mMatches);
+        line->setData(Qt::UserRole, name);
+        line->setToolTip(name);
+    }
+    // The first match is chosen at once: typing and Enter place it.
+    mMatches->setCurrentRow(mMatches->count() > 0 ? 0 : -1);
+}
+
+bool PalettePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mSearch && event->type() == QEvent::KeyPress) {
+        bool taken = false;
+        RunGuarded(mDialogs, window(), [&] { taken = SearchKey(*static_cast<QKeyEvent*>(event)); });
+        return taken;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PalettePane::SearchKey(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        mMatches->setCurrentRow(StepPaletteChoice(mMatches->currentRow(), mMatches->count(),
+                                                  key.key() == Qt::Key_Down ? 1 : -1));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PlaceChosenMatch();
+        return true;
+    case Qt::Key_Escape:
+        mSearch->clear();
+        emit KeyboardReturned();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PalettePane::PlaceChosenMatch() {
+    const QListWidgetItem* chosen = mMatches->currentItem();
+    if (!mMatches->isVisible() || !chosen)
+        return false;
+    if (!Place(chosen->data(Qt::UserRole).toString()))
+        return false;
+    // Placed: the palette shows its groups again and the canvas has the keyboard for the arrows.
+    mSearch->clear();
+    emit KeyboardReturned();
+    return true;
+}
+
 void PalettePane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The column keeps its width and grows with the window's height.
-    mScroll->resize(kWidth, height());
+    mScroll->resize(kWidth, height() - kSearchHeight);
+    if (mMatches)
+        mMatches->resize(kWidth, height() - kSearchHeight);
 }
 
 void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {
+    Place(item->PaletteName());
+}
+
+bool PalettePane::Place(const QString& paletteName) {
     PlacementRequest request;
-    request.paletteName = item->PaletteName().toLatin1();
+    request.paletteName = paletteName.toLatin1();
     request.path = PlacementPath::DoubleClick;
-    PlaceFromPalette(mDocument, mDialogs, window(), request);
+    return PlaceFromPalette(mDocument, mDialogs, window(), request);
 }
 
 void PalettePane::StartDrag(PaletteItemWidget* item, QPoint grab) {

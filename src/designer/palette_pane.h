@@ -1,8 +1,10 @@
 #pragma once
 
-// The palette at the right edge of the window: eleven roll-out groups of palette items in a
-// vertically scrolling column. A double-click on an item places it at the page's corner; dragging
-// an item carries it to the canvas, which places it where it is dropped.
+// The palette at the right edge of the window: a search box over eleven roll-out groups of palette
+// items in a vertically scrolling column. A double-click on an item places it at the page's
+// corner; dragging an item carries it to the canvas, which places it where it is dropped. Typing in
+// the search box lists the items whose caption holds the text, across the groups, in place of the
+// groups: Up and Down choose one, Enter places it as a double-click does, Escape empties the box.
 
 #include "designer/palette_drag.h"
 
@@ -11,6 +13,9 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
 class QScrollArea;
 
 namespace zel {
@@ -26,6 +31,7 @@ public:
     static constexpr int kGroupCount = 11;
     static constexpr int kWidth = 260;
     static constexpr int kHeight = 471;
+    static constexpr int kSearchHeight = 26;
 
     PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
@@ -43,11 +49,28 @@ public:
     // The canvas' zoom: the drag image shows the item as large as it will be on the canvas.
     void SetDragZoom(int zoom) { mDragZoom = zoom; }
 
+    QLineEdit* SearchBox() const { return mSearch; }
+    QListWidget* Matches() const { return mMatches; }
+    // Ctrl+F, wherever the focus is within `scope`, puts the keyboard in the search box.
+    void AddKeys(QWidget* scope);
+    // Places the item chosen in the list of matches, as a double-click on it would. Returns
+    // whether an element was placed.
+    bool PlaceChosenMatch();
+
+signals:
+    // Escape in the search box, or an item placed from it: the keyboard goes back to the canvas.
+    void KeyboardReturned();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
+    void BuildSearch();
+    void ShowMatches(const QString& typed);
+    bool SearchKey(const QKeyEvent& key);
+    bool Place(const QString& paletteName);
     void FillGroup(int group);
     void OnDoubleClicked(PaletteItemWidget* item);
     void RunDrag(PaletteItemWidget* item, QPoint grab);
@@ -55,6 +78,8 @@ private:
     PageDocument& mDocument;
     Dialogs& mDialogs;
     QScrollArea* mScroll = nullptr;
+    QLineEdit* mSearch = nullptr;
+    QListWidget* mMatches = nullptr;
     std::array<RollOutGroup*, kGroupCount> mGroups{};
     std::array<bool, kGroupCount> mFilled{};
     int mBodyWidth = 0;

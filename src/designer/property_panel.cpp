@@ -3,6 +3,7 @@
 #include "designer/handler_guard.h"
 #include "designer/radio_group.h"
 #include "editing/page_document.h"
+#include "editing/selection_edits.h"
 #include "model/page.h"
 
 #include <QCheckBox>
@@ -13,6 +14,19 @@
 namespace zel {
 
 namespace {
+
+bool ReverseOffered(const PanelState& state) {
+    return state.reverse.enabled;
+}
+bool BorderOffered(const PanelState& state) {
+    return state.border.enabled;
+}
+bool LabelOffered(const PanelState& state) {
+    return state.label.enabled;
+}
+bool SizeOffered(const PanelState& state) {
+    return state.size.enabled;
+}
 
 const QString kFixed = QStringLiteral("Fixed");
 
@@ -222,11 +236,15 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
         mDocument.MarkUnsaved();
 }
 
-void PropertyPanel::EditOption(const QString& text,
+void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,
                                const std::function<bool(Page&, const QString&)>& change) {
-    const QString name = Target();
-    if (!name.isEmpty())
-        mDocument.Edit(text, [&](Page& page) { return change(page, name); });
+    if (Target().isEmpty())
+        return;
+    // Every selected element whose panel would offer this choice takes it, in one step.
+    EditSelected(mDocument, text, [&](Page& page, const QString& name) {
+        const Element* element = page.Find(name);
+        return element && choice(PanelStateFor(*element)) && change(page, name);
+    });
 }
 
 void PropertyPanel::OnXChanged() {
@@ -252,27 +270,27 @@ void PropertyPanel::OnHeightChanged() {
 
 void PropertyPanel::OnReverseClicked() {
     const bool reverse = mReverseCheck->isChecked();
-    EditOption(tr("Reverse color"), [reverse](Page& page, const QString& name) {
+    EditOption(tr("Reverse color"), ReverseOffered, [reverse](Page& page, const QString& name) {
         return page.SetReverse(name, reverse);
     });
 }
 
 void PropertyPanel::OnBorderChosen() {
     const int border = mBorderGroup->ItemIndex();
-    EditOption(tr("Border"),
+    EditOption(tr("Border"), BorderOffered,
                [border](Page& page, const QString& name) { return page.SetBorder(name, border); });
 }
 
 void PropertyPanel::OnLabelChosen() {
     const int label = mLabelGroup->ItemIndex();
-    EditOption(tr("Label"), [label](Page& page, const QString& name) {
+    EditOption(tr("Label"), LabelOffered, [label](Page& page, const QString& name) {
         return page.SetLabelPosition(name, label);
     });
 }
 
 void PropertyPanel::OnSizeChosen() {
     const int item = mSizeGroup->ItemIndex();
-    EditOption(tr("Size"), [item](Page& page, const QString& name) {
+    EditOption(tr("Size"), SizeOffered, [item](Page& page, const QString& name) {
         return item >= 0 && page.SetDigitSize(name, SizeForChoiceItem(item));
     });
 }

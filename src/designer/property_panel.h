@@ -1,8 +1,10 @@
 #pragma once
 
-// The property panel of the designer tab: the selected element's name, position and size, and
-// its options. It shows what the panel rules say for the selected element and turns every
-// committed value into one undo step on the document.
+// The property panel of the designer tab: the current element's name, position and size, and
+// its options. It shows what the panel rules say for the current element and turns every
+// committed value into one undo step on the document. With several elements selected, a choice
+// of border, label, reverse or size goes to every one that offers it; position and size edit the
+// current element alone.
 
 #include "designer/handler_guard.h"
 #include "editing/panel_rules.h"
@@ -54,7 +56,11 @@ private:
     void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
                     int Element::*shown, bool refusalCounts);
     // A chosen option of the selected element: one step.
-    void EditOption(const QString& text, const std::function<bool(Page&, const QString&)>& change);
+    // Whether the panel offers a choice for an element (its editor would be enabled).
+    using ChoiceOf = bool (*)(const PanelState& state);
+    // A choice of the panel goes to every selected element the panel offers it for.
+    void EditOption(const QString& text, ChoiceOf choice,
+                    const std::function<bool(Page&, const QString&)>& change);
 
     // The selected element's name when an editor may act on it now, else "".
     QString Target() const;

@@ -13,31 +13,40 @@ namespace zel {
 
 namespace {
 
-// Adds the planned elements as one step and selects the last one.
+// Adds the planned elements as one step and selects them all, the last one current, so they can
+// be moved on together at once.
 void AddPlanned(PageDocument& document, const PastePlan& plan, const QString& stepName) {
-    document.Edit(stepName, [&plan](Page& page) {
+    QStringList names;
+    document.Edit(stepName, [&](Page& page) {
         bool added = false;
         for (const Element& element : plan.elements) {
-            added = page.Add(element) || added;
+            if (page.Add(element)) {
+                added = true;
+                names.append(element.name);
+            }
         }
         return added;
     });
-    if (!plan.elements.isEmpty()) {
-        document.Select(plan.elements.last().name);
+    if (!names.isEmpty()) {
+        document.Selected().Replace(names, names.last());
     }
 }
 
 } // namespace
 
 QByteArray SelectedElementJson(const PageDocument& document) {
-    const Element* selected = document.Selected().CurrentElement();
-    if (!selected) {
+    const QStringList names = document.Selected().Names();
+    if (names.isEmpty()) {
         return {};
     }
-    Page one;
-    one.Add(*selected);
-    one.KeepInside(selected->name);
-    return PageToJson(one);
+    Page copied;
+    for (const QString& name : names) {
+        if (const Element* element = document.CurrentPage().Find(name)) {
+            copied.Add(*element);
+            copied.KeepInside(name);
+        }
+    }
+    return PageToJson(copied);
 }
 
 PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
@@ -68,11 +77,17 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
 }
 
 QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName) {
-    const Element* selected = document.Selected().CurrentElement();
-    if (!selected || ClassOf(*selected) != ElementClass::FreeText) {
+    QList<Element> labels;
+    for (const QString& name : document.Selected().Names()) {
+        const Element* element = document.CurrentPage().Find(name);
+        if (element && ClassOf(*element) == ElementClass::FreeText) {
+            labels.append(*element);
+        }
+    }
+    if (labels.isEmpty()) {
         return {};
     }
-    const PastePlan plan = PlanPaste(document.CurrentPage().Elements(), {*selected});
+    const PastePlan plan = PlanPaste(document.CurrentPage().Elements(), labels);
     if (!plan.refusal.isEmpty()) {
         return plan.refusal;
     }

@@ -13,9 +13,9 @@ namespace zel {
 
 class PageDocument;
 
-// The current element as page JSON ({"elements": [ ... ]}), "" when nothing is selected. An
-// element left across an edge (a graphic field dropped so) is copied where it would be kept
-// inside the page, so the JSON is one the page rules accept.
+// The selected elements as page JSON ({"elements": [ ... ]}, in stacking order), "" when nothing
+// is selected. An element left across an edge (a graphic field dropped so) is copied where it
+// would be kept inside the page, so the JSON is one the page rules accept.
 QByteArray SelectedElementJson(const PageDocument& document);
 
 struct PasteOutcome {
@@ -23,7 +23,7 @@ struct PasteOutcome {
         NotElements, // the text is not page JSON at all: nothing happens
         Refused,     // page JSON that cannot be pasted: `message` names the element and says
                      // why ("element 1 (AF01): Only one component ..."), nothing changed
-        Pasted,      // every element added as one step, the last one selected
+        Pasted,      // every element added as one step and selected, the last one current
     };
     Result result = Result::NotElements;
     QString message;
@@ -34,9 +34,10 @@ struct PasteOutcome {
 PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
                               const TextMeasure& measure, const QString& stepName);
 
-// Ctrl+D: a copy of the selected free text label, 10 pixels lower right where the label stands,
-// as one undo step named `stepName`. Returns the refusal ("" when duplicated, or when the
-// selection is no free text label and nothing happens).
+// Ctrl+D: a copy of each selected free text label, 10 pixels lower right where the label stands,
+// as one undo step named `stepName`; the copies are selected. Fields, one of each kind to a page,
+// are left out. Returns the refusal ("" when duplicated, or when no free text label is selected
+// and nothing happens).
 QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName);
 
 } // namespace zel

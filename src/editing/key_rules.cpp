@@ -35,6 +35,8 @@ CanvasKey CanvasKeyOf(QKeyCombination key) {
     default:
         break;
     }
+    if (IsStandard(key, QKeySequence::SelectAll))
+        return CanvasKey::SelectAll;
     if (IsStandard(key, QKeySequence::Copy))
         return CanvasKey::Copy;
     if (IsStandard(key, QKeySequence::Cut))

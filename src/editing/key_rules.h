@@ -13,6 +13,7 @@ enum class CanvasKey {
     SelectNext,     // Tab: the next element in stacking order
     SelectPrevious, // Shift+Tab
     SelectNone,     // Escape
+    SelectAll,      // the platform's select-all key (Ctrl+A)
     Delete,         // Delete: asks, then removes the selection
     Copy,           // the platform's copy, cut and paste keys
     Cut,

@@ -3,6 +3,7 @@
 #include "editing/page_change_command.h"
 #include "editing/page_document.h"
 #include "editing/selection_cycle.h"
+#include "editing/selection_edits.h"
 #include "model/catalogue.h"
 #include "model/page.h"
 
@@ -31,29 +32,68 @@ PointerTarget TargetAt(const Element* element, QPoint page) {
 SelectMoveTool::SelectMoveTool(PageDocument& document, QObject* parent)
     : QObject(parent), mDocument(document) {}
 
-void SelectMoveTool::Press(Qt::MouseButton button, QPoint page) {
+void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* element = ElementAt(mDocument.CurrentPage(), page);
     if (!mPointerHeld) {
         mPointerHeld = true;
         mPointerHolder = element ? element->name : QString();
     }
-    // Presses on free canvas and of other buttons leave everything, the selection included.
-    if (button != Qt::LeftButton || !element || mGesture != Gesture::None) {
+    // Presses of other buttons leave everything, the selection included.
+    if (button != Qt::LeftButton || mGesture != Gesture::None || mBanding) {
+        return;
+    }
+    Selection& selection = mDocument.Selected();
+    const bool adding = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!element) {
+        // Free canvas: a rubber band once the pointer moves; a click alone keeps the selection.
+        mBanding = true;
+        mBandStart = page;
+        mBandBase = adding ? selection.Names() : QStringList();
         return;
     }
     const QString name = element->name;
-    mGesture = GestureForPress(*element, TargetAt(element, page).own);
-    if (mGesture == Gesture::Resizing) {
-        ShowGesturePointer(PointerShape::SizeAll);
+    if (adding) {
+        selection.Toggle(name);
+        return;
     }
+    mGesture = GestureForPress(*element, TargetAt(element, page).own);
     // Every gesture steps from where it started, so a press that came without a pointer move
     // before it (a tap, a click into a window just raised) does not make the element jump.
     mPressPointer = page;
     mPressBox = QRect(element->left, element->top, element->width, element->height);
+    if (selection.Contains(name) && selection.Count() > 1 && mGesture != Gesture::Resizing) {
+        // A selected element takes the whole selection along; it becomes the current one.
+        mGesture = Gesture::Moving;
+        mGroupNames.clear();
+        mGroupMembers.clear();
+        for (const QString& member : selection.Names()) {
+            const Element* box = mDocument.CurrentPage().Find(member);
+            if (!box || !IsMovable(*box)) {
+                continue;
+            }
+            const FixedAxes fixed = FixedAxesOf(*box);
+            mGroupNames.append(member);
+            mGroupMembers.append({QRect(box->left, box->top, box->width, box->height),
+                                  fixed.left != kFreePosition, fixed.top != kFreePosition});
+        }
+        mGroupPressed = name;
+        mGroupMoved = false;
+        mDocument.BeginGesture();
+        selection.Add(name);
+        return;
+    }
+    if (mGesture == Gesture::Resizing) {
+        ShowGesturePointer(PointerShape::SizeAll);
+    }
     if (mGesture != Gesture::None) {
         mDocument.BeginGesture();
     }
-    mDocument.Select(name);
+    if (selection.Contains(name) && selection.Count() > 1) {
+        // The resize corner of a selected map resizes it alone and keeps the selection.
+        selection.Add(name);
+    } else {
+        mDocument.Select(name);
+    }
 }
 
 void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
@@ -61,28 +101,96 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* under = ElementAt(current, page);
     const Element* selected = mDocument.Selected().CurrentElement();
     // The resize corner shows over the selected map or thermal assistant itself only.
-    ShowResizeCorner(selected && under == selected &&
+    ShowResizeCorner(!mBanding && selected && under == selected &&
                      InResizeCorner(*selected, TargetAt(under, page).own));
 
+    if (mBanding) {
+        emit PointerPositionChanged(PointerPositionText(page.x(), kPageWidth),
+                                    PointerPositionText(page.y(), kPageHeight));
+        BandStep(page);
+        return;
+    }
     // While a button is held the element that took the press keeps the pointer, even off it.
     PointerTarget target = TargetAt(under, page);
     if (mPointerHeld) {
         target = TargetAt(mPointerHolder.isEmpty() ? nullptr : current.Find(mPointerHolder), page);
     }
-    // Fields that cannot move take no pointer moves at all, not even for the position display.
-    if (target.element && !IsMovable(*target.element)) {
+    // Fields that cannot move take no pointer moves at all, not even for the position display,
+    // unless they are pressed to drag the selection they belong to.
+    if (target.element && !IsMovable(*target.element) && mGroupNames.isEmpty()) {
         return;
     }
     emit PointerPositionChanged(PointerPositionText(target.own.x(), kPageWidth),
                                 PointerPositionText(target.own.y(), kPageHeight));
 
-    if (!selected || mGesture == Gesture::None) {
+    if (mGesture == Gesture::None) {
+        return;
+    }
+    const bool suspended = modifiers.testFlag(Qt::ControlModifier);
+    if (!mGroupPressed.isEmpty()) {
+        GroupStep(page - mPressPointer, suspended);
+        return;
+    }
+    if (!selected) {
         return;
     }
     const QString name = selected->name;
-    GestureStep(name, page - mPressPointer, modifiers.testFlag(Qt::ControlModifier));
+    GestureStep(name, page - mPressPointer, suspended);
     if (mGesture == Gesture::Resizing) {
         mDocument.MarkUnsavedDuringGesture();
+    }
+}
+
+void SelectMoveTool::GroupStep(QPoint travel, bool suspended) {
+    Page& page = mDocument.GesturePage();
+    GroupMoveRequest request;
+    request.members = mGroupMembers;
+    request.travel = travel;
+    for (const Element& element : page.Elements()) {
+        if (!mGroupNames.contains(element.name)) {
+            request.others.append(QRect(element.left, element.top, element.width, element.height));
+        }
+    }
+    request.gridShown = mView.gridShown;
+    request.gridSpacing = mView.gridSpacing;
+    request.zoom = mView.zoom;
+    request.suspended = suspended;
+    const GroupMoveResult result = GroupMoveStep(request);
+    mGroupMoved = mGroupMoved || !travel.isNull();
+    for (int i = 0; i < mGroupNames.size(); ++i) {
+        const QPoint to = mGroupMembers[i].box.topLeft() + result.travel;
+        page.MoveTo(mGroupNames[i], to.x(), to.y());
+    }
+    ShowGesturePointer(result.pointer);
+    ShowGuides(result.guides);
+}
+
+void SelectMoveTool::BandStep(QPoint page) {
+    if (mBand.isEmpty() && page == mBandStart) {
+        return;
+    }
+    const QRect band = RubberBandRect(mBandStart, page);
+    ShowBand(band);
+    QStringList names = mBandBase;
+    QString current = mDocument.Selected().Current();
+    for (const QString& hit : RubberBandHits(mDocument.CurrentPage().Elements(), band)) {
+        if (!names.contains(hit)) {
+            names.append(hit);
+            // The topmost element touched is the one the panel shows.
+            current = hit;
+        }
+    }
+    if (!names.contains(current)) {
+        current = names.isEmpty() ? QString() : names.last();
+    }
+    mDocument.Selected().Replace(names, current);
+}
+
+void SelectMoveTool::ShowBand(const QRect& band) {
+    if (band != mBand) {
+        const QRect previous = mBand;
+        mBand = band;
+        emit BandChanged(previous, band);
     }
 }
 
@@ -138,6 +246,12 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
 void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     mPointerHeld = false;
     mPointerHolder.clear();
+    if (mBanding) {
+        mBanding = false;
+        mBandBase.clear();
+        ShowBand({});
+        return;
+    }
     const Gesture gesture = mGesture;
     if (gesture == Gesture::None) {
         return;
@@ -145,6 +259,24 @@ void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     mGesture = Gesture::None;
     ShowGesturePointer(PointerShape::Default);
     ShowGuides({});
+    const QString pressed = mGroupPressed;
+    const bool groupMoved = mGroupMoved;
+    mGroupNames.clear();
+    mGroupMembers.clear();
+    mGroupPressed.clear();
+    mGroupMoved = false;
+    if (!pressed.isEmpty()) {
+        // The group never leaves the page, so nothing is brought back here.
+        const bool changed = mDocument.EndGesture(tr("Move"));
+        if (!groupMoved) {
+            // A click on one of several selected elements selects it alone, as any click does.
+            mDocument.Select(pressed);
+        }
+        if (!changed) {
+            mDocument.MarkUnsaved();
+        }
+        return;
+    }
     const QString selected = mDocument.Selected().Current();
     if (!selected.isEmpty()) {
         if (gesture == Gesture::Moving) {
@@ -207,6 +339,11 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
             mDocument.Selected().SelectNone();
         }
         return {true, CanvasKey::None};
+    case CanvasKey::SelectAll:
+        if (!Busy()) {
+            mDocument.Selected().SelectAll();
+        }
+        return {true, CanvasKey::None};
     case CanvasKey::Delete:
         if (Busy() || mDocument.Selected().IsEmpty()) {
             return {true, CanvasKey::None};
@@ -226,18 +363,16 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     if (step.isNull()) {
         return false;
     }
-    const QString selected = mDocument.Selected().Current();
     // A nudge would fight the pointer; keys wait until the button is released.
-    if (selected.isEmpty() || Busy()) {
+    if (mDocument.Selected().IsEmpty() || Busy()) {
         return true;
     }
-    // With the grid in view, Shift+arrow puts the element's edge on the next grid line.
-    const Element* element = mDocument.CurrentPage().Find(selected);
-    if (element && mView.gridShown && modifiers.testFlag(Qt::ShiftModifier))
-        step = GridNudgeStep(key, QPoint(element->left, element->top), mView.gridSpacing);
-    mDocument.Edit(
-        tr("Move"), [&](Page& page) { return NudgeElement(page, selected, step); },
-        PageChangeCommand::kNudgeMergeKey, selected);
+    // With the grid in view, Shift+arrow puts the current element's edge on the next grid line;
+    // the rest of the selection moves as far.
+    const Element* current = mDocument.CurrentPage().Find(mDocument.Selected().Current());
+    if (current && mView.gridShown && modifiers.testFlag(Qt::ShiftModifier))
+        step = GridNudgeStep(key, QPoint(current->left, current->top), mView.gridSpacing);
+    NudgeSelected(mDocument, step, tr("Move"));
     return true;
 }
 

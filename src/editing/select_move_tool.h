@@ -1,12 +1,16 @@
 #pragma once
 
 // The select/move tool of the canvas: it takes the canvas' pointer and key events in page pixels
-// and selects, moves, resizes and nudges elements through the document. A whole drag is one undo
-// step, consecutive arrow-key nudges of one element are one. It keeps the state of the gesture
-// under way and says which pointer shape and position to show; the canvas does the showing.
+// and selects, moves, resizes and nudges elements through the document. A click selects one
+// element, Shift or Ctrl+click adds or takes out one, a drag from free canvas draws a rubber band
+// that selects what it touches, and dragging a selected element moves everything selected. A whole
+// drag is one undo step, consecutive arrow-key nudges of one selection are one. It keeps the state
+// of the gesture under way and says which pointer shape and position to show and where the rubber
+// band is; the canvas does the showing.
 
 #include "editing/canvas_view.h"
 #include "editing/gesture_rules.h"
+#include "editing/group_move.h"
 #include "editing/key_rules.h"
 #include "editing/snapping.h"
 
@@ -15,6 +19,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace zel {
 
@@ -30,9 +35,10 @@ public:
     void SetView(const CanvasViewSettings& view) { mView = view; }
     const CanvasViewSettings& View() const { return mView; }
 
-    // Pointer events, with the position in page pixels. Ctrl held during a move suspends
-    // snapping.
-    void Press(Qt::MouseButton button, QPoint page);
+    // Pointer events, with the position in page pixels. Shift or Ctrl held at a press adds or
+    // takes out the element (or, on free canvas, makes the rubber band add to the selection);
+    // Ctrl held during a move suspends snapping.
+    void Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModifiers modifiers = {});
     void Move(QPoint page, Qt::KeyboardModifiers modifiers = {});
     void Release(Qt::MouseButton button, QPoint page);
     void Leave();
@@ -56,18 +62,21 @@ public:
     KeyOutcome Key(QKeyCombination key);
 
     // An arrow key (one pixel; with Shift ten, or one grid spacing while the grid shows) moves the
-    // selected element. Returns whether the key was one of the tool's.
+    // selected elements. Returns whether the key was one of the tool's.
     bool NudgeKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Whether a button is held on the canvas or a gesture runs: editing keys and the element menu
     // wait until it ends.
-    bool Busy() const { return mPointerHeld || mGesture != Gesture::None; }
+    bool Busy() const { return mPointerHeld || mGesture != Gesture::None || mBanding; }
 
     // The application-wide pointer shape of the gesture under way.
     PointerShape GesturePointer() const { return mGesturePointer; }
 
     // The guide lines of the snaps that hold for the gesture under way; none between gestures.
     const QList<SnapGuide>& Guides() const { return mGuides; }
+
+    // The rubber band being drawn, in page pixels (both corners included); empty when none.
+    QRect Band() const { return mBand; }
 
 signals:
     // The pointer position line: the point in the pixels of what the pointer is on.
@@ -79,6 +88,8 @@ signals:
     void GesturePointerChanged(zel::PointerShape shape);
     // The guide lines changed.
     void GuidesChanged();
+    // The rubber band appeared, changed or went.
+    void BandChanged(const QRect& previous, const QRect& current);
 
 private:
     void ShowGesturePointer(PointerShape shape);
@@ -87,6 +98,11 @@ private:
     // One step of the gesture: the element goes where the pointer's travel since the press takes
     // it, then to where the snaps put it.
     void GestureStep(const QString& name, QPoint travel, bool suspended);
+    // One step of dragging the selected elements together.
+    void GroupStep(QPoint travel, bool suspended);
+    // The rubber band now reaches `page`: the selection becomes what it touches.
+    void BandStep(QPoint page);
+    void ShowBand(const QRect& band);
 
     PageDocument& mDocument;
     Gesture mGesture = Gesture::None;
@@ -100,6 +116,18 @@ private:
     bool mPointerHeld = false;
     QString mPointerHolder;
     PointerShape mGesturePointer = PointerShape::Default;
+    // A group drag: the selected elements that follow it with their boxes at the press, and the
+    // element pressed, which alone stays selected after a click that did not move.
+    QStringList mGroupNames;
+    QList<GroupMember> mGroupMembers;
+    QString mGroupPressed;
+    bool mGroupMoved = false;
+    // A rubber band from free canvas: where it began, what was selected before when it adds to
+    // the selection, and its rectangle once the pointer has moved.
+    bool mBanding = false;
+    QPoint mBandStart;
+    QStringList mBandBase;
+    QRect mBand;
     bool mResizeCornerHovered = false;
 };
 

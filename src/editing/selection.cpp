@@ -78,6 +78,36 @@ void Selection::SelectAll() {
     emit Changed();
 }
 
+void Selection::Replace(const QStringList& names, const QString& current) {
+    QStringList members;
+    for (const QString& name : names) {
+        if (!members.contains(name) && mPage.Find(name)) {
+            members.append(name);
+        }
+    }
+    const QString now = members.contains(current) ? current
+                        : members.isEmpty()       ? QString()
+                                                  : members.last();
+    // The current one is the last added.
+    members.removeOne(now);
+    if (!now.isEmpty()) {
+        members.append(now);
+    }
+    bool outlinesGrow = false;
+    for (const QString& name : members) {
+        outlinesGrow = outlinesGrow || !mOutlined.contains(name);
+    }
+    if (members == mMembers && now == mCurrent && !outlinesGrow) {
+        return;
+    }
+    mMembers = members;
+    mCurrent = now;
+    for (const QString& name : members) {
+        mOutlined.insert(name);
+    }
+    emit Changed();
+}
+
 void Selection::SelectNone() {
     if (mMembers.isEmpty()) {
         return;

@@ -47,6 +47,10 @@ public:
     // Every element; the current one stays current, else the top element becomes current.
     void SelectAll();
     void SelectNone();
+    // Exactly these elements become selected, `current` the current one (the last of `names`
+    // when it is not among them), with one Changed and only when something differs. Names not on
+    // the page are passed over. A rubber band selects this way on every pointer move.
+    void Replace(const QStringList& names, const QString& current);
 
     // Outlines elements again (undo brings back an element that was outlined). Names not on the
     // page are passed over.

@@ -1,18 +1,63 @@
 #pragma once
 
-// The element menu's edits of what is selected: delete (and the removal of a cut) and
-// restacking. Each is one undo step named `stepName` and does nothing when nothing is selected.
+// Edits of everything selected at once, each one undo step named `stepName` (or after the
+// arrangement) that does nothing when nothing is selected: deleting (and the removal of a cut),
+// restacking, lining up, nudging and the option choices of the property panel. Elements not
+// selected stay as they are.
 
+#include "editing/arrange.h"
+
+#include <QKeySequence>
+#include <QPoint>
 #include <QString>
+#include <functional>
 
 namespace zel {
 
+class Page;
 class PageDocument;
 
-// Removes the selected elements. Returns whether anything was removed.
+// The question Delete asks: the one-element question, or "Delete the N selected elements?".
+QString DeleteQuestion(int count);
+
+// Removes the selected elements (Delete, and the removal of a cut). Returns whether anything was
+// removed.
 bool RemoveSelected(PageDocument& document, const QString& stepName);
-// Puts the selected elements on top / at the bottom of the stacking order.
+// Puts the selected elements on top / at the bottom of the stacking order, keeping their order
+// among themselves.
 bool BringSelectedToFront(PageDocument& document, const QString& stepName);
 bool SendSelectedToBack(PageDocument& document, const QString& stepName);
+
+// The arrangements in the order the menu lists them.
+inline constexpr Arrangement kArrangements[] = {
+    Arrangement::AlignLeft,
+    Arrangement::AlignRight,
+    Arrangement::AlignTop,
+    Arrangement::AlignBottom,
+    Arrangement::AlignHorizontalCentres,
+    Arrangement::AlignVerticalCentres,
+    Arrangement::DistributeHorizontally,
+    Arrangement::DistributeVertically,
+};
+
+// The key of an arrangement: Alt+A, D, W, S (left, right, top, bottom), Alt+H and Alt+V (centres),
+// Alt+Shift+H and Alt+Shift+V (distribute).
+QKeySequence ArrangementShortcut(Arrangement arrangement);
+
+// The caption of an arrangement in the menu, which is also the name of its undo step.
+QString ArrangementCaption(Arrangement arrangement);
+
+// Lines up the selected elements (see Arrange) as one step. Returns whether any moved.
+bool ArrangeSelected(PageDocument& document, Arrangement arrangement);
+
+// Moves every selected element that can move by `step` along its free axes; the selection stops
+// as a whole at the page edges. Consecutive nudges of the same selection join into one step.
+// Returns whether anything moved.
+bool NudgeSelected(PageDocument& document, QPoint step, const QString& stepName);
+
+// Runs `change` on every selected element it applies to (in stacking order), as one step named
+// `stepName`; `change` returns whether it changed the element. Returns whether any changed.
+bool EditSelected(PageDocument& document, const QString& stepName,
+                  const std::function<bool(Page&, const QString&)>& change);
 
 } // namespace zel

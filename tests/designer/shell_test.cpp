@@ -68,7 +68,8 @@ TEST_F(ShellTest, AGrownWindowGivesTheRoomToTheCanvasAreaAndTheLog) {
         {"sizeGroup", {251 + 402, 223, 178, 40}},
         {"clearButton", {251 + 402, 328, 177, 21}},
         {"palette", {638 + 402, 0, 260, 471 + 327}},
-        {"paletteScroll", {0, 0, 260, 471 + 327}},
+        // Below the palette's search box.
+        {"paletteScroll", {0, 26, 260, 471 + 327 - 26}},
         {"canvasScroll", {0, 0, 244 + 402, 324 + 327}},
         {"pageCanvas", {(244 + 402 - 244) / 2, (324 + 327 - 324) / 2, 244, 324}},
         {"logFrame", {8, 40, 419 + 402, 288 + 327}},

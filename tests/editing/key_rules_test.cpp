@@ -33,6 +33,8 @@ TEST(KeyRules, WhatEachKeyStandsFor) {
         {{Qt::Key_Left}, CanvasKey::Nudge},
         {Qt::ShiftModifier | Qt::Key_Down, CanvasKey::Nudge},
         {Qt::KeypadModifier | Qt::Key_Up, CanvasKey::Nudge},
+        {Qt::ControlModifier | Qt::Key_A, CanvasKey::SelectAll},
+        {Qt::AltModifier | Qt::Key_A, CanvasKey::None}, // the Arrange keys are the canvas' own
         {{Qt::Key_A}, CanvasKey::None},
         {{Qt::Key_D}, CanvasKey::None},
         {{Qt::Key_C}, CanvasKey::None},

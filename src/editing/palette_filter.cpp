@@ -1,0 +1,48 @@
+#include "editing/palette_filter.h"
+
+#include <algorithm>
+
+namespace zel {
+
+QString PaletteSearchCaption(const PaletteItem& item) {
+    if (item.itemClass != PaletteClass::FreeText) {
+        return QString::fromLatin1(item.caption);
+    }
+    static const char* const kSizes[] = {"small", "medium", "large"};
+    const char* size = item.textSize >= 0 && item.textSize < 3 ? kSizes[item.textSize] : "";
+    return QStringLiteral("Free text, %1, %2")
+        .arg(QString::fromLatin1(size),
+             item.textColour == 0 ? QStringLiteral("black") : QStringLiteral("grey"));
+}
+
+const PaletteGroup& GroupOfPaletteItem(int index) {
+    for (const PaletteGroup& group : kPaletteGroups) {
+        if (index < group.firstItem + group.itemCount) {
+            return group;
+        }
+    }
+    return kPaletteGroups[std::size(kPaletteGroups) - 1];
+}
+
+QList<int> PaletteMatches(QStringView typed) {
+    const QStringView wanted = typed.trimmed();
+    QList<int> matches;
+    for (int i = 0; i < static_cast<int>(std::size(kPaletteItems)); ++i) {
+        if (PaletteSearchCaption(kPaletteItems[i]).contains(wanted, Qt::CaseInsensitive)) {
+            matches.append(i);
+        }
+    }
+    return matches;
+}
+
+int StepPaletteChoice(int current, int count, int step) {
+    if (count <= 0) {
+        return -1;
+    }
+    if (current < 0 || current >= count) {
+        return step < 0 ? count - 1 : 0;
+    }
+    return std::clamp(current + step, 0, count - 1);
+}
+
+} // namespace zel
