@@ -311,7 +311,13 @@ SelectMoveTool::ContextMenu SelectMoveTool::ContextClick(QPoint page) {
     if (!element) {
         return ContextMenu::Canvas;
     }
-    mDocument.Select(element->name);
+    // The menu acts on what is under the pointer: an element of a selection of several keeps
+    // the others (Arrange lines them up) and becomes current; any other element is selected alone.
+    Selection& selection = mDocument.Selected();
+    if (selection.Contains(element->name))
+        selection.Replace(selection.Names(), element->name);
+    else
+        mDocument.Select(element->name);
     return ContextMenu::Element;
 }
 

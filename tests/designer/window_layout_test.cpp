@@ -232,7 +232,7 @@ TEST_F(WindowLayoutTest, RightClickMenusActOnWhatIsUnderThePointerAndShowTheirKe
             entries << item->text().section(' ', 0, 0) + " " + item->shortcut().toString();
     EXPECT_EQ(entries,
               (QStringList{"Paste Ctrl+V", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Grid Ctrl+G",
-                           "Zoom Ctrl++", "Zoom Ctrl+-", "Zoom Ctrl+0", "Fit Ctrl+9"}));
+                           "Zoom Ctrl++", "Zoom Ctrl+-", "Zoom Ctrl+0", "Fit Ctrl+9", "Keys… F1"}));
     canvas->hide();
     canvas->findChild<QAction*>("gridAction")->trigger();
     EXPECT_TRUE(window->CanvasArea()->View().gridShown);
