@@ -17,6 +17,7 @@
 #include "designer/dialogs.h"
 #include "designer/page_canvas.h"
 #include "editing/page_document.h"
+#include "widget_drag.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,19 +57,6 @@ void FillPage(Page& page) {
     }
 }
 
-double Percentile(std::vector<qint64> nanos, double part) {
-    std::sort(nanos.begin(), nanos.end());
-    return nanos[std::min(nanos.size() - 1, size_t(nanos.size() * part))] / 1e6;
-}
-
-void Send(QWidget* canvas, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(at), QPointF(canvas->mapToGlobal(at)), Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,8 +91,8 @@ int main(int argc, char** argv) {
         pane.ScrollArea()->verticalScrollBar()->setValue(100 * zoom - view.height() / 2);
         QApplication::processEvents();
         const QPoint grab = QPoint(105, 105) * zoom;
-        Send(canvas, QEvent::MouseMove, grab);
-        Send(canvas, QEvent::MouseButtonPress, grab);
+        bench::SendDragEvent(canvas, QEvent::MouseMove, grab);
+        bench::SendDragEvent(canvas, QEvent::MouseButtonPress, grab);
         std::vector<qint64> wall, processor;
         QElapsedTimer timer;
         for (int i = 0; i < repeats; ++i) {
@@ -113,14 +101,14 @@ int main(int argc, char** argv) {
             const QPoint at = grab + QPoint(step, step / 2) * zoom;
             timer.start();
             const qint64 start = bench::ThreadNanos();
-            Send(canvas, QEvent::MouseMove, at);
+            bench::SendDragEvent(canvas, QEvent::MouseMove, at);
             canvas->repaint(pane.ScrollArea()->viewport()->rect().translated(
                 pane.ScrollArea()->horizontalScrollBar()->value(),
                 pane.ScrollArea()->verticalScrollBar()->value()));
             processor.push_back(bench::ThreadNanos() - start);
             wall.push_back(timer.nsecsElapsed());
         }
-        Send(canvas, QEvent::MouseButtonRelease, grab);
+        bench::SendDragEvent(canvas, QEvent::MouseButtonRelease, grab);
         // The repaint alone, the page unchanged: enlarging, overlay and handing over the pixels.
         std::vector<qint64> paintOnly;
         for (int i = 0; i < repeats; ++i) {
@@ -132,9 +120,9 @@ int main(int argc, char** argv) {
         }
         const QSize shown = pane.ScrollArea()->viewport()->size().boundedTo(canvas->size());
         std::printf("%dx    %4d x %-4d    %8.2f  %8.2f  %16.2f  %13.2f  | %8.2f\n", zoom,
-                    shown.width(), shown.height(), Percentile(wall, 0.5), Percentile(wall, 0.9),
-                    Percentile(processor, 0.5), Percentile(processor, 0.9),
-                    Percentile(paintOnly, 0.5));
+                    shown.width(), shown.height(), bench::Percentile(wall, 0.5),
+                    bench::Percentile(wall, 0.9), bench::Percentile(processor, 0.5),
+                    bench::Percentile(processor, 0.9), bench::Percentile(paintOnly, 0.5));
     }
     return 0;
 }

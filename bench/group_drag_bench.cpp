@@ -14,6 +14,7 @@
 #include "designer/dialogs.h"
 #include "designer/page_canvas.h"
 #include "editing/page_document.h"
+#include "widget_drag.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,19 +63,6 @@ QStringList FillPage(Page& page) {
     return group;
 }
 
-double Percentile(std::vector<qint64> nanos, double part) {
-    std::sort(nanos.begin(), nanos.end());
-    return nanos[std::min(nanos.size() - 1, size_t(nanos.size() * part))] / 1e6;
-}
-
-void Send(QWidget* canvas, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(at), QPointF(canvas->mapToGlobal(at)), Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,8 +98,8 @@ int main(int argc, char** argv) {
                 view.width(), view.height(), qPrintable(QGuiApplication::platformName()),
                 shown.width(), shown.height(), zoom, repeats);
 
-    Send(canvas, QEvent::MouseMove, grab);
-    Send(canvas, QEvent::MouseButtonPress, grab);
+    bench::SendDragEvent(canvas, QEvent::MouseMove, grab);
+    bench::SendDragEvent(canvas, QEvent::MouseButtonPress, grab);
     std::vector<qint64> wall, processor;
     QElapsedTimer timer;
     const QRect visible = pane.ScrollArea()->viewport()->rect();
@@ -121,17 +109,17 @@ int main(int argc, char** argv) {
         const QPoint at = grab + QPoint(step, step / 2) * zoom;
         timer.start();
         const qint64 start = bench::ThreadNanos();
-        Send(canvas, QEvent::MouseMove, at);
+        bench::SendDragEvent(canvas, QEvent::MouseMove, at);
         canvas->repaint(visible);
         processor.push_back(bench::ThreadNanos() - start);
         wall.push_back(timer.nsecsElapsed());
     }
-    Send(canvas, QEvent::MouseButtonRelease, grab);
+    bench::SendDragEvent(canvas, QEvent::MouseButtonRelease, grab);
     if (document.Selected().Count() != group.size())
         std::printf("warning: the drag changed the selection\n");
     std::printf("drag step of %d selected: wall median %.2f ms, p90 %.2f ms; processor median "
                 "%.2f ms, p90 %.2f ms\n",
-                int(group.size()), Percentile(wall, 0.5), Percentile(wall, 0.9),
-                Percentile(processor, 0.5), Percentile(processor, 0.9));
+                int(group.size()), bench::Percentile(wall, 0.5), bench::Percentile(wall, 0.9),
+                bench::Percentile(processor, 0.5), bench::Percentile(processor, 0.9));
     return 0;
 }

@@ -26,21 +26,7 @@ protected:
         pointerX = Child<QLabel>("pointerXLabel");
         pointerY = Child<QLabel>("pointerYLabel");
     }
-    void TearDown() override {
-        // A test that fails half-way must not leave its pointer shape to the next one.
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        WindowTest::TearDown();
-    }
 
-    // Places an item as a double-click does, moves it to (left, top) and leaves the page saved.
-    QString Place(const char* item, int left, int top) {
-        const PlacementResult result = CreateFromPalette(ThePage(), DoubleClickOf(item), {});
-        EXPECT_TRUE(result.Placed()) << item;
-        ThePage().MoveTo(result.name, left, top);
-        MarkSaved();
-        return result.name;
-    }
     QString Label(int left, int top) {
         const QString name = LabelName(ThePage().NextFreeLabelNumber());
         ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});

@@ -33,21 +33,7 @@ protected:
         pane = window->CanvasArea();
         canvas->setFocus();
     }
-    void TearDown() override {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        WindowTest::TearDown();
-    }
 
-    QString Place(const char* item, int left, int top) {
-        const QByteArray text = QByteArray(item).startsWith("txt") ? "Hi" : "";
-        const PlacementResult result =
-            CreateFromPalette(ThePage(), DoubleClickOf(item, text), FreeTextMeasure());
-        EXPECT_TRUE(result.Placed()) << item;
-        ThePage().MoveTo(result.name, left, top);
-        MarkSaved();
-        return result.name;
-    }
     QRect Box(const QString& name) {
         const Element* element = ThePage().Find(name);
         return element ? QRect(element->left, element->top, element->width, element->height)

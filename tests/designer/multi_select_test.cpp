@@ -30,19 +30,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         canvas = window->Canvas();
     }
-    void TearDown() override {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        WindowTest::TearDown();
-    }
 
-    QString Place(const char* item, int left, int top) {
-        const PlacementResult result = CreateFromPalette(ThePage(), DoubleClickOf(item), {});
-        EXPECT_TRUE(result.Placed()) << item;
-        ThePage().MoveTo(result.name, left, top);
-        MarkSaved();
-        return result.name;
-    }
     QString Label(int left, int top) {
         const QString name = LabelName(ThePage().NextFreeLabelNumber());
         ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});

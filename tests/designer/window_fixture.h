@@ -5,6 +5,7 @@
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
 #include "designer/palette_pane.h"
+#include "designer/pictures.h"
 #include "designer/uploader_tab.h"
 #include "editing/page_document.h"
 #include "model/page.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +57,9 @@ protected:
         if (window)
             MarkSaved();
         window.reset();
+        // A test that fails half-way must not leave its pointer shape to the next one.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
     }
 
     MainWindow& Open(bool show = true) {
@@ -81,6 +86,17 @@ protected:
     bool Unsaved() { return window->Document().IsUnsaved(); }
     // The page as it is counts as saved.
     void MarkSaved() { window->Document().MarkSaved(QString()); }
+    // Places an item as a double-click does (a free text sample reads "Hi"), moves it to
+    // (left, top) and leaves the page saved.
+    QString Place(const char* item, int left, int top) {
+        const QByteArray text = QByteArray(item).startsWith("txt") ? "Hi" : "";
+        const PlacementResult result =
+            CreateFromPalette(ThePage(), DoubleClickOf(item, text), FreeTextMeasure());
+        EXPECT_TRUE(result.Placed()) << item;
+        ThePage().MoveTo(result.name, left, top);
+        MarkSaved();
+        return result.name;
+    }
 
     TempHome home;
     ScriptedDialogs* dialogs = nullptr;

@@ -27,14 +27,6 @@ namespace {
 
 class WindowLayoutTest : public WindowTest {
 protected:
-    QString Place(const char* item, int left, int top) {
-        const PlacementResult result =
-            CreateFromPalette(ThePage(), DoubleClickOf(item), FreeTextMeasure());
-        EXPECT_TRUE(result.Placed()) << item;
-        ThePage().MoveTo(result.name, left, top);
-        MarkSaved();
-        return result.name;
-    }
     QScrollArea* Scroll() { return window->CanvasArea()->ScrollArea(); }
     // Where the canvas stands in the visible room.
     QRect CanvasInView() {
