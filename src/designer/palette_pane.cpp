@@ -154,7 +154,6 @@ void PalettePane::BuildSearch() {
     mSearch->setObjectName(QStringLiteral("paletteSearch"));
     mSearch->setAccessibleName(QStringLiteral("Search the palette"));
     mSearch->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
-    mSearch->setClearButtonEnabled(true);
     mSearch->setGeometry(2, 2, kWidth - 4, kSearchHeight - 4);
     mSearch->installEventFilter(this);
 
@@ -168,6 +167,12 @@ void PalettePane::BuildSearch() {
     mMatches->setPalette(palette());
     mMatches->hide();
     connect(mSearch, &QLineEdit::textChanged, this, &PalettePane::ShowMatches);
+    // The clear button's picture comes from the icon theme, whose look-up is slow: it is added
+    // when something is first typed, not while the window comes up.
+    connect(mSearch, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        if (!typed.isEmpty() && !mSearch->isClearButtonEnabled())
+            mSearch->setClearButtonEnabled(true);
+    });
     connect(mMatches, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         mMatches->setCurrentItem(item);
         RunGuarded(mDialogs, window(), [this] { PlaceChosenMatch(); });
