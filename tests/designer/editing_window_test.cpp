@@ -23,9 +23,7 @@ class EditingWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Open();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        OpenActive();
         canvas = window->Canvas();
     }
 

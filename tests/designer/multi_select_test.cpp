@@ -25,9 +25,7 @@ class MultiSelectTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Open();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        OpenActive();
         canvas = window->Canvas();
     }
 

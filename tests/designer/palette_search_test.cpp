@@ -18,9 +18,7 @@ class PaletteSearchTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Open();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        OpenActive();
     }
 
     QLineEdit* Search() { return window->Palette()->SearchBox(); }

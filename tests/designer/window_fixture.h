@@ -73,6 +73,13 @@ protected:
         return *window;
     }
 
+    // Opens the window as the active one, so that keys reach it as they reach a pilot's.
+    void OpenActive() {
+        Open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
     template <typename T> T* Child(const char* name) {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
