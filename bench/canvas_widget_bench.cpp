@@ -38,14 +38,7 @@ using namespace zel;
 // The data fields, the graphic fields stacked in the middle and labels in two rows.
 void FillPage(Page& page) {
     bench::PlaceDataFields(page);
-    for (const char* graphic : {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"}) {
-        PlacementRequest request;
-        request.paletteName = graphic;
-        request.path = PlacementPath::Drop;
-        request.left = 100;
-        request.top = 150;
-        CreateFromPalette(page, request, MeasureFreeText);
-    }
+    bench::PlaceStackedGraphicFields(page);
     for (int i = 0; i < 10; ++i) {
         PlacementRequest request;
         request.paletteName = "txt000";

@@ -38,4 +38,16 @@ inline qint64 ThreadNanos() {
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+// The six graphic fields of the crowded page, dropped one over the other in its middle.
+inline void PlaceStackedGraphicFields(Page& page) {
+    for (const char* graphic : {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"}) {
+        PlacementRequest request;
+        request.paletteName = graphic;
+        request.path = PlacementPath::Drop;
+        request.left = 100;
+        request.top = 150;
+        CreateFromPalette(page, request, MeasureFreeText);
+    }
+}
+
 } // namespace zel::bench

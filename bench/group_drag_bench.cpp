@@ -36,14 +36,7 @@ using namespace zel;
 // has room: two columns of five data fields and a column of ten labels. Returns their names.
 QStringList FillPage(Page& page) {
     bench::PlaceDataFields(page);
-    for (const char* graphic : {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"}) {
-        PlacementRequest request;
-        request.paletteName = graphic;
-        request.path = PlacementPath::Drop;
-        request.left = 100;
-        request.top = 150;
-        CreateFromPalette(page, request, MeasureFreeText);
-    }
+    bench::PlaceStackedGraphicFields(page);
     QStringList group;
     for (int i = 0; i < 10; ++i) {
         const Element& field = page.Elements()[i];

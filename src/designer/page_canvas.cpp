@@ -11,6 +11,8 @@
 #include "editing/palette_rules.h"
 #include "editing/selection_edits.h"
 #include "model/page.h"
+#include "render/display_colours.h"
+#include "render/page_renderer.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -202,14 +204,21 @@ const QImage& PageCanvas::Screen(const QRegion& exposed) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(due);
-    const QImage& picture = Picture();
-    // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
-    painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
-    // The grid lies on the white page, beneath the elements: laid over them it would run through
-    // digits and across reversed fields.
-    if (PaintGrid(painter, due.boundingRect())) {
+    if (GridShownOnScreen()) {
+        // The grid lies on the white page, beneath the elements: laid over them it would run
+        // through digits and across reversed fields. The frame and the white page are plain
+        // fills, so the elements are drawn once, in their own layer, not again in the picture.
+        painter.fillRect(mMapping.ToWidget(QRect(0, 0, kCanvasWidth, kCanvasHeight)),
+                         QColor::fromRgb(kCanvasFrameColour));
+        painter.fillRect(mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight)),
+                         QColor::fromRgb(kWhite));
+        PaintGrid(painter, due.boundingRect());
         const QImage& elements = ElementsPicture();
         painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(elements.size())), elements);
+    } else {
+        const QImage& picture = Picture();
+        // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
+        painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
     }
     mScreenStale -= due;
     return mScreen;
@@ -218,7 +227,8 @@ const QImage& PageCanvas::Screen(const QRegion& exposed) {
 void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!Picture().isNull()) {
+    const bool drawable = GridShownOnScreen() ? !ElementsPicture().isNull() : !Picture().isNull();
+    if (drawable) {
         const QImage& screen = Screen(event->region());
         const qreal ratio = screen.devicePixelRatio();
         const QRectF exposed(event->rect());
@@ -236,13 +246,16 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool PageCanvas::GridShownOnScreen() const {
+    // Closer than four screen pixels the grid would only grey the page out.
+    return mView.gridShown && mView.gridSpacing * mMapping.Scale() >= 4;
+}
+
 bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
     // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
-    const int zoom = mMapping.Scale();
     const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const int step = mView.gridSpacing * zoom;
-    // Closer than four screen pixels the grid would only grey the page out.
-    if (!mView.gridShown || step < 4)
+    const int step = mView.gridSpacing * mMapping.Scale();
+    if (!GridShownOnScreen())
         return false;
     // A mid blue that reads on the white page and in the gaps of black fields.
     const QColor grid(40, 140, 230);

@@ -107,6 +107,8 @@ private:
     // The enlarged picture with the grid over it, brought up to date where it is shown.
     const QImage& Screen(const QRegion& exposed);
     // Returns whether a grid was drawn.
+    // Whether the grid shows at the present zoom; it is then painted beneath the elements.
+    bool GridShownOnScreen() const;
     bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
