@@ -1,6 +1,6 @@
 #include "designer/dialogs.h"
 
-#include "model/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QApplication>
 #include <QDir>

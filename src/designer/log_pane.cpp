@@ -3,7 +3,7 @@
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -14,7 +14,7 @@
 #include "designer/property_panel.h"
 #include "designer/uploader_tab.h"
 #include "editing/page_document.h"
-#include "model/program_settings.h"
+#include "base/program_settings.h"
 #include "update/program_version.h"
 #include "update/versions_check.h"
 #include "update/versions_url.h"

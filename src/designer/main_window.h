@@ -6,7 +6,7 @@
 // keys. The parts talk to the document, never to each other.
 
 #include "designer/dialogs.h"
-#include "model/settings_file.h"
+#include "base/settings_file.h"
 
 #include <QString>
 #include <QStringList>

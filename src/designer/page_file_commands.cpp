@@ -9,7 +9,7 @@
 #include "editing/page_document.h"
 #include "model/messages.h"
 #include "model/page_image.h"
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "render/page_bitmap.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The page file commands' own pieces that need no window: the dialogs' titles and file types, the
-// proposed file name. Page files are read and written with model/whole_file.h.
+// proposed file name. Page files are read and written with base/whole_file.h.
 
 #include <QByteArray>
 #include <QDateTime>

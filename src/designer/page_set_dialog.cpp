@@ -6,11 +6,11 @@
 #include "designer/pictures.h"
 #include "link/destination_pages.h"
 #include "model/catalogue.h"
-#include "model/data_folder.h"
+#include "base/data_folder.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 

@@ -10,8 +10,8 @@
 #include "link/port_choice.h"
 #include "link/port_discovery.h"
 #include "model/page_image.h"
-#include "model/program_settings.h"
-#include "model/settings_file.h"
+#include "base/program_settings.h"
+#include "base/settings_file.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "editing/canvas_view.h"
 
 #include "editing/snapping.h"
-#include "model/program_settings.h"
+#include "base/program_settings.h"
 
 #include <QSettings>
 #include <QString>

@@ -70,7 +70,7 @@ struct CanvasViewSettings {
     bool operator==(const CanvasViewSettings&) const = default;
 };
 
-// Reads the three values (keys in model/program_settings.h); a missing, unreadable or out-of-range
+// Reads the three values (keys in base/program_settings.h); a missing, unreadable or out-of-range
 // value takes its default (zoom 1, grid hidden, spacing 10), so a hand-edited file never opens an
 // unusable view.
 CanvasViewSettings ReadCanvasView(const QSettings& settings);

@@ -7,7 +7,7 @@
 #include "link/sentence.h"
 #include "model/messages.h"
 #include "model/page_image.h"
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "link/commands.h"
 #include "link/port_choice.h"
 #include "link/serial_port.h"
-#include "model/program_settings.h"
+#include "base/program_settings.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "model/field_geometry.h"
 #include "model/page.h"
-#include "model/shown_input.h"
-#include "model/whole_file.h"
+#include "base/shown_input.h"
+#include "base/whole_file.h"
 
 #include <QCryptographicHash>
 #include <QStringList>

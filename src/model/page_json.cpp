@@ -3,7 +3,7 @@
 #include "model/catalogue.h"
 #include "model/page.h"
 #include "model/placement.h"
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

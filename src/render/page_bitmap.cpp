@@ -1,6 +1,6 @@
 #include "render/page_bitmap.h"
 
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "render/page_renderer.h"
 
 namespace zel {

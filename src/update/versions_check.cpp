@@ -1,6 +1,6 @@
 #include "update/versions_check.h"
 
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "update/download_progress.h"
 #include "update/network_http_client.h"
 #include "update/program_version.h"

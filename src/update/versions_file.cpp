@@ -1,6 +1,6 @@
 #include "update/versions_file.h"
 
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "update/ini_text.h"
 
 namespace zel {

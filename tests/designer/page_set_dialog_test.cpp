@@ -2,7 +2,7 @@
 // travel, the unsaved mark and the question on closing, and the dialog during an upload.
 
 #include "designer/page_set_dialog.h"
-#include "model/data_folder.h"
+#include "base/data_folder.h"
 #include "model/page_set.h"
 #include "render/page_sheet.h"
 #include "scripted_dialogs.h"

@@ -7,7 +7,7 @@
 #include "link/link_worker.h"
 #include "model/page_image.h"
 #include "model/page_set.h"
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "test_http_server.h"
 #include "update/versions_check.h"
 #include "window_fixture.h"

@@ -2,7 +2,7 @@
 // ever read, so a huge file, an endless device or a pipe without a writer is refused at once.
 #include "model/page.h"
 #include "model/page_image.h"
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 #include "model_test_support.h"
 
 #include <QDir>

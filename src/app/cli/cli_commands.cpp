@@ -3,7 +3,7 @@
 #include "app/cli/command_handlers.h"
 #include "app/cli/console.h"
 #include "app/cli/help_texts.h"
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 #include "update/program_version.h"
 
 #include <QCommandLineParser>

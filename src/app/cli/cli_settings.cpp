@@ -1,8 +1,8 @@
 #include "app/cli/cli_settings.h"
 
 #include "app/cli/console.h"
-#include "model/program_settings.h"
-#include "model/settings_file.h"
+#include "base/program_settings.h"
+#include "base/settings_file.h"
 #include "update/versions_file.h"
 #include "update/versions_url.h"
 

@@ -1,6 +1,6 @@
 #include "app/cli/console.h"
 
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
-#include "model/shown_input.h"
-#include "model/whole_file.h"
+#include "base/shown_input.h"
+#include "base/whole_file.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "model/program_settings.h"
+#include "base/program_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "model/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

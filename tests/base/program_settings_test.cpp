@@ -1,6 +1,6 @@
 // Where the designer and zelpage find their settings and folders: one answer for both.
 
-#include "model/program_settings.h"
+#include "base/program_settings.h"
 #include "temp_home.h"
 
 #include <QSettings>

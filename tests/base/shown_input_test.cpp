@@ -1,5 +1,5 @@
 // Outside text as messages and log lines echo it.
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "model/whole_file.h"
+#include "base/whole_file.h"
 
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "model/shown_input.h"
+#include "base/shown_input.h"
 
 #include <QChar>
 

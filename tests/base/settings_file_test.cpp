@@ -1,7 +1,7 @@
 // The settings file: read only when it is a regular file within its limit, otherwise one warning,
 // the defaults and no write; written back only by the one writer, soon after a change.
-#include "model/program_settings.h"
-#include "model/settings_file.h"
+#include "base/program_settings.h"
+#include "base/settings_file.h"
 #include "odd_paths.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "model/settings_file.h"
+#include "base/settings_file.h"
 
-#include "model/shown_input.h"
-#include "model/whole_file.h"
+#include "base/shown_input.h"
+#include "base/whole_file.h"
 
 #include <QDebug>
 #include <QDir>
