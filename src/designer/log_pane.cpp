@@ -1,9 +1,9 @@
 #include "designer/log_pane.h"
 
+#include "base/whole_file.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
-#include "base/whole_file.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "designer/main_window.h"
 
+#include "base/program_settings.h"
 #include "designer/app_look.h"
 #include "designer/canvas_pane.h"
 #include "designer/dialogs.h"
@@ -14,7 +15,6 @@
 #include "designer/property_panel.h"
 #include "designer/uploader_tab.h"
 #include "editing/page_document.h"
-#include "base/program_settings.h"
 #include "update/program_version.h"
 #include "update/versions_check.h"
 #include "update/versions_url.h"

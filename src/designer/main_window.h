@@ -5,8 +5,8 @@
 // and close guards, runs the start-up steps and the versions check, and gives undo and redo their
 // keys. The parts talk to the document, never to each other.
 
-#include "designer/dialogs.h"
 #include "base/settings_file.h"
+#include "designer/dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "designer/page_file_commands.h"
 
+#include "base/whole_file.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
@@ -9,7 +10,6 @@
 #include "editing/page_document.h"
 #include "model/messages.h"
 #include "model/page_image.h"
-#include "base/whole_file.h"
 #include "render/page_bitmap.h"
 
 #include <QAction>

@@ -1,16 +1,16 @@
 #include "designer/page_set_dialog.h"
 
+#include "base/data_folder.h"
+#include "base/whole_file.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/page_files.h"
 #include "designer/pictures.h"
 #include "link/destination_pages.h"
 #include "model/catalogue.h"
-#include "base/data_folder.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
-#include "base/whole_file.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 

@@ -1,5 +1,7 @@
 #include "designer/uploader_tab.h"
 
+#include "base/program_settings.h"
+#include "base/settings_file.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/log_pane.h"
@@ -10,8 +12,6 @@
 #include "link/port_choice.h"
 #include "link/port_discovery.h"
 #include "model/page_image.h"
-#include "base/program_settings.h"
-#include "base/settings_file.h"
 
 #include <QAction>
 #include <QDir>

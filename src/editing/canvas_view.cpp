@@ -1,7 +1,7 @@
 #include "editing/canvas_view.h"
 
-#include "editing/snapping.h"
 #include "base/program_settings.h"
+#include "editing/snapping.h"
 
 #include <QSettings>
 #include <QString>

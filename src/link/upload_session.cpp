@@ -1,5 +1,6 @@
 #include "link/upload_session.h"
 
+#include "base/shown_input.h"
 #include "link/destination_pages.h"
 #include "link/instrument_identity.h"
 #include "link/port_discovery.h"
@@ -7,7 +8,6 @@
 #include "link/sentence.h"
 #include "model/messages.h"
 #include "model/page_image.h"
-#include "base/shown_input.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/program_settings.h"
 #include "link/commands.h"
 #include "link/port_choice.h"
 #include "link/serial_port.h"
-#include "base/program_settings.h"
 
 #include <QByteArray>
 #include <QObject>

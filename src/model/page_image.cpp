@@ -1,9 +1,9 @@
 #include "model/page_image.h"
 
-#include "model/field_geometry.h"
-#include "model/page.h"
 #include "base/shown_input.h"
 #include "base/whole_file.h"
+#include "model/field_geometry.h"
+#include "model/page.h"
 
 #include <QCryptographicHash>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "model/page_json.h"
 
+#include "base/shown_input.h"
 #include "model/catalogue.h"
 #include "model/page.h"
 #include "model/placement.h"
-#include "base/shown_input.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "model/page_set.h"
 
-#include "model/page_json.h"
 #include "base/shown_input.h"
 #include "base/whole_file.h"
+#include "model/page_json.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The "Page set" dialog on its own: the printed sheet read back from its PDF, starter sets that
 // travel, the unsaved mark and the question on closing, and the dialog during an upload.
 
-#include "designer/page_set_dialog.h"
 #include "base/data_folder.h"
+#include "designer/page_set_dialog.h"
 #include "model/page_set.h"
 #include "render/page_sheet.h"
 #include "scripted_dialogs.h"

@@ -1,13 +1,13 @@
 // The "Page uploader" tab on the link worker and its "Page set" dialog, against an instrument on
 // a pseudo-terminal.
 
+#include "base/whole_file.h"
 #include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
 #include "instrument_sim.h"
 #include "link/link_worker.h"
 #include "model/page_image.h"
 #include "model/page_set.h"
-#include "base/whole_file.h"
 #include "test_http_server.h"
 #include "update/versions_check.h"
 #include "window_fixture.h"

@@ -1,8 +1,8 @@
 // Reading page files and other files from disk: nothing but a regular file within its size is
 // ever read, so a huge file, an endless device or a pipe without a writer is refused at once.
+#include "base/whole_file.h"
 #include "model/page.h"
 #include "model/page_image.h"
-#include "base/whole_file.h"
 #include "model_test_support.h"
 
 #include <QDir>

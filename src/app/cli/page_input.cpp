@@ -1,11 +1,11 @@
 #include "app/cli/page_input.h"
 
+#include "base/shown_input.h"
+#include "base/whole_file.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
-#include "base/shown_input.h"
-#include "base/whole_file.h"
 
 #include <QFileInfo>
 
