@@ -11,6 +11,7 @@
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_input.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 
@@ -158,7 +159,13 @@ void PageSetDialog::Refresh(int number) {
     const QString path = mSet.PageFile(number);
     Shown& shown = mShown[i];
     shown = {};
-    if (!path.isEmpty()) {
+    if (InputKindOf(path) == PageInputKind::Json) {
+        Page page;
+        if (LoadPage(path, page, FreeTextMeasure()).isEmpty())
+            shown.picture = PagePicture(page);
+        else
+            shown.problem = QStringLiteral("Page JSON refused");
+    } else if (!path.isEmpty()) {
         QByteArray block;
         const PageFileRead read = ReadPageFile(path, block);
         if (read.outcome == PageFileRead::Outcome::Sound) {
@@ -445,6 +452,15 @@ void PageSetDialog::UploadSet() {
     for (int number : mSet.AssignedPages()) {
         const QString path = mSet.PageFile(number);
         QByteArray block;
+        if (InputKindOf(path) == PageInputKind::Json) {
+            const QString problem = LoadPageBlock(path, block, FreeTextMeasure());
+            if (!problem.isEmpty()) {
+                mDialogs.Refuse(this, problem);
+                return;
+            }
+            pages.append({number, QFileInfo(path).fileName(), block});
+            continue;
+        }
         // A file that is no page file comes empty or short, and the upload names it.
         const FileRead read = ReadFileWithin(path, kBlockSize, block);
         if (read.failure == FileReadFailure::Unreadable) {

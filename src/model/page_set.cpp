@@ -25,6 +25,9 @@ public:
     explicit PagesKeyScanner(const QByteArray& text) : mText(text) {}
 
     QStringList Keys() {
+        // The parser reads a text that starts with a UTF-8 byte order mark as if it had none.
+        if (mText.startsWith("\xEF\xBB\xBF"))
+            mPos = 3;
         Value(0, false);
         return mKeys;
     }
@@ -90,6 +93,14 @@ private:
     QStringList mKeys;
 };
 
+// A page file named in a set, as an absolute path: a relative name is beside the set file, also
+// one starting with ":" (which Qt would take for a resource).
+QString PathBeside(const QString& folder, const QString& name) {
+    if (name.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(name);
+    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
 } // namespace
 
 int DestinationNumberOf(const QString& text) {
@@ -99,6 +110,12 @@ int DestinationNumberOf(const QString& text) {
         number > PageSet::kDestinations)
         return 0;
     return number;
+}
+
+bool PageSet::operator==(const PageSet& other) const {
+    return mFiles == other.mFiles &&
+           QJsonDocument(mOtherKeys).toJson(QJsonDocument::Compact) ==
+               QJsonDocument(other.mOtherKeys).toJson(QJsonDocument::Compact);
 }
 
 QString PageSet::PageFile(int number) const {
@@ -143,9 +160,10 @@ QString ReadPageSet(const QString& path, PageSet& set) {
 
     PageSet result;
     const QJsonObject pages = root.value(kPagesKey).toObject();
-    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList keys = PagesKeyScanner(text).Keys();
     QList<int> seen;
-    for (const QString& key : PagesKeyScanner(text).Keys()) {
+    for (const QString& key : keys) {
         const int number = DestinationNumberOf(key);
         if (number == 0) {
             return refuse(QStringLiteral("destination page \"%1\" is not 1 to %2")
@@ -160,7 +178,13 @@ QString ReadPageSet(const QString& path, PageSet& set) {
             return refuse(
                 QStringLiteral("destination page %1 needs the path of a page file").arg(number));
         }
-        result.Assign(number, QDir::cleanPath(folder.absoluteFilePath(file.toString())));
+        result.Assign(number, PathBeside(folder, file.toString()));
+    }
+    // Each key names a page, so a set is never read with fewer pages than its file gives.
+    if (keys.size() != pages.size()) {
+        return refuse(QStringLiteral("%1 destination pages were read of the %2 the file gives")
+                          .arg(keys.size())
+                          .arg(pages.size()));
     }
     root.remove(kPagesKey);
     result.SetOtherKeys(root);

@@ -34,7 +34,9 @@ public:
     const QJsonObject& OtherKeys() const { return mOtherKeys; }
     void SetOtherKeys(const QJsonObject& keys) { mOtherKeys = keys; }
 
-    bool operator==(const PageSet& other) const = default;
+    // Equal files and equal other keys, compared as their JSON text: QJsonObject's own comparison
+    // can tell a text read from a file from the same text read back after writing.
+    bool operator==(const PageSet& other) const;
 
 private:
     std::array<QString, kDestinations> mFiles;

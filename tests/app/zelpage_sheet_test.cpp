@@ -41,6 +41,24 @@ TEST(ZelPageSheet, StarterSetAssignsEveryDestinationAndPrintsOnOneSheet) {
     EXPECT_EQ(QImage(dir.filePath("club.png")).size(), QSize(2480, 3508));
 }
 
+// A set file that starts with a byte order mark is read whole, and a page named ":colon.dat" is
+// the file beside the set; a page in JSON is taken too.
+TEST(ZelPageSheet, SetWithAByteOrderMarkAndColonNamesIsReadWholeBesideIt) {
+    test::TempHome home;
+    PageSet starter;
+    ASSERT_EQ(ReadPageSet(kStarterSet, starter), "");
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(starter.PageFile(1), dir.filePath(":colon.dat")));
+    test::WriteTestFile(dir.filePath("page.json"),
+                        R"({"elements": [{"kind": 26, "left": 10, "top": 10}]})");
+    test::WriteTestFile(dir.filePath("bom.zelset"),
+                        "\xEF\xBB\xBF{\"pages\": {\"1\": \":colon.dat\", \"2\": \"page.json\"}}");
+    const ZelPageRun run = RunZelPage({"sheet", dir.filePath("bom.zelset"), dir.filePath("s.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath("s.png")).isNull());
+}
+
 TEST(ZelPageSheet, EachStarterPageShowsWhatItsDestinationIsFor) {
     test::TempHome home;
     PageSet set;

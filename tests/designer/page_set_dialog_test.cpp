@@ -3,6 +3,10 @@
 
 #include "base/data_folder.h"
 #include "designer/page_set_dialog.h"
+#include "designer/pictures.h"
+#include "model/page.h"
+#include "model/page_image.h"
+#include "model/page_json.h"
 #include "model/page_set.h"
 #include "render/page_sheet.h"
 #include "scripted_dialogs.h"
@@ -237,6 +241,44 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
     dialog->UploadEnded();
     dialog->SetUploadAllowed(false);
     EXPECT_FALSE(dialog->findChild<QLabel*>("sendingLabel")->text().startsWith("Sending"));
+}
+
+// A page in JSON named in a set is shown and uploaded as zelpage takes it, built into its page
+// block; a set file with a byte order mark is read whole.
+TEST_F(PageSetDialogTest, PageJsonInASetIsShownAndSentAsItsBlock) {
+    const QByteArray json = R"({"elements": [{"kind": 26, "left": 10, "top": 10}]})";
+    QDir().mkpath(home.Path() + "/club");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(home.Path() + "/club/:thermal.json", json);
+    write(home.Path() + "/club/club.zelset",
+          "\xEF\xBB\xBF{\"pages\": {\"3\": \":thermal.json\", \"5\": \"bad.json\"}}");
+    write(home.Path() + "/club/bad.json", R"({"elements": [{"kind": 26}]})");
+    ASSERT_EQ(dialog->LoadSet(home.Path() + "/club/club.zelset"), "");
+    EXPECT_EQ(dialog->Set().AssignedPages(), (QList<int>{3, 5}));
+    EXPECT_FALSE(Thumbnail(3)->pixmap().isNull()) << Thumbnail(3)->text().toStdString();
+    EXPECT_EQ(Thumbnail(5)->text(), "Page JSON refused");
+
+    // The refused page stops the upload with the build's message, naming the file.
+    QSignalSpy requested(dialog.get(), &PageSetDialog::UploadRequested);
+    dialog->UploadSet();
+    EXPECT_EQ(requested.size(), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, "refuse");
+    EXPECT_TRUE(dialogs.shown[0].text.contains("bad.json")) << dialogs.shown[0].text.toStdString();
+
+    dialog->ClearPage(5);
+    dialog->UploadSet();
+    ASSERT_EQ(requested.size(), 1);
+    const auto pages = requested[0][0].value<QList<PageWrite>>();
+    ASSERT_EQ(pages.size(), 1);
+    Page page;
+    ASSERT_EQ(BuildPageFromJson(json, page, FreeTextMeasure()), "");
+    EXPECT_EQ(pages[0].number, 3);
+    EXPECT_EQ(pages[0].block, EncodePage(page));
 }
 
 } // namespace

@@ -96,5 +96,32 @@ TEST(PageSet, RefusalsNameTheFileAndLeaveTheSetAlone) {
     }
 }
 
+TEST(PageSet, ByteOrderMarkAndColonNamesReadEveryPageBesideTheSet) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("club"));
+    const QString setPath = dir.filePath("club/club.zelset");
+    // The mark is read as the JSON parser reads it: as nothing.
+    Write(setPath, "\xEF\xBB\xBF{\"pages\": {\"1\": \"a.dat\", \"2\": \":colon.dat\", "
+                   "\"3\": \"../:up.json\", \"4\": \"/abs/b.dat\"}, "
+                   // Found by fuzzing: Qt's own comparison tells this text read from the file
+                   // from the same text read back after writing.
+                   "\"note\": \"\xEF\xBB\xBF" "club\"}");
+    PageSet set;
+    ASSERT_EQ(ReadPageSet(setPath, set), "");
+    EXPECT_EQ(set.AssignedPages(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(set.PageFile(1), dir.filePath("club/a.dat"));
+    // A name starting with ":" is a file beside the set, never a resource or the working folder.
+    EXPECT_EQ(set.PageFile(2), dir.filePath("club/:colon.dat"));
+    EXPECT_EQ(set.PageFile(3), dir.filePath(":up.json"));
+    EXPECT_EQ(set.PageFile(4), "/abs/b.dat");
+
+    // Written back, the colon name stays beside the set.
+    ASSERT_EQ(WritePageSet(setPath, set), "");
+    EXPECT_TRUE(Read(setPath).contains("\"2\": \":colon.dat\""));
+    PageSet again;
+    ASSERT_EQ(ReadPageSet(setPath, again), "");
+    EXPECT_EQ(again, set);
+}
+
 } // namespace
 } // namespace zel

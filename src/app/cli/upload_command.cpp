@@ -3,8 +3,8 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_settings.h"
 #include "app/cli/console.h"
-#include "app/cli/page_input.h"
 #include "link/port_discovery.h"
+#include "model/page_input.h"
 #include "model/page_set.h"
 #include "render/field_renderer.h"
 

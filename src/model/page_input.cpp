@@ -1,4 +1,4 @@
-#include "app/cli/page_input.h"
+#include "model/page_input.h"
 
 #include "base/shown_input.h"
 #include "base/whole_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading the pages the commands take (a page file or a page in JSON); results are written with
-// base/whole_file.h.
+// Reading the pages that commands and page sets name (a page file or a page in JSON); results are
+// written with base/whole_file.h.
 // Every function returns "" on success or a one-line message for the user, which names the file.
 
 #include "model/element.h"
