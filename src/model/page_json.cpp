@@ -262,6 +262,24 @@ QString DisallowedOption(const DataFieldDefinition& definition, std::optional<in
     return {};
 }
 
+// A legend or reversed colours asked for a field without a border, which keeps neither: built,
+// the option would silently be off.
+QString BorderlessOption(int border, std::optional<bool> reverse, std::optional<int> label) {
+    if (border != kBorderNone) {
+        return {};
+    }
+    if (label && *label != kLabelNone) {
+        return QStringLiteral("\"label\" \"%1\" needs a border: a field with border \"none\" "
+                              "has no legend")
+            .arg(QLatin1String(kLabelWords[*label]));
+    }
+    if (reverse && *reverse) {
+        return QStringLiteral("\"reverse\" true needs a border: a field with border \"none\" "
+                              "has no reversed colours");
+    }
+    return {};
+}
+
 QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
                        const TextMeasure& measure) {
     const QString reference = Reference(index, NextFieldName(page));
@@ -283,7 +301,10 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
                LookupMessage([kind](const Report& report) { FindDataDefinition(kind, report); });
     }
     if (const DataFieldDefinition* definition = FindDataFieldDefinition(kind)) {
-        const QString refusal = DisallowedOption(*definition, size, reverse, border, label);
+        QString refusal = DisallowedOption(*definition, size, reverse, border, label);
+        if (refusal.isEmpty()) {
+            refusal = BorderlessOption(border.value_or(definition->border), reverse, label);
+        }
         if (!refusal.isEmpty()) {
             return reference + QStringLiteral(": ") + refusal;
         }
@@ -293,8 +314,8 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
     if (!placed.Placed()) {
         return reference + QStringLiteral(": ") + placed.message;
     }
-    // In the order of the property panel, the border last: border "none" turns the legend and
-    // the reversed colours off whatever was asked for them.
+    // In the order of the property panel, the border last: border "none" turns off the legend
+    // and the reversed colours the kind has of its own (asking for them was refused above).
     if (size) {
         page.SetDigitSize(placed.name, static_cast<DigitSize>(*size));
     }

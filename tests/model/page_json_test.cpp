@@ -1,5 +1,6 @@
 // Pages as JSON: what building accepts and refuses, and how a page the designer cannot make is
 // written out.
+#include "model/catalogue.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -110,6 +113,112 @@ TEST(PageJsonTest, BuildRefusesWhatTheDesignerCannotMake) {
     }
 }
 
+// The options of a data field as the dump writes them, in the order size, reverse, border, label.
+using Options = std::array<QJsonValue, 4>;
+constexpr std::array<const char*, 4> kOptionKeys{"size", "reverse", "border", "label"};
+
+Options OptionsOf(const Element& element) {
+    const QJsonObject object = ElementToJson(element);
+    Options options;
+    for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
+        options[i] = object[kOptionKeys[i]];
+    }
+    return options;
+}
+
+// Every option combination the designer can give a field of `kind`, found by trying each change
+// the property panel offers: an option only where the kind's definition lets it change, and the
+// legend and the reversed colours only with a border.
+QList<Options> DesignerOptions(const DataFieldDefinition& definition) {
+    const QString name = FieldName(1);
+    const QByteArray digits = QStringLiteral("%1%2%3%4%5")
+                                  .arg(definition.sizeCode)
+                                  .arg(definition.digitCount)
+                                  .arg(definition.reverse)
+                                  .arg(definition.border)
+                                  .arg(definition.label)
+                                  .toLatin1();
+    QList<Element> seen{Element{name, definition.kind, 0, 0, 0, 0, digits}};
+    for (qsizetype next = 0; next < seen.size(); ++next) {
+        for (int change = 0; change < 11; ++change) {
+            Page page;
+            page.Add(seen[next]);
+            const bool bordered = DataDigitsOf(seen[next]).border != kBorderNone;
+            if (change < 3 && definition.sizeAllowed) {
+                page.SetDigitSize(name, static_cast<DigitSize>(change));
+            } else if (change >= 3 && change < 5 && definition.reverseAllowed && bordered) {
+                page.SetReverse(name, change == 4);
+            } else if (change >= 5 && change < 8 && definition.borderAllowed) {
+                page.SetBorder(name, change - 5);
+            } else if (change >= 8 && definition.labelAllowed && bordered) {
+                page.SetLabelPosition(name, change - 8);
+            }
+            if (!seen.contains(*page.Find(name))) {
+                seen.append(*page.Find(name));
+            }
+        }
+    }
+    QList<Options> options;
+    for (const Element& element : seen) {
+        options.append(OptionsOf(element));
+    }
+    return options;
+}
+
+// Over every data kind and every combination of given and left-out options: build accepts a
+// field exactly when the designer can make a field with those options, and then the dump gives
+// back every option given, as a field the designer can make. A refusal names the element and an
+// option it was given.
+TEST(PageJsonTest, BuildAcceptsAnOptionCombinationExactlyWhenItKeepsIt) {
+    const std::array<QList<QJsonValue>, 4> choices{
+        QList<QJsonValue>{QJsonValue::Undefined, "normal", "48px", "72px"},
+        QList<QJsonValue>{QJsonValue::Undefined, false, true},
+        QList<QJsonValue>{QJsonValue::Undefined, "none", "squared", "rounded"},
+        QList<QJsonValue>{QJsonValue::Undefined, "none", "left", "top"}};
+    for (const DataFieldDefinition& definition : kDataFields) {
+        const QList<Options> designer = DesignerOptions(definition);
+        for (int combination = 0; combination < 4 * 3 * 4 * 4; ++combination) {
+            QJsonObject field{{"kind", definition.kind}, {"left", 0}, {"top", 0}};
+            Options given;
+            for (int i = 0, rest = combination; i < 4; rest /= int(choices[i].size()), ++i) {
+                given[i] = choices[i][rest % choices[i].size()];
+                if (!given[i].isUndefined()) {
+                    field[kOptionKeys[i]] = given[i];
+                }
+            }
+            auto agrees = [&given](const Options& options) {
+                for (std::size_t i = 0; i < given.size(); ++i) {
+                    if (!given[i].isUndefined() && given[i] != options[i]) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            const QByteArray text = QJsonDocument(field).toJson(QJsonDocument::Compact);
+            SCOPED_TRACE(text.toStdString());
+            Page page;
+            const QString refusal = Build(text, page);
+            const bool keepable = std::any_of(designer.begin(), designer.end(), agrees);
+            EXPECT_EQ(refusal.isEmpty(), keepable) << refusal.toStdString();
+            if (refusal.isEmpty()) {
+                const Options built = OptionsOf(page.Elements().constFirst());
+                EXPECT_TRUE(agrees(built));
+                EXPECT_TRUE(designer.contains(built));
+            } else {
+                EXPECT_TRUE(refusal.startsWith("element 1 (AF01): ")) << refusal.toStdString();
+                bool namesAnOption = false;
+                for (std::size_t i = 0; i < given.size(); ++i) {
+                    namesAnOption =
+                        namesAnOption ||
+                        (!given[i].isUndefined() &&
+                         refusal.contains(QStringLiteral("\"%1\"").arg(kOptionKeys[i])));
+                }
+                EXPECT_TRUE(namesAnOption) << refusal.toStdString();
+            }
+        }
+    }
+}
+
 void PutRecord(QByteArray& image, int offset, std::initializer_list<int> bytes) {
     for (int value : bytes) {
         image[offset++] = char(value);
@@ -141,8 +250,7 @@ TEST(PageJsonTest, PageTheDesignerCannotMakeIsWrittenAsItIsAndNamed) {
     const QStringList differences = RebuildDifferences(page, kFakeMeasure);
     ASSERT_EQ(differences.size(), 4) << differences.join('\n').toStdString();
     EXPECT_TRUE(differences[0].startsWith("element 1 (AF01): build refuses it: kind 8 (Wind)"));
-    EXPECT_TRUE(differences[1].startsWith("element 2 (AF02): build makes it with"));
-    EXPECT_TRUE(differences[1].contains("attributes \"64000\" instead of \"64001\""));
+    EXPECT_TRUE(differences[1].startsWith("element 2 (AF02): build refuses it: \"label\""));
     EXPECT_TRUE(differences[2].startsWith("element 3 (AF03): build refuses it: \"size\""));
     EXPECT_TRUE(differences[3].startsWith("element 5 (AT01): build refuses it: \"colour\""));
 }
