@@ -126,6 +126,10 @@ void RenderDataField(QImage& picture, int kind, int sizeCode, int digitCount, in
     picture.fill(reverse == 1 ? kBlack : kWhite);
     DrawSampleValue(picture, kind, reverse, sizeCode, digitCount, geometry.valueX, geometry.valueY);
     DrawLegend(picture, kind, reverse, labelPosition);
+    // A reversed field with a squared border has no frame: the black fill is its edge, and a
+    // glyph that reaches the edge (the wind field's) keeps its own pixels there.
+    if (reverse == 1 && borderStyle == kBorderSquared)
+        return;
     if (designerOutline || borderStyle == kBorderRounded || borderStyle == kBorderSquared)
         DrawFrame(picture, borderStyle, reverse, false);
 }

@@ -26,9 +26,10 @@ inline constexpr int kValueTextHeight72 = 72;
 
 // Resizes `picture` to the field's size (ComputeFieldGeometry), fills it black when reversed
 // (reverse == 1) and white otherwise, then draws the sample value, the legend and the frame,
-// not selected. The caller takes the element's width and height from the picture.
-// designerOutline false leaves out the dotted outline of a field without border, which only the
-// designer shows (the page as the instrument shows it has none).
+// not selected; a reversed field with a squared border gets no frame (its black fill is the
+// edge, and glyphs that reach it keep their pixels). The caller takes the element's width and
+// height from the picture. designerOutline false leaves out the dotted outline of a field without
+// border, which only the designer shows (the page as the instrument shows it has none).
 void RenderDataField(QImage& picture, int kind, int sizeCode, int digitCount, int reverse,
                      int borderStyle, int labelPosition, bool designerOutline = true);
 
@@ -46,7 +47,7 @@ void DrawLegend(QImage& picture, int kind, int reverse, int labelPosition);
 // that stands for a missing border (style 0), in its selected (red) or unselected colours.
 // Drawing a picture's frame unselected after selected restores the unselected look: a reversed
 // field with a squared border, which shows no frame, gets a red ring when selected and its own
-// black edge back when not.
+// black edge back when not (where no glyph reaches the edge).
 void DrawFrame(QImage& picture, int borderStyle, int reverse, bool selected);
 
 // Resizes `picture` to width x height (sizes below 1 count as 1) and draws the box of a

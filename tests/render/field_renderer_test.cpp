@@ -145,6 +145,28 @@ TEST(SampleValue, GlyphsLandAtTheirPositions) {
     }
 }
 
+// A reversed field with a squared border has no frame, so the wind field's glyphs that reach its
+// edge keep their pixels there: the second zero's last column on the right edge, the arrow's top
+// at 48 px, which reaches past the top edge.
+TEST(SampleValue, ReversedSquaredWindFieldKeepsItsGlyphsAtTheEdge) {
+    const QImage side = Field(8, {6, 4, 1, 1, 1});
+    ASSERT_EQ(side.width(), 69);
+    EXPECT_EQ(side.pixel(68, 3), kWhite);
+    EXPECT_TRUE(ShowsRegion(side, {59, 3}, GlyphSheet(), kNarrowZeroOnWhite));
+
+    const QImage large = Field(8, {3, 4, 1, 1, 0});
+    const FieldGeometry geometry = ComputeFieldGeometry(8, 3, 4, 1, 0);
+    const QRect arrow(QPoint(geometry.valueX + 18, geometry.valueY - 6), kWindArrowGlyph.size());
+    const QRect shown = arrow.intersected(large.rect());
+    ASSERT_TRUE(shown.contains(21, 0));
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const QPoint inGlyph = kWindArrowGlyph.topLeft() + QPoint(x, y) - arrow.topLeft();
+            ASSERT_EQ(large.pixel(x, y), GlyphSheet().pixel(inGlyph)) << x << "," << y;
+        }
+    }
+}
+
 TEST(SampleValue, ReversedTimeFieldsAndLargeTimeFieldsShowNoValue) {
     // Reversed: legend in white on black, nothing else but the black field and its corners.
     const QImage reversed = Field(43, {6, 8, 1, 2, 2});
