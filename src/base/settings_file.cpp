@@ -14,6 +14,29 @@
 
 namespace zel {
 
+namespace {
+
+// Every key and value of an INI file, read by a QSettings of its own.
+SettingsFile::KeyValues ValuesOf(const QSettings& settings) {
+    SettingsFile::KeyValues values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// A value set during the run has its own type; the same value read from the file is text.
+bool SameValue(const QVariant& a, const QVariant& b) {
+    return a.metaType() == b.metaType() ? a == b : a.toString() == b.toString();
+}
+
+QString TooLargeMessage(const QString& path) {
+    return QStringLiteral("Unable to write \"%1\": the settings would be larger than %2 bytes")
+        .arg(ShownInput(QDir::toNativeSeparators(path)))
+        .arg(kMaxSettingsFileSize);
+}
+
+} // namespace
+
 SettingsFile::SettingsFile(const QString& path, Access access, QObject* parent)
     : QObject(parent), mPath(path) {
     QByteArray bytes;
@@ -44,6 +67,7 @@ SettingsFile::SettingsFile(const QString& path, Access access, QObject* parent)
     mWritable = access == Access::ReadWrite && mWarning.isEmpty();
     mValues = std::make_unique<QSettings>(mCopyPath, QSettings::IniFormat, this);
     mValues->installEventFilter(this);
+    mSavedValues = ValuesOf(*mValues);
 }
 
 SettingsFile::~SettingsFile() {
@@ -62,18 +86,64 @@ QString SettingsFile::Save() {
     const FileRead copy = ReadFileWithin(mCopyPath, kMaxSettingsFileSize, bytes);
     // Settings that the next run would refuse to read are not written either.
     if (copy.failure == FileReadFailure::TooLarge)
-        return QStringLiteral("Unable to write \"%1\": the settings would be larger than %2 bytes")
-            .arg(ShownInput(QDir::toNativeSeparators(mPath)))
-            .arg(kMaxSettingsFileSize);
+        return TooLargeMessage(mPath);
     if (!copy.Ok() || bytes == mSaved)
         return QString();
+
+    // Another designer may have changed other keys of the file meanwhile: only the keys this run
+    // changed are written, into the file as it is now.
+    const KeyValues values = ValuesOf(*mValues);
+    QStringList changed;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!mSavedValues.contains(it.key()) || !SameValue(mSavedValues[it.key()], it.value()))
+            changed.append(it.key());
+    }
+    for (auto it = mSavedValues.begin(); it != mSavedValues.end(); ++it) {
+        if (!values.contains(it.key()))
+            changed.append(it.key());
+    }
+    QByteArray current;
+    const FileRead file = ReadFileWithin(mPath, kMaxSettingsFileSize, current);
+    const bool missing = file.failure == FileReadFailure::Unreadable && !QFileInfo::exists(mPath);
+    if (file.failure == FileReadFailure::TooLarge)
+        return TooLargeMessage(mPath);
+    // What is no regular file is refused by the writer, with its own message.
+    if (!file.Ok() && !missing && file.failure != FileReadFailure::NotAFile)
+        return file.message;
+    // A file of its own for each merge: QSettings keeps what it read of a file by its name.
+    const QString mergePath = mCopyFolder.filePath(QStringLiteral("merge-%1.cfg").arg(++mMerges));
+    QByteArray merged;
+    {
+        QFile mergeFile(mergePath);
+        if (!mergeFile.open(QIODevice::WriteOnly) || mergeFile.write(current) != current.size())
+            return QStringLiteral("Unable to write \"%1\": %2")
+                .arg(ShownInput(QDir::toNativeSeparators(mPath)), mergeFile.errorString());
+        mergeFile.close();
+        QSettings merge(mergePath, QSettings::IniFormat);
+        for (const QString& key : std::as_const(changed)) {
+            if (values.contains(key))
+                merge.setValue(key, values[key]);
+            else
+                merge.remove(key);
+        }
+        merge.sync();
+        const FileRead read = ReadFileWithin(mergePath, kMaxSettingsFileSize, merged);
+        QFile::remove(mergePath);
+        if (read.failure == FileReadFailure::TooLarge)
+            return TooLargeMessage(mPath);
+        if (!read.Ok())
+            return read.message;
+    }
     const QString folder = QFileInfo(mPath).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("Unable to create directory \"%1\"")
             .arg(ShownInput(QDir::toNativeSeparators(folder)));
-    const QString problem = WriteWholeFile(mPath, bytes);
-    if (problem.isEmpty())
+    const QString problem =
+        merged == current && !missing ? QString() : WriteWholeFile(mPath, merged);
+    if (problem.isEmpty()) {
         mSaved = bytes;
+        mSavedValues = values;
+    }
     return problem;
 }
 

@@ -4,9 +4,11 @@
 // works on a private copy, so that the settings file itself is only ever read within a size
 // limit and only ever written by WriteWholeFile, under the same rule as every other file.
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
 
 class QSettings;
@@ -39,10 +41,13 @@ public:
     // One line saying why the file was not read, or empty.
     QString Warning() const { return mWarning; }
 
-    // Writes the values to the settings file now when they differ from what it holds, making
-    // its folder where missing. Returns an empty text, or the message naming what could not be
-    // written. Does nothing when the file is read-only or was not read.
+    // Writes the keys changed since the last save (or the start) into the settings file as it
+    // is now, making its folder where missing, so that another program's changes to other keys
+    // stay. Returns an empty text, or the message naming what could not be written. Does
+    // nothing when the file is read-only or was not read.
     QString Save();
+
+    using KeyValues = QMap<QString, QVariant>;
 
 signals:
     // A save made without a caller to tell (soon after a change, or at the end) failed.
@@ -57,7 +62,9 @@ private:
     QString mWarning;
     QTemporaryDir mCopyFolder;
     QString mCopyPath;
-    QByteArray mSaved; // what the settings file holds, as far as this object knows
+    QByteArray mSaved;      // the copy as last saved (or read)
+    KeyValues mSavedValues; // its values
+    int mMerges = 0;
     std::unique_ptr<QSettings> mValues;
 };
 

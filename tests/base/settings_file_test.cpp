@@ -160,5 +160,32 @@ TEST(SettingsFileTest, ReadOnlySettingsNeverWriteTheFile) {
     EXPECT_EQ(ReadAll(path), kSaved);
 }
 
+// Two designers on one settings file: each save writes only the keys its own run changed, into
+// the file as it is then, so neither undoes the other's change to another key.
+TEST(SettingsFileTest, TwoWritersKeepEachOthersChanges) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZelPages.cfg");
+    WriteFile(path, kSaved + "[Canvas]\nGridShown=false\nGridSpacing=10\n");
+    SettingsFile first(path, SettingsFile::Access::ReadWrite);
+    SettingsFile second(path, SettingsFile::Access::ReadWrite);
+
+    first.Values().setValue(kGridShownKey, true);
+    ASSERT_EQ(first.Save(), "");
+    second.Values().setValue(kGridSpacingKey, 20);
+    ASSERT_EQ(second.Save(), "");
+    // A key one removes goes; the other's later save does not bring it back.
+    first.Values().remove(kComPortKey);
+    ASSERT_EQ(first.Save(), "");
+    second.Values().setValue(kGridSpacingKey, 30);
+    ASSERT_EQ(second.Save(), "");
+
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value(kGridShownKey).toString(), "true");
+    EXPECT_EQ(file.value(kGridSpacingKey).toString(), "30");
+    EXPECT_FALSE(file.contains(kComPortKey));
+    // Each keeps its own values for the rest of its run.
+    EXPECT_EQ(second.Values().value(kGridShownKey).toString(), "false");
+}
+
 } // namespace
 } // namespace zel::test
