@@ -157,10 +157,49 @@ TEST_P(SignalAbort, StopsBeforeTheNextChunkAndReleasesThePort) {
     EXPECT_EQ(sim.Memory(kPage4Id), mBlock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zelpage, SignalAbort, ::testing::Values(SIGINT, SIGTERM),
+// SIGHUP (the terminal closed) aborts as SIGINT and SIGTERM do.
+INSTANTIATE_TEST_SUITE_P(Zelpage, SignalAbort, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
+                             return std::string(info.param == SIGINT    ? "Sigint"
+                                                : info.param == SIGTERM ? "Sigterm"
+                                                                        : "Sighup");
                          });
+
+// Standard output closed by its reader (`| head -1`): the lines are dropped, the set goes on to
+// its end and the exit status is the one it would have had.
+TEST_F(ZelPageUpload, ClosedOutputNeitherEndsNorChangesTheUpload) {
+    test::WriteTestFile(Path("club.zelset"), R"({"pages": {"1": "page.dat", "9": "page.json"}})");
+    const struct {
+        const char* what;
+        InstrumentConfig config;
+        int exitCode;
+    } cases[] = {
+        {"every page taken", {.replyDelayMs = 2}, 0},
+        {"the second page refused",
+         {.writeFault = Fault::Silent, .writeFaultFrom = kChunks + 1},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentSim sim(c.config);
+        bool closed = false;
+        const ZelPageRun run =
+            RunZelPage({"upload", "--set", Path("club.zelset"), "--port", sim.DevicePath()},
+                       [&](QProcess& process) {
+                           if (!closed && sim.MemoryWrites() >= 1) {
+                               closed = true;
+                               process.closeReadChannel(QProcess::StandardOutput);
+                           }
+                       });
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_EQ(sim.Memory(201), mBlock);
+        if (c.exitCode == 0) {
+            EXPECT_EQ(sim.Memory(206), mBlock);
+        }
+    }
+}
 
 // A device that keeps the link waiting (silent, trickling one character at a time, silent in the
 // middle of the write) cannot hold zelpage: SIGTERM ends it within a second, the real waits

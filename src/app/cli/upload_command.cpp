@@ -10,15 +10,17 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <optional>
 
 namespace zel {
 
 namespace {
 
-// Set by SIGINT and SIGTERM: the handler asks the running session to stop. That is safe in a
-// signal handler because both the pointer and the session's flag are lock-free atomics.
+// Set by SIGINT, SIGTERM and SIGHUP: the handler asks the running session to stop. That is safe
+// in a signal handler because both the pointer and the session's flag are lock-free atomics.
 std::atomic<UploadSession*> gSession{nullptr};
 static_assert(std::atomic<UploadSession*>::is_always_lock_free);
 static_assert(std::atomic_bool::is_always_lock_free);
@@ -29,34 +31,56 @@ void OnAbortSignal(int) {
     }
 }
 
-// Turns SIGINT and SIGTERM into an abort request of `session` for its lifetime, then puts the
-// previous handlers back.
+// Gives `signals` the handler `handler` for its lifetime, then puts the previous ones back.
+template <std::size_t count> class SignalHandlers {
+public:
+    SignalHandlers(const std::array<int, count>& signals, void (*handler)(int))
+        : mSignals(signals) {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < count; ++i) {
+            sigaction(mSignals[i], &action, &mOld[i]);
+        }
+    }
+    ~SignalHandlers() {
+        for (std::size_t i = 0; i < count; ++i) {
+            sigaction(mSignals[i], &mOld[i], nullptr);
+        }
+    }
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+private:
+    std::array<int, count> mSignals;
+    std::array<struct sigaction, count> mOld = {};
+};
+
+// Turns SIGINT, SIGTERM and SIGHUP (a closed terminal) into an abort request of `session` for
+// its lifetime: the chunk on the line goes out, the summary is written and the exit status
+// tells.
 class AbortSignals {
 public:
     explicit AbortSignals(UploadSession& session) {
         gSession = &session;
-        struct sigaction action = {};
-        action.sa_handler = OnAbortSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &mOldInt);
-        sigaction(SIGTERM, &action, &mOldTerm);
+        mHandlers.emplace(std::array{SIGINT, SIGTERM, SIGHUP}, OnAbortSignal);
     }
     ~AbortSignals() {
-        sigaction(SIGINT, &mOldInt, nullptr);
-        sigaction(SIGTERM, &mOldTerm, nullptr);
+        mHandlers.reset();
         gSession = nullptr;
     }
     AbortSignals(const AbortSignals&) = delete;
     AbortSignals& operator=(const AbortSignals&) = delete;
 
 private:
-    struct sigaction mOldInt = {};
-    struct sigaction mOldTerm = {};
+    std::optional<SignalHandlers<3>> mHandlers;
 };
 
 } // namespace
 
 int RunUpload(const UploadOptions& options, Console& console) {
+    // Output that a closed pipe no longer takes is dropped; the upload goes on to its end.
+    const SignalHandlers<1> keepWriting({SIGPIPE}, SIG_IGN);
     QList<UploadInput> inputs = options.pages;
     const bool asSet = !options.setFile.isEmpty() || inputs.size() > 1;
     if (!options.setFile.isEmpty()) {
