@@ -48,7 +48,7 @@ TEST(ZelPageSheet, SetWithAByteOrderMarkAndColonNamesIsReadWholeBesideIt) {
     PageSet starter;
     ASSERT_EQ(ReadPageSet(kStarterSet, starter), "");
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(starter.PageFile(1), dir.filePath(":colon.dat")));
+    ASSERT_TRUE(QFile::copy(starter.PageFile(1), dir.path() + "/:colon.dat"));
     test::WriteTestFile(dir.filePath("page.json"),
                         R"({"elements": [{"kind": 26, "left": 10, "top": 10}]})");
     test::WriteTestFile(dir.filePath("bom.zelset"),

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
@@ -165,37 +166,33 @@ INSTANTIATE_TEST_SUITE_P(Zelpage, SignalAbort, ::testing::Values(SIGINT, SIGTERM
                                                                         : "Sighup");
                          });
 
-// Standard output closed by its reader (`| head -1`): the lines are dropped, the set goes on to
-// its end and the exit status is the one it would have had.
+// Standard output closed by its reader (`| head -n 1`): the lines are dropped, the set goes on
+// to its end and the exit status is the one it would have had.
 TEST_F(ZelPageUpload, ClosedOutputNeitherEndsNorChangesTheUpload) {
     test::WriteTestFile(Path("club.zelset"), R"({"pages": {"1": "page.dat", "9": "page.json"}})");
     const struct {
         const char* what;
         InstrumentConfig config;
-        int exitCode;
+        const char* status;
     } cases[] = {
-        {"every page taken", {.replyDelayMs = 2}, 0},
+        {"every page taken", {}, "status 0"},
         {"the second page refused",
          {.writeFault = Fault::Silent, .writeFaultFrom = kChunks + 1},
-         1},
+         "status 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         InstrumentSim sim(c.config);
-        bool closed = false;
-        const ZelPageRun run =
-            RunZelPage({"upload", "--set", Path("club.zelset"), "--port", sim.DevicePath()},
-                       [&](QProcess& process) {
-                           if (!closed && sim.MemoryWrites() >= 1) {
-                               closed = true;
-                               process.closeReadChannel(QProcess::StandardOutput);
-                           }
-                       });
-        EXPECT_TRUE(closed);
-        EXPECT_FALSE(run.crashed);
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        QProcess shell;
+        shell.start("bash", {"-c", R"("$0" "$@" | head -n 1; echo "status ${PIPESTATUS[0]}" >&2)",
+                             ZELPAGE_PATH, "upload", "--set", Path("club.zelset"), "--port",
+                             sim.DevicePath()});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.readAllStandardOutput().count('\n'), 1);
+        const QList<QByteArray> errors = shell.readAllStandardError().trimmed().split('\n');
+        EXPECT_EQ(errors.last(), c.status);
         EXPECT_EQ(sim.Memory(201), mBlock);
-        if (c.exitCode == 0) {
+        if (QByteArray(c.status) == "status 0") {
             EXPECT_EQ(sim.Memory(206), mBlock);
         }
     }

@@ -112,7 +112,7 @@ TEST(PageSet, ByteOrderMarkAndColonNamesReadEveryPageBesideTheSet) {
     EXPECT_EQ(set.PageFile(1), dir.filePath("club/a.dat"));
     // A name starting with ":" is a file beside the set, never a resource or the working folder.
     EXPECT_EQ(set.PageFile(2), dir.filePath("club/:colon.dat"));
-    EXPECT_EQ(set.PageFile(3), dir.filePath(":up.json"));
+    EXPECT_EQ(set.PageFile(3), dir.path() + "/:up.json");
     EXPECT_EQ(set.PageFile(4), "/abs/b.dat");
 
     // Written back, the colon name stays beside the set.

@@ -31,11 +31,12 @@ void OnAbortSignal(int) {
     }
 }
 
-// Gives `signals` the handler `handler` for its lifetime, then puts the previous ones back.
+// Gives the signals `numbers` the handler `handler` for its lifetime, then puts the previous ones
+// back.
 template <std::size_t count> class SignalHandlers {
 public:
-    SignalHandlers(const std::array<int, count>& signals, void (*handler)(int))
-        : mSignals(signals) {
+    SignalHandlers(const std::array<int, count>& numbers, void (*handler)(int))
+        : mSignals(numbers) {
         struct sigaction action = {};
         action.sa_handler = handler;
         sigemptyset(&action.sa_mask);
