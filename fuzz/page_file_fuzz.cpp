@@ -4,6 +4,7 @@
 // reports no change and the page JSON builds every element back unchanged, building the JSON
 // gives back the image read, byte for byte.
 
+#include "fuzz_checks.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
@@ -15,19 +16,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QSize Measure(int textSize, const QByteArray& text) {
-    return QSize(7 * int(text.size()) + textSize, 15 + 4 * textSize);
-}
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using zel::fuzz::Measure;
+using zel::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));

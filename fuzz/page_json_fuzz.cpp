@@ -2,6 +2,7 @@
 // page it accepts must settle after one dump: building the dump is accepted and gives the same
 // page, whose dump is the same bytes.
 
+#include "fuzz_checks.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
@@ -12,19 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QSize Measure(int textSize, const QByteArray& text) {
-    return QSize(7 * int(text.size()) + textSize, 15 + 4 * textSize);
-}
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using zel::fuzz::Measure;
+using zel::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));

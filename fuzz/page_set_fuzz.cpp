@@ -3,6 +3,7 @@
 // path (never a resource), and survives writing and reading back unchanged; a refused set leaves
 // the set given as it was.
 
+#include "fuzz_checks.h"
 #include "model/page_set.h"
 
 #include <QByteArray>
@@ -17,11 +18,7 @@
 
 namespace {
 
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using zel::fuzz::Require;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
