@@ -30,12 +30,15 @@ TEST_P(DesignerSignal, EndsItAndLeavesNoTemporaryFolder) {
     auto copies = [&temporary] {
         return QDir(temporary.path()).entryList({"ZelPages-*"}, QDir::Dirs);
     };
+    auto copyMade = [&] {
+        return copies().size() == 1 &&
+               QFileInfo::exists(temporary.filePath(copies()[0] + "/settings.cfg"));
+    };
     QDeadlineTimer deadline(30000);
-    while (copies().isEmpty() && !deadline.hasExpired()) {
+    while (!copyMade() && !deadline.hasExpired()) {
         QThread::msleep(20);
     }
-    ASSERT_EQ(copies().size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(temporary.filePath(copies()[0] + "/settings.cfg")));
+    ASSERT_TRUE(copyMade());
     // Let the window come up, as a pilot's would have.
     QThread::msleep(500);
 

@@ -54,7 +54,7 @@ constexpr char kFullPage[] = R"({"elements": [
   {"kind": 3, "variant": 1, "left": 0, "top": 40},
   {"kind": 19, "left": 0, "top": 150, "size": "72px", "reverse": true, "border": "squared",
    "label": "left"},
-  {"kind": 20, "left": 150, "top": 0, "border": "none", "label": "top", "reverse": true},
+  {"kind": 20, "left": 150, "top": 0, "border": "none"},
   {"text": "Hi", "colour": "grey", "left": 0, "top": 0},
   {"text": "Zel", "textSize": 2, "left": 100, "top": 290}
 ]})";
@@ -300,7 +300,7 @@ TEST_F(ZelPageFiles, DumpShowsEveryPageTheDesignerOpensWithWarnings) {
             << warning.toStdString();
     }
     EXPECT_TRUE(warnings[0].contains("Definition: 16 not found in definition unit."));
-    EXPECT_TRUE(warnings[1].contains("element 1 (AF01): build makes it with"));
+    EXPECT_TRUE(warnings[1].contains("element 1 (AF01): build refuses it: \"label\""));
     EXPECT_TRUE(warnings[2].contains("element 2 (AF02): build refuses it: \"size\""));
 }
 
