@@ -105,7 +105,8 @@ TEST(PageSet, ByteOrderMarkAndColonNamesReadEveryPageBesideTheSet) {
                    "\"3\": \"../:up.json\", \"4\": \"/abs/b.dat\"}, "
                    // Found by fuzzing: Qt's own comparison tells this text read from the file
                    // from the same text read back after writing.
-                   "\"note\": \"\xEF\xBB\xBF" "club\"}");
+                   "\"note\": \"\xEF\xBB\xBF"
+                   "club\"}");
     PageSet set;
     ASSERT_EQ(ReadPageSet(setPath, set), "");
     EXPECT_EQ(set.AssignedPages(), (QList<int>{1, 2, 3, 4}));
