@@ -4,6 +4,7 @@
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
+#include "designer/layout_parts.h"
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
@@ -20,18 +21,21 @@ namespace zel {
 PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageFileCommands"));
-    setGeometry(kOrigin.x(), kOrigin.y(), 177, 77);
-    const auto add = [this](const char* name, const QString& caption, int top,
-                            void (PageFileCommands::*command)()) {
+    // "Clear" stands apart from the two file commands.
+    QVBoxLayout* column = NewColumn(this);
+    const auto add = [this, column](const char* name, const QString& caption, int gapAbove,
+                                    void (PageFileCommands::*command)()) {
         auto* button = new PanelButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(0, top - kOrigin.y(), 177, 21);
+        SetDesignSize(button, {177, 21});
+        column->addSpacing(gapAbove);
+        column->addWidget(button);
         connect(button, &PanelButton::Activated, this,
                 [this, command] { Guarded([this, command] { (this->*command)(); }); });
     };
-    add("openButton", QStringLiteral("Open"), 272, &PageFileCommands::Open);
-    add("saveButton", QStringLiteral("Save"), 296, &PageFileCommands::Save);
-    add("clearButton", QStringLiteral("Clear"), 328, &PageFileCommands::Clear);
+    add("openButton", QStringLiteral("Open"), 0, &PageFileCommands::Open);
+    add("saveButton", QStringLiteral("Save"), 3, &PageFileCommands::Save);
+    add("clearButton", QStringLiteral("Clear"), 11, &PageFileCommands::Clear);
     // The keys work wherever the focus is on the designer tab the buttons stand on.
     const auto addKey = [this, parent](const char* name, QKeySequence::StandardKey key,
                                        void (PageFileCommands::*command)()) {

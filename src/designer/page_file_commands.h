@@ -17,9 +17,6 @@ class PanelButton;
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
-    // Where the three buttons' area starts on the designer tab.
-    static constexpr QPoint kOrigin{251, 272};
-
     PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
     // Where the file dialogs start.
