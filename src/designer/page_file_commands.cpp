@@ -1,6 +1,7 @@
 #include "designer/page_file_commands.h"
 
 #include "base/whole_file.h"
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
@@ -23,32 +24,30 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWi
     setObjectName(QStringLiteral("pageFileCommands"));
     // "Clear" stands apart from the two file commands.
     QVBoxLayout* column = NewColumn(this);
-    const auto add = [this, column](const char* name, const QString& caption, int gapAbove,
-                                    void (PageFileCommands::*command)()) {
+    const auto add = [this, column](const char* name, const QString& caption, int gapAbove) {
         auto* button = new PanelButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         SetDesignSize(button, {177, 21});
         column->addSpacing(gapAbove);
         column->addWidget(button);
-        connect(button, &PanelButton::Activated, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+        return button;
     };
-    add("openButton", QStringLiteral("Open"), 0, &PageFileCommands::Open);
-    add("saveButton", QStringLiteral("Save"), 3, &PageFileCommands::Save);
-    add("clearButton", QStringLiteral("Clear"), 11, &PageFileCommands::Clear);
-    // The keys work wherever the focus is on the designer tab the buttons stand on.
-    const auto addKey = [this, parent](const char* name, QKeySequence::StandardKey key,
-                                       void (PageFileCommands::*command)()) {
-        auto* action = new QAction(parent);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mOpenButton = add("openButton", QStringLiteral("Open"), 0);
+    mSaveButton = add("saveButton", QStringLiteral("Save"), 3);
+    mClearButton = add("clearButton", QStringLiteral("Clear"), 11);
+}
+
+void PageFileCommands::BindCommands(const CommandRegistry& commands) {
+    const auto bind = [this, &commands](Command command, PanelButton* button,
+                                        void (PageFileCommands::*run)()) {
+        QAction* action = commands.Action(command);
+        connect(button, &PanelButton::Activated, action, &QAction::trigger);
         connect(action, &QAction::triggered, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
-        parent->addAction(action);
+                [this, run] { Guarded([this, run] { (this->*run)(); }); });
     };
-    addKey("openKeys", QKeySequence::Open, &PageFileCommands::Open);
-    addKey("saveKeys", QKeySequence::Save, &PageFileCommands::Save);
+    bind(Command::Open, mOpenButton, &PageFileCommands::Open);
+    bind(Command::Save, mSaveButton, &PageFileCommands::Save);
+    bind(Command::Clear, mClearButton, &PageFileCommands::Clear);
 }
 
 void PageFileCommands::Open() {
