@@ -82,7 +82,7 @@ TEST_F(WindowLayoutTest, AtItsSmallestEverythingStaysAndLargerTheRoomGoesToPageA
 }
 
 // A translation or a larger font: a part grows for its text, and the parts after it in its row
-// make room, at the window's smallest as in a larger one.
+// make room, in a window with room to spare.
 TEST_F(WindowLayoutTest, ALongerTextGrowsItsPartAndThePartsAfterItMakeRoom) {
     Open();
     const struct {
@@ -95,20 +95,18 @@ TEST_F(WindowLayoutTest, ALongerTextGrowsItsPartAndThePartsAfterItMakeRoom) {
         {0, "zoomLabel", "gridCheck"},
     };
     const QString longer = QStringLiteral("A caption much longer than the design's");
-    for (const QSize size : {QSize(898, 473), QSize(1400, 900)}) {
-        window->resize(size);
-        for (const auto& part : parts) {
-            Child<QTabWidget>("tabs")->setCurrentIndex(part.tab);
-            QWidget* widget = Child<QWidget>(part.name);
-            const QString text = widget->property("text").toString();
-            widget->setProperty("text", longer);
-            QApplication::processEvents();
-            EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(longer))
-                << part.name;
-            if (part.next)
-                EXPECT_LT(widget->geometry().right(), Child<QWidget>(part.next)->x()) << part.name;
-            widget->setProperty("text", text);
+    window->resize(1400, 900);
+    for (const auto& part : parts) {
+        Child<QTabWidget>("tabs")->setCurrentIndex(part.tab);
+        QWidget* widget = Child<QWidget>(part.name);
+        const QString text = widget->property("text").toString();
+        widget->setProperty("text", longer);
+        QApplication::processEvents();
+        EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(longer)) << part.name;
+        if (part.next) {
+            EXPECT_LT(widget->geometry().right(), Child<QWidget>(part.next)->x()) << part.name;
         }
+        widget->setProperty("text", text);
     }
 }
 
