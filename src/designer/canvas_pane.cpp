@@ -40,7 +40,7 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     // A page smaller than the room sits in its middle; a larger one scrolls.
     mScroll->setAlignment(Qt::AlignCenter);
     mScroll->setWidgetResizable(false);
-    mCanvas = new PageCanvas(document, dialogs, nullptr);
+    mCanvas = new PageCanvas(document, dialogs, mView, nullptr);
     mScroll->setWidget(mCanvas);
     mScroll->viewport()->installEventFilter(this);
     connect(mCanvas, &PageCanvas::ZoomRequested, this, [this](int zoom) { SetZoom(zoom); });
@@ -98,19 +98,19 @@ void CanvasPane::AddKeys(QWidget* scope) {
     add("zoomInKeys",
         {QKeySequence(Qt::ControlModifier | Qt::Key_Equal),
          QKeySequence(Qt::ControlModifier | Qt::Key_Plus)},
-        [this] { SetZoom(ZoomIn(mView.zoom)); });
+        [this] { SetZoom(ZoomIn(mView.Zoom())); });
     add("zoomOutKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)},
-        [this] { SetZoom(ZoomOut(mView.zoom)); });
+        [this] { SetZoom(ZoomOut(mView.Zoom())); });
     add("zoomResetKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
         [this] { SetZoom(kMinZoom); });
     add("zoomFitKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_9)}, [this] { Fit(); });
     add("gridKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_G)},
-        [this] { SetGridShown(!mView.gridShown); });
+        [this] { SetGridShown(!mView.GridShown()); });
 }
 
 void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    if (zoom == mView.zoom)
+    if (zoom == mView.Zoom())
         return;
     QScrollBar* horizontal = mScroll->horizontalScrollBar();
     QScrollBar* vertical = mScroll->verticalScrollBar();
@@ -120,8 +120,8 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     // at stays in view even while the whole canvas is smaller than the room it has.
     const QRect shown = QRect(QPoint(0, 0), visible) & QRect(-scroll, mCanvas->size());
     const QPoint pointer = anchor.value_or(shown.center());
-    const int oldZoom = mView.zoom;
-    CanvasViewSettings view = mView;
+    const int oldZoom = mView.Zoom();
+    CanvasViewSettings view = mView.Settings();
     view.zoom = zoom;
     ApplyView(view);
     // The scroll bars know their new range once the canvas has its new size.
@@ -146,32 +146,29 @@ void CanvasPane::ShowPageOrigin() {
 }
 
 void CanvasPane::SetGridShown(bool shown) {
-    CanvasViewSettings view = mView;
+    CanvasViewSettings view = mView.Settings();
     view.gridShown = shown;
     ApplyView(view);
 }
 
 void CanvasPane::SetGridSpacing(int spacing) {
-    CanvasViewSettings view = mView;
-    view.gridSpacing = std::clamp(spacing, kMinGridSpacing, kMaxGridSpacing);
+    CanvasViewSettings view = mView.Settings();
+    view.gridSpacing = spacing;
     ApplyView(view);
 }
 
 void CanvasPane::ApplyView(const CanvasViewSettings& view) {
-    const bool changed = view != mView;
-    mView = view;
-    mCanvas->SetView(view);
-    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(view.zoom));
+    const bool changed = mView.Set(view);
+    mCanvas->FollowView();
+    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(mView.Zoom()));
     {
         const QSignalBlocker blockGrid(mGridBox);
         const QSignalBlocker blockSpacing(mSpacingBox);
-        mGridBox->setChecked(view.gridShown);
-        mSpacingBox->setValue(view.gridSpacing);
+        mGridBox->setChecked(mView.GridShown());
+        mSpacingBox->setValue(mView.GridSpacing());
     }
-    if (changed) {
-        WriteCanvasView(mSettings, view);
-        emit ViewChanged(view);
-    }
+    if (changed)
+        WriteCanvasView(mSettings, mView.Settings());
 }
 
 bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
@@ -188,7 +185,7 @@ bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             const int steps = mWheel.Take(wheel->angleDelta().y());
             if (steps != 0)
-                SetZoom(mView.zoom + steps, wheel->position().toPoint());
+                SetZoom(mView.Zoom() + steps, wheel->position().toPoint());
             return true;
         }
     }

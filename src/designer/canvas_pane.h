@@ -35,7 +35,9 @@ public:
 
     PageCanvas* Canvas() const { return mCanvas; }
     QScrollArea* ScrollArea() const { return mScroll; }
-    const CanvasViewSettings& View() const { return mView; }
+    // How the pilot looks at the page now; the canvas, its tool and the palette drag read the
+    // same view state.
+    const CanvasViewSettings& View() const { return mView.Settings(); }
 
     // Zooms, keeping the page pixel under `anchor` (a point of the visible part) where it is;
     // without an anchor, the one at the middle of the visible part.
@@ -52,9 +54,6 @@ public:
     // the focus is within `scope`.
     void AddKeys(QWidget* scope);
 
-signals:
-    void ViewChanged(const zel::CanvasViewSettings& view);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +63,7 @@ private:
 
     PageDocument& mDocument;
     QSettings& mSettings;
-    CanvasViewSettings mView;
+    CanvasView mView;
     WheelZoomSteps mWheel;
     QScrollArea* mScroll = nullptr;
     PageCanvas* mCanvas = nullptr;

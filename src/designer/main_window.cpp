@@ -160,10 +160,7 @@ void MainWindow::BuildWindow() {
     mTabs->tabBar()->installEventFilter(this);
     BuildDesignerTab(mDesignerTab);
 
-    mPalette = new PalettePane(*mDocument, *mDialogs, this);
-    mPalette->SetDragZoom(mCanvasPane->View().zoom);
-    connect(mCanvasPane, &CanvasPane::ViewChanged, mPalette,
-            [this](const CanvasViewSettings& view) { mPalette->SetDragZoom(view.zoom); });
+    mPalette = new PalettePane(*mDocument, *mDialogs, mCanvas->View(), this);
     mPalette->AddKeys(this);
     connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
             [this] { mCanvas->setFocus(Qt::OtherFocusReason); });

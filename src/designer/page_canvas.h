@@ -39,16 +39,17 @@ public:
     static constexpr int kWidth = 244;
     static constexpr int kHeight = 324;
 
-    PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+    // `view` is how the pilot looks at the page; the canvas area changes it and calls FollowView.
+    PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view, QWidget* parent);
 
     // The picture as shown, drawn first when the page changed since.
     const QImage& Picture() const;
-    const CanvasMapping& Mapping() const { return mMapping; }
+    CanvasMapping Mapping() const { return mView.Mapping(); }
     SelectMoveTool& Tool() { return mTool; }
 
-    // Zoom and grid: the canvas takes the size of the zoomed page and the tool the snap reach.
-    void SetView(const CanvasViewSettings& view);
-    const CanvasViewSettings& View() const { return mView; }
+    // The zoom or the grid changed: the canvas takes the size of the zoomed page and draws again.
+    void FollowView();
+    const CanvasView& View() const { return mView; }
     // The guides shown now: those of the gesture or of the palette item dragged over the canvas.
     QList<SnapGuide> Guides() const;
 
@@ -107,8 +108,6 @@ private:
     // The enlarged picture with the grid over it, brought up to date where it is shown.
     const QImage& Screen(const QRegion& exposed);
     // Returns whether a grid was drawn.
-    // Whether the grid shows at the present zoom; it is then painted beneath the elements.
-    bool GridShownOnScreen() const;
     bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
@@ -131,8 +130,7 @@ private:
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
-    CanvasMapping mMapping;
-    CanvasViewSettings mView;
+    const CanvasView& mView;
     QList<SnapGuide> mDropGuides;
     // What the screen shows now: each element's box and the guides, to know what to redraw.
     QHash<QString, QRect> mShownBoxes;

@@ -7,6 +7,7 @@
 // groups: Up and Down choose one, Enter places it as a double-click does, Escape empties the box.
 
 #include "designer/palette_drag.h"
+#include "editing/canvas_view.h"
 
 #include <QWidget>
 #include <array>
@@ -33,7 +34,9 @@ public:
     static constexpr int kHeight = 471;
     static constexpr int kSearchHeight = 26;
 
-    PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+    // `view` is the canvas' view: the drag image shows an item as large as it will be on the
+    // canvas.
+    PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasView& view, QWidget* parent);
 
     // The item with this palette name ("img26"), or null. Makes the items of groups not yet
     // opened.
@@ -45,9 +48,6 @@ public:
     void StartDrag(PaletteItemWidget* item, QPoint grab);
     void EndDrag();
     const std::optional<PaletteDrag>& CurrentDrag() const { return mDrag; }
-
-    // The canvas' zoom: the drag image shows the item as large as it will be on the canvas.
-    void SetDragZoom(int zoom) { mDragZoom = zoom; }
 
     QLineEdit* SearchBox() const { return mSearch; }
     QListWidget* Matches() const { return mMatches; }
@@ -77,6 +77,7 @@ private:
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
+    const CanvasView& mView;
     QScrollArea* mScroll = nullptr;
     QLineEdit* mSearch = nullptr;
     QListWidget* mMatches = nullptr;
@@ -85,7 +86,6 @@ private:
     int mBodyWidth = 0;
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
-    int mDragZoom = 1;
     // The group just opened, brought into view once the column has made room for it.
     RollOutGroup* mOpenedGroup = nullptr;
 };

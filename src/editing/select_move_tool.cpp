@@ -29,8 +29,8 @@ PointerTarget TargetAt(const Element* element, QPoint page) {
 
 } // namespace
 
-SelectMoveTool::SelectMoveTool(PageDocument& document, QObject* parent)
-    : QObject(parent), mDocument(document) {}
+SelectMoveTool::SelectMoveTool(PageDocument& document, const CanvasView& view, QObject* parent)
+    : QObject(parent), mDocument(document), mView(view) {}
 
 void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* element = ElementAt(mDocument.CurrentPage(), page);
@@ -60,7 +60,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
     // Every gesture steps from where it started, so a press that came without a pointer move
     // before it (a tap, a click into a window just raised) does not make the element jump.
     mPressPointer = page;
-    mPressBox = QRect(element->left, element->top, element->width, element->height);
+    mPressBox = element->Box();
     if (selection.Contains(name) && selection.Count() > 1 && mGesture != Gesture::Resizing) {
         // A selected element takes the whole selection along; it becomes the current one.
         mGesture = Gesture::Moving;
@@ -71,10 +71,8 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
             if (!box || !IsMovable(*box)) {
                 continue;
             }
-            const FixedAxes fixed = FixedAxesOf(*box);
             mGroupNames.append(member);
-            mGroupMembers.append({QRect(box->left, box->top, box->width, box->height),
-                                  fixed.left != kFreePosition, fixed.top != kFreePosition});
+            mGroupMembers.append(MovableBoxOf(*box));
         }
         mGroupPressed = name;
         mGroupMoved = false;
@@ -148,17 +146,15 @@ void SelectMoveTool::GroupStep(QPoint travel, bool suspended) {
     request.travel = travel;
     for (const Element& element : page.Elements()) {
         if (!mGroupNames.contains(element.name)) {
-            request.others.append(QRect(element.left, element.top, element.width, element.height));
+            request.others.append(element.Box());
         }
     }
-    request.gridShown = mView.gridShown;
-    request.gridSpacing = mView.gridSpacing;
-    request.zoom = mView.zoom;
+    request.view = mView.Settings();
     request.suspended = suspended;
     const GroupMoveResult result = GroupMoveStep(request);
     mGroupMoved = mGroupMoved || !travel.isNull();
     for (int i = 0; i < mGroupNames.size(); ++i) {
-        const QPoint to = mGroupMembers[i].box.topLeft() + result.travel;
+        const QPoint to = mGroupMembers[i].rect.topLeft() + result.travel;
         page.MoveTo(mGroupNames[i], to.x(), to.y());
     }
     ShowGesturePointer(result.pointer);
@@ -209,28 +205,27 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
     const GraphicFieldDefinition* definition = GraphicDefinitionOf(*element);
     SnapRequest request;
     request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
+    QRect& rect = request.box.rect;
     if (resizing) {
         // The corner follows the pointer; a square field takes its new width as its height.
         const int width = std::max(0, mPressBox.width() + travel.x());
         const int height =
             definition && definition->square ? width : std::max(0, mPressBox.height() + travel.y());
-        request.rect = QRect(mPressBox.topLeft(), QSize(width, height));
+        rect = QRect(mPressBox.topLeft(), QSize(width, height));
     } else {
-        request.rect = mPressBox.translated(travel);
+        rect = mPressBox.translated(travel);
         if (fixed.left != kFreePosition) {
-            request.rect.moveLeft(fixed.left);
+            rect.moveLeft(fixed.left);
         }
         if (fixed.top != kFreePosition) {
-            request.rect.moveTop(fixed.top);
+            rect.moveTop(fixed.top);
         }
     }
+    request.box.leftFixed = fixed.left != kFreePosition;
+    request.box.topFixed = fixed.top != kFreePosition;
     request.others = SnapTargets(page.Elements(), name);
-    request.leftFixed = fixed.left != kFreePosition;
-    request.topFixed = fixed.top != kFreePosition;
     request.square = resizing && definition && definition->square;
-    request.gridShown = mView.gridShown;
-    request.gridSpacing = mView.gridSpacing;
-    request.zoom = mView.zoom;
+    request.view = mView.Settings();
     request.suspended = suspended;
     const SnapResult snapped = Snap(request);
     if (resizing) {
@@ -376,8 +371,8 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     // With the grid in view, Shift+arrow puts the current element's edge on the next grid line;
     // the rest of the selection moves as far.
     const Element* current = mDocument.CurrentPage().Find(mDocument.Selected().Current());
-    if (current && mView.gridShown && modifiers.testFlag(Qt::ShiftModifier))
-        step = GridNudgeStep(key, QPoint(current->left, current->top), mView.gridSpacing);
+    if (current && mView.GridShown() && modifiers.testFlag(Qt::ShiftModifier))
+        step = GridNudgeStep(key, QPoint(current->left, current->top), mView.GridSpacing());
     NudgeSelected(mDocument, step, tr("Move"));
     return true;
 }

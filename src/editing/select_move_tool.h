@@ -28,12 +28,9 @@ class PageDocument;
 class SelectMoveTool : public QObject {
     Q_OBJECT
 public:
-    explicit SelectMoveTool(PageDocument& document, QObject* parent = nullptr);
-
-    // The zoom and grid the pilot looks at: the reach of a snap is in screen pixels, the grid
-    // snaps only while it is shown, and Shift+arrow steps one grid spacing then.
-    void SetView(const CanvasViewSettings& view) { mView = view; }
-    const CanvasViewSettings& View() const { return mView; }
+    // `view` is how the pilot looks at the page: the reach of a snap is in screen pixels, the
+    // grid snaps only while it is shown, and Shift+arrow steps one grid spacing then.
+    SelectMoveTool(PageDocument& document, const CanvasView& view, QObject* parent = nullptr);
 
     // Pointer events, with the position in page pixels. Shift or Ctrl held at a press adds or
     // takes out the element (or, on free canvas, makes the rubber band add to the selection);
@@ -109,7 +106,7 @@ private:
     // Where the gesture began: the pointer's page pixel and the element's box.
     QPoint mPressPointer;
     QRect mPressBox;
-    CanvasViewSettings mView;
+    const CanvasView& mView;
     QList<SnapGuide> mGuides;
     // While a button is held, the element that took the press keeps the pointer ("" for free
     // canvas), as a control holds the pointer while its button is down.
@@ -119,7 +116,7 @@ private:
     // A group drag: the selected elements that follow it with their boxes at the press, and the
     // element pressed, which alone stays selected after a click that did not move.
     QStringList mGroupNames;
-    QList<GroupMember> mGroupMembers;
+    QList<MovableBox> mGroupMembers;
     QString mGroupPressed;
     bool mGroupMoved = false;
     // A rubber band from free canvas: where it began, what was selected before when it adds to

@@ -52,7 +52,8 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
         request.paletteName = item;
         ASSERT_TRUE(CreateFromPalette(page, request, {}).Placed());
     }
-    SelectMoveTool tool(document);
+    const CanvasView view;
+    SelectMoveTool tool(document, view);
     using Outcome = SelectMoveTool::KeyOutcome;
     const auto key = [&](QKeyCombination combination) {
         const Outcome outcome = tool.Key(combination);

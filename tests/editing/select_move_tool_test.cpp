@@ -34,7 +34,8 @@ protected:
     }
 
     PageDocument document;
-    SelectMoveTool tool{document};
+    CanvasView view;
+    SelectMoveTool tool{document, view};
 };
 
 TEST_F(SelectMoveToolTest, AWholeDragIsOneStep) {
@@ -161,7 +162,7 @@ TEST_F(SelectMoveToolTest, DragSnapsFromWhereItBeganShowsGuidesAndCtrlSuspends) 
     EXPECT_EQ(Where(field).x(), 147);
     EXPECT_TRUE(tool.Guides().isEmpty());
     // At 4x the reach is one page pixel: 3 short is left alone.
-    tool.SetView({4, false, 10});
+    view.Set({4, false, 10});
     tool.Move({25 + 127, 205});
     EXPECT_EQ(Where(field).x(), 147);
     tool.Move({25 + 129, 205});
@@ -183,7 +184,7 @@ TEST_F(SelectMoveToolTest, ShiftArrowGoesOntoTheNextGridLineWhileTheGridShows) {
 
     // Grid of 8: from anywhere, the left or top edge lands on the next line in the key's
     // direction; from a line, on the next one; never beyond the page.
-    tool.SetView({1, true, 8});
+    view.Set({1, true, 8});
     const struct {
         int key;
         QPoint to;
