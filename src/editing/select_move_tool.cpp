@@ -80,11 +80,9 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
     if (gesture != Gesture::None) {
         mMode = gesture == Gesture::Resizing ? Mode::Resizing : Mode::Moving;
         mDragged.append({name, MovableBoxOf(*element)});
-    }
-    if (mMode == Mode::Resizing) {
-        ShowGesturePointer(PointerShape::SizeAll);
-    }
-    if (Dragging()) {
+        if (mMode == Mode::Resizing) {
+            ShowGesturePointer(PointerShape::SizeAll);
+        }
         mDocument.BeginGesture();
     }
     if (selection.Contains(name) && selection.Count() > 1) {
@@ -200,7 +198,7 @@ void SelectMoveTool::ShowBand(const QRect& band) {
 void SelectMoveTool::GestureStep(QPoint travel, bool suspended) {
     Page& page = mDocument.GesturePage();
     const QString& name = mDragged.front().name;
-    const QRect& pressBox = mDragged.front().start.rect;
+    const MovableBox& start = mDragged.front().start;
     const Element* element = page.Find(name);
     const bool resizing = mMode == Mode::Resizing;
     if (!element || (resizing && !IsResizable(*element))) {
@@ -210,28 +208,22 @@ void SelectMoveTool::GestureStep(QPoint travel, bool suspended) {
     // From the box at the press, never from the last snapped step, so a snap lets go as soon as
     // the pointer leaves its reach and the grabbed pixel stays under the pointer. The page
     // changes once per step: the views follow one change, not three.
-    const FixedAxes fixed = FixedAxesOf(*element);
     const GraphicFieldDefinition* definition = GraphicDefinitionOf(*element);
     SnapRequest request;
     request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
-    QRect& rect = request.box.rect;
+    request.box = start;
     if (resizing) {
         // The corner follows the pointer; a square field takes its new width as its height.
-        const int width = std::max(0, pressBox.width() + travel.x());
-        const int height =
-            definition && definition->square ? width : std::max(0, pressBox.height() + travel.y());
-        rect = QRect(pressBox.topLeft(), QSize(width, height));
+        const int width = std::max(0, start.rect.width() + travel.x());
+        const int height = definition && definition->square
+                               ? width
+                               : std::max(0, start.rect.height() + travel.y());
+        request.box.rect.setSize(QSize(width, height));
     } else {
-        rect = pressBox.translated(travel);
-        if (fixed.left != kFreePosition) {
-            rect.moveLeft(fixed.left);
-        }
-        if (fixed.top != kFreePosition) {
-            rect.moveTop(fixed.top);
-        }
+        // A fixed axis stays where the element always is.
+        request.box.rect.translate(start.leftFixed ? 0 : travel.x(),
+                                   start.topFixed ? 0 : travel.y());
     }
-    request.box.leftFixed = fixed.left != kFreePosition;
-    request.box.topFixed = fixed.top != kFreePosition;
     request.others = SnapTargets(page.Elements(), name);
     request.square = resizing && definition && definition->square;
     request.view = mView.Settings();
