@@ -16,6 +16,7 @@ const DesignerKey kDesignerKeys[] = {
     {"Edit", "Shift+Arrow keys",
      "Move them ten pixels (to the next grid line while the grid shows)"},
     {"Edit", "Ctrl while dragging", "Move without snapping"},
+    {"Edit", "Escape while dragging", "Put the dragged elements back where the drag began"},
     {"Select", "Click", "Select one element"},
     {"Select", "Shift+Click, Ctrl+Click", "Add an element to the selection or take it out"},
     {"Select", "Drag on empty canvas", "Select every element the rectangle touches"},
