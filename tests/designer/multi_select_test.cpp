@@ -142,6 +142,31 @@ TEST_F(MultiSelectTest, DraggingTheSelectionMovesAllAsOneStepAndStopsAtTheEdge) 
     EXPECT_EQ(Where(compass), QPoint(0, 250));
 }
 
+TEST_F(MultiSelectTest, EscapeWhileDraggingPutsTheSelectionBackAsIfNothingHappened) {
+    const QString a = Label(30, 100);
+    const QString b = Label(100, 150);
+    Click({35, 105});
+    Click({105, 155}, Qt::ShiftModifier);
+    ASSERT_EQ(Selected().Count(), 2);
+    MarkSaved(); // a click on a label counts as a change by itself
+
+    Mouse(QEvent::MouseMove, {105, 155});
+    Mouse(QEvent::MouseButtonPress, {105, 155});
+    Mouse(QEvent::MouseMove, {145, 195});
+    ASSERT_EQ(Where(b), QPoint(140, 190));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Where(a), QPoint(30, 100));
+    EXPECT_EQ(Where(b), QPoint(100, 150));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Mouse(QEvent::MouseMove, {165, 215});
+    Mouse(QEvent::MouseButtonRelease, {165, 215});
+    EXPECT_EQ(Where(b), QPoint(100, 150));
+    EXPECT_EQ(Selected().Count(), 2);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_FALSE(window->Document().IsUnsaved());
+}
+
 TEST_F(MultiSelectTest, TheGroupSnapsByItsBoundingBox) {
     const QString a = Label(30, 100);
     const QString b = Label(100, 100); // the group spans 30..139
