@@ -314,6 +314,13 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
     const Page& page = mDocument.CurrentPage();
     switch (meaning) {
     case CanvasKey::None:
+        // The Alt keys line the selection up.
+        if (const std::optional<Arrangement> arrangement = ArrangementKeyOf(key)) {
+            if (!Busy()) {
+                ArrangeSelected(mDocument, *arrangement);
+            }
+            return {true, CanvasKey::None};
+        }
         return {};
     case CanvasKey::Nudge:
         NudgeKey(key.key(), key.keyboardModifiers());
@@ -359,7 +366,7 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     if (step.isNull()) {
         return false;
     }
-    // A nudge would fight the pointer; keys wait until the button is released.
+    // A nudge would fight the pointer: while a button is held the key does nothing.
     if (mDocument.Selected().IsEmpty() || Busy()) {
         return true;
     }
