@@ -19,9 +19,6 @@ class PanelButton;
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
-    // Where the three buttons' area starts on the designer tab.
-    static constexpr QPoint kOrigin{251, 272};
-
     PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
     // The buttons run the commands' actions, which run the commands.

@@ -31,7 +31,6 @@ class PalettePane : public QWidget {
 public:
     static constexpr int kGroupCount = 11;
     static constexpr int kWidth = 260;
-    static constexpr int kHeight = 471;
     static constexpr int kSearchHeight = 26;
 
     // `view` is the canvas' view: the drag image shows an item as large as it will be on the
@@ -63,7 +62,6 @@ signals:
     void KeyboardReturned();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -66,9 +66,6 @@ public:
     void RequestAbort();
     // "Page set": shows the page set dialog (made at first use).
     PageSetDialog* ShowPageSets();
-    // The window is `extra` larger than at its smallest: the log grows by as much, the progress
-    // line stays under it.
-    void Grow(QSize extra);
 
 signals:
     // An upload was started (true, at the click) or has finished (false): the window may neither
