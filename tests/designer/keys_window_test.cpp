@@ -136,5 +136,20 @@ TEST_F(KeysWindowTest, EveryListedKeyRunsItsActionAndNoOther) {
     }
 }
 
+// With nothing to undo the undo action is off; its key still never undoes a number box's own
+// typing, as it never did while the key belonged to the page's history.
+TEST_F(KeysWindowTest, UndoKeysLeaveANumberBoxAloneWithNothingToUndo) {
+    OpenActive();
+    window->Document().Select(Place("img26", 10, 10));
+    ASSERT_FALSE(ActionNamed("undoAction")->isEnabled());
+    auto* box = Child<QAbstractSpinBox>("xSpin");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_5);
+    const QString typed = box->text();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), typed);
+}
+
 } // namespace
 } // namespace zel::test
