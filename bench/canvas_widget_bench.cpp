@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     FillPage(document.PageOutsideHistory());
     QtDialogs dialogs;
     CanvasPane pane(document, dialogs, settings, nullptr);
-    pane.resize(view.width(), view.height() + CanvasPane::kHeight - PageCanvas::kHeight);
+    pane.resize(view.width(), view.height() + CanvasPane::kStatusHeight);
     pane.SetGridShown(true);
     pane.show();
     QApplication::processEvents();

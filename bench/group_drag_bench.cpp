@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         document.Selected().Add(name);
     QtDialogs dialogs;
     CanvasPane pane(document, dialogs, settings, nullptr);
-    pane.resize(view.width(), view.height() + CanvasPane::kHeight - PageCanvas::kHeight);
+    pane.resize(view.width(), view.height() + CanvasPane::kStatusHeight);
     pane.SetGridShown(true);
     pane.show();
     pane.SetZoom(zoom);

@@ -1,6 +1,7 @@
 #include "designer/canvas_pane.h"
 
 #include "designer/command_registry.h"
+#include "designer/layout_parts.h"
 #include "designer/page_canvas.h"
 #include "editing/page_document.h"
 
@@ -19,12 +20,10 @@ namespace zel {
 
 namespace {
 
-// The lines under the canvas: the cursor position, then zoom and grid.
-constexpr int kFooterHeight = CanvasPane::kHeight - PageCanvas::kHeight;
-
-QLabel* MakeLabel(const QString& text, const QRect& place, QWidget* parent) {
+// A label of the status row, at least as large as the design made it.
+QLabel* MakeLabel(const QString& text, QSize size, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
+    SetDesignSize(label, size);
     return label;
 }
 
@@ -48,16 +47,22 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     // The cursor, zoom and grid row reads as the canvas area's status row: a line sets it apart.
     mFooter = new QWidget(this);
     mFooter->setObjectName(QStringLiteral("canvasStatusRow"));
+    mFooter->setFixedHeight(kStatusHeight);
     mFooterLine = new QFrame(mFooter);
     mFooterLine->setFrameShape(QFrame::HLine);
     mFooterLine->setFrameShadow(QFrame::Sunken);
-    auto* caption = MakeLabel(QStringLiteral("Cursor position:"), {1, 4, 111, 14}, mFooter);
+    mFooterLine->setFixedHeight(1);
+    auto* caption = MakeLabel(QStringLiteral("Cursor position:"), {111, 14}, mFooter);
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    MakeLabel(QStringLiteral("X:"), {120, 4, 14, 14}, mFooter);
-    mPointerX = MakeLabel(QStringLiteral("0"), {136, 4, 32, 14}, mFooter);
+    auto* xCaption = MakeLabel(QStringLiteral("X:"), {14, 14}, mFooter);
+    // The numbers keep their size while the pointer moves ("-120" fits), so the row is not laid
+    // out again for every move.
+    mPointerX = new QLabel(QStringLiteral("0"), mFooter);
+    mPointerX->setFixedSize(32, 14);
     mPointerX->setObjectName(QStringLiteral("pointerXLabel"));
-    MakeLabel(QStringLiteral("Y:"), {170, 4, 14, 14}, mFooter);
-    mPointerY = MakeLabel(QStringLiteral("0"), {186, 4, 40, 14}, mFooter);
+    auto* yCaption = MakeLabel(QStringLiteral("Y:"), {14, 14}, mFooter);
+    mPointerY = new QLabel(QStringLiteral("0"), mFooter);
+    mPointerY->setFixedSize(40, 14);
     mPointerY->setObjectName(QStringLiteral("pointerYLabel"));
     connect(mCanvas, &PageCanvas::PointerPositionChanged, this,
             [this](const QString& x, const QString& y) {
@@ -65,22 +70,56 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
                 mPointerY->setText(y);
             });
 
-    mZoomLabel = MakeLabel(QString(), {1, 24, 70, 18}, mFooter);
+    mZoomLabel = MakeLabel(QString(), {70, 18}, mFooter);
     mZoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     mGridBox = new QCheckBox(QStringLiteral("Grid"), mFooter);
     mGridBox->setObjectName(QStringLiteral("gridCheck"));
-    mGridBox->setGeometry(80, 24, 50, 18);
+    // The style asks a pixel more than the row gives; the caption fits as it is.
+    mGridBox->setFixedSize(50, 18);
     mGridBox->setFocusPolicy(Qt::NoFocus);
     mSpacingBox = new QSpinBox(mFooter);
     mSpacingBox->setObjectName(QStringLiteral("gridSpacingSpin"));
-    mSpacingBox->setGeometry(132, 22, 56, 22);
+    mSpacingBox->setFixedSize(56, 22);
     mSpacingBox->setRange(kMinGridSpacing, kMaxGridSpacing);
     mSpacingBox->setSuffix(QStringLiteral(" px"));
     mSpacingBox->setToolTip(QStringLiteral("Grid spacing in page pixels"));
     connect(mGridBox, &QCheckBox::toggled, this, &CanvasPane::SetGridShown);
     connect(mSpacingBox, &QSpinBox::valueChanged, this, &CanvasPane::SetGridSpacing);
 
-    resize(kWidth, kHeight);
+    QVBoxLayout* lines = NewColumn(mFooter);
+    lines->addWidget(mFooterLine);
+    lines->addSpacing(3);
+    QHBoxLayout* pointer = NewRow();
+    pointer->setContentsMargins(1, 0, 0, 0);
+    pointer->addWidget(caption);
+    pointer->addSpacing(8);
+    pointer->addWidget(xCaption);
+    pointer->addSpacing(2);
+    pointer->addWidget(mPointerX);
+    pointer->addSpacing(2);
+    pointer->addWidget(yCaption);
+    pointer->addSpacing(2);
+    pointer->addWidget(mPointerY);
+    pointer->addStretch(1);
+    lines->addLayout(pointer);
+    lines->addSpacing(4);
+    QHBoxLayout* view = NewRow();
+    view->setContentsMargins(1, 0, 0, 0);
+    view->addWidget(mZoomLabel);
+    view->addSpacing(9);
+    view->addWidget(mGridBox);
+    view->addSpacing(2);
+    view->addWidget(mSpacingBox);
+    view->addStretch(1);
+    lines->addLayout(view);
+    lines->addStretch(1);
+
+    // At 1x the whole page is in view without scroll bars.
+    mScroll->setMinimumSize(PageCanvas::kWidth, PageCanvas::kHeight);
+    QVBoxLayout* column = NewColumn(this);
+    column->addWidget(mScroll, 1);
+    column->addWidget(mFooter);
+
     ApplyView(ReadCanvasView(mSettings));
 }
 
@@ -185,13 +224,6 @@ bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void CanvasPane::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    mScroll->setGeometry(0, 0, width(), height() - kFooterHeight);
-    mFooter->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
-    mFooterLine->setGeometry(0, 0, width(), 1);
 }
 
 } // namespace zel

@@ -29,9 +29,8 @@ class PageDocument;
 class CanvasPane : public QWidget {
     Q_OBJECT
 public:
-    // The size at the window's smallest: the 1x canvas and the two lines under it.
-    static constexpr int kWidth = 244;
-    static constexpr int kHeight = 370;
+    // The two status lines under the canvas: the cursor position, then zoom and grid.
+    static constexpr int kStatusHeight = 46;
 
     CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings, QWidget* parent);
 
@@ -59,7 +58,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyView(const CanvasViewSettings& view);

@@ -7,6 +7,7 @@
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/keys_window.h"
+#include "designer/layout_parts.h"
 #include "designer/log_pane.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
@@ -22,7 +23,9 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,12 +41,20 @@ namespace zel {
 
 namespace {
 
-// Regions of the window at its smallest: the left strip, the middle column (top bar over the
-// tabs) and the palette at the right edge. A larger window gives the extra room to the tabs,
-// and there to the canvas.
-constexpr QRect kLeftStrip{0, 0, 190, 470};
-constexpr QRect kTopBar{190, 0, 446, 48};
-constexpr QRect kTabControl{190, 48, 446, 422};
+// The window at its smallest: the left strip (190 wide), the middle column of the top bar
+// (446 x 48) over the tabs, and the palette at the right edge, two pixels beyond the tabs. The
+// strip and the middle column end three pixels above the window's bottom edge, the palette two.
+// A larger window gives the extra width to the middle column and the extra height to every
+// column: in the tabs, to the canvas area and the uploader's log.
+constexpr int kLeftStripWidth = 190;
+constexpr QSize kTopBar{446, 48};
+constexpr int kPaletteGap = 2;
+constexpr int kColumnsBottomGap = 3;
+constexpr int kPaletteBottomGap = 2;
+// On the designer tab at the window's smallest: the 1x canvas with its two status lines, a gap
+// and the property panel.
+constexpr QSize kDesignerParts{PageCanvas::kWidth + 4 + 194,
+                               PageCanvas::kHeight + CanvasPane::kStatusHeight};
 
 QString PlatformName() {
 #if defined(Q_OS_MACOS)
@@ -55,12 +66,19 @@ QString PlatformName() {
 #endif
 }
 
-QLabel* MakeLabel(const QString& text, int left, int top, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
+// The left strip's picture is drawn for the strip's height, so it fills the strip to the bottom
+// however tall the window is.
+class LeftStrip : public QLabel {
+public:
+    explicit LeftStrip(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        if (pixmap().height() != height())
+            setPixmap(LeftStripPicture(height()));
+    }
+};
 
 bool IsUndoOrRedo(const QKeyEvent& key) {
     const Command command = CommandOfKey(KeyScope::DesignerTab, key.keyCombination());
@@ -126,30 +144,41 @@ void MainWindow::BuildWindow() {
         move(frame.topLeft());
     }
 
-    mLeftStrip = new QLabel(this);
+    mLeftStrip = new LeftStrip(this);
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
-    mLeftStrip->setGeometry(kLeftStrip);
-    mLeftStrip->setPixmap(LeftStripPicture());
+    mLeftStrip->setFixedWidth(kLeftStripWidth);
+    mLeftStrip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), mLeftStrip);
     mFirmwareNotice->setObjectName(QStringLiteral("firmwareNotice"));
     QFont bold = DefaultWindowFont();
     bold.setBold(true);
     mFirmwareNotice->setFont(bold);
     mFirmwareNotice->setStyleSheet(QStringLiteral("color: white;"));
-    mFirmwareNotice->move(19, 10);
-    mFirmwareNotice->adjustSize();
+    // It keeps its place while hidden, ready to be shown.
+    QSizePolicy noticePolicy = mFirmwareNotice->sizePolicy();
+    noticePolicy.setRetainSizeWhenHidden(true);
+    mFirmwareNotice->setSizePolicy(noticePolicy);
+    QVBoxLayout* onStrip = NewColumn(mLeftStrip);
+    onStrip->addLayout(Inset(mFirmwareNotice, 19, 10));
+    onStrip->addStretch(1);
     mFirmwareNotice->hide();
 
     auto* topBar = new QWidget(this);
     topBar->setObjectName(QStringLiteral("topBar"));
-    topBar->setGeometry(kTopBar);
+    SetDesignSize(topBar, kTopBar);
     auto* logo = new QLabel(topBar);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setGeometry(4, 3, 200, 43);
     logo->setPixmap(LogoPicture());
-    mVersionLabel = MakeLabel(QStringLiteral("Ver.:"), 200, 32, topBar);
+    SetDesignSize(logo, {200, 43});
+    mVersionLabel = new QLabel(QStringLiteral("Ver.:"), topBar);
     mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
-    mVersionLabel->setFixedWidth(240);
+    mVersionLabel->setMinimumWidth(240);
+    mVersionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The version stands on the logo's free right part, near its bottom.
+    auto* onTopBar = new QGridLayout(topBar);
+    onTopBar->setContentsMargins(0, 0, 0, 0);
+    onTopBar->addLayout(Inset(logo, 4, 3), 0, 0);
+    onTopBar->addLayout(Inset(mVersionLabel, 200, 32), 0, 0);
 
     mCommands = new CommandRegistry(this);
     mCommands->Attach(KeyScope::Window, this);
@@ -158,13 +187,13 @@ void MainWindow::BuildWindow() {
 
     mTabs = new QTabWidget(this);
     mTabs->setObjectName(QStringLiteral("tabs"));
-    mTabs->setGeometry(kTabControl);
     mDesignerTab = new QWidget;
     mDesignerTab->setObjectName(QStringLiteral("designerTab"));
     mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
     mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
     mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
     BuildDesignerTab(mDesignerTab);
+    LayOutPagesBehind(mTabs);
 
     mPalette = new PalettePane(*mDocument, *mDialogs, this);
     mPalette->SetDragZoom(mCanvasPane->View().zoom);
@@ -175,7 +204,22 @@ void MainWindow::BuildWindow() {
     connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
             [this] { mCanvas->setFocus(Qt::OtherFocusReason); });
     mUploader->BindCommands(*mCommands);
-    resizeEvent(nullptr);
+
+    QHBoxLayout* columns = NewRow(this);
+    QVBoxLayout* stripColumn = NewColumn();
+    stripColumn->setContentsMargins(0, 0, 0, kColumnsBottomGap);
+    stripColumn->addWidget(mLeftStrip);
+    columns->addLayout(stripColumn);
+    QVBoxLayout* middle = NewColumn();
+    middle->setContentsMargins(0, 0, 0, kColumnsBottomGap);
+    middle->addWidget(topBar, 0, Qt::AlignLeft);
+    middle->addWidget(mTabs, 1);
+    columns->addLayout(middle, 1);
+    columns->addSpacing(kPaletteGap);
+    QVBoxLayout* paletteColumn = NewColumn();
+    paletteColumn->setContentsMargins(0, 0, 0, kPaletteBottomGap);
+    paletteColumn->addWidget(mPalette);
+    columns->addLayout(paletteColumn);
 
     connect(mUploader->Worker(), &LinkWorker::BusyChanged, this, &MainWindow::OnLinkBusy);
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
@@ -220,35 +264,27 @@ void MainWindow::OnLinkBusy(bool busy) {
 
 void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
-    mCanvasPane->move(0, 0);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
     mCanvasPane->BindCommands(*mCommands);
     mFileCommands->BindCommands(*mCommands);
     AddUndoKeys(tab);
-}
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    if (event)
-        QWidget::resizeEvent(event);
-    // The top bar, the property panel and the file commands keep their size and place (the
-    // panel at the right of the canvas); the left strip and the palette grow in height, the
-    // palette at the right edge; the canvas area and the uploader's log take the rest.
-    const QSize extra = size().expandedTo(QSize(kWidth, kHeight)) - QSize(kWidth, kHeight);
-    mTabs->setGeometry(kTabControl.adjusted(0, 0, extra.width(), extra.height()));
-    mPalette->setGeometry(width() - PalettePane::kWidth, 0, PalettePane::kWidth,
-                          PalettePane::kHeight + extra.height());
-    mCanvasPane->resize(QSize(CanvasPane::kWidth, CanvasPane::kHeight) + extra);
-    mUploader->Grow(extra);
-    // The left strip's picture is drawn for its height, so it fills the strip to the bottom.
-    const int stripHeight = kLeftStrip.height() + extra.height();
-    if (mLeftStrip->height() != stripHeight) {
-        mLeftStrip->resize(kLeftStrip.width(), stripHeight);
-        mLeftStrip->setPixmap(LeftStripPicture(stripHeight));
-    }
-    mPanel->move(PropertyPanel::kOrigin + QPoint(extra.width(), 0));
-    mFileCommands->move(PageFileCommands::kOrigin + QPoint(extra.width(), 0));
+    // The canvas area takes the room; the property panel and the file commands keep their
+    // size at its right. At the window's smallest the page of the tab has room to spare below
+    // the canvas area and at the panel's right.
+    QHBoxLayout* row = NewRow(tab);
+    row->setContentsMargins(0, 0, kTabPageSize.width() - kDesignerParts.width(),
+                            kTabPageSize.height() - kDesignerParts.height());
+    row->addWidget(mCanvasPane, 1);
+    row->addSpacing(4);
+    QVBoxLayout* right = NewColumn();
+    right->addWidget(mPanel);
+    right->addSpacing(4);
+    right->addLayout(Inset(mFileCommands, 3, 0));
+    right->addStretch(1);
+    row->addLayout(right);
 }
 
 void MainWindow::AddUndoKeys(QWidget* tab) {

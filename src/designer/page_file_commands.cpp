@@ -4,6 +4,7 @@
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/layout_parts.h"
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
@@ -20,16 +21,19 @@ namespace zel {
 PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageFileCommands"));
-    setGeometry(kOrigin.x(), kOrigin.y(), 177, 77);
-    const auto add = [this](const char* name, const QString& caption, int top) {
+    // "Clear" stands apart from the two file commands.
+    QVBoxLayout* column = NewColumn(this);
+    const auto add = [this, column](const char* name, const QString& caption, int gapAbove) {
         auto* button = new PanelButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(0, top - kOrigin.y(), 177, 21);
+        SetDesignSize(button, {177, 21});
+        column->addSpacing(gapAbove);
+        column->addWidget(button);
         return button;
     };
-    mOpenButton = add("openButton", QStringLiteral("Open"), 272);
-    mSaveButton = add("saveButton", QStringLiteral("Save"), 296);
-    mClearButton = add("clearButton", QStringLiteral("Clear"), 328);
+    mOpenButton = add("openButton", QStringLiteral("Open"), 0);
+    mSaveButton = add("saveButton", QStringLiteral("Save"), 3);
+    mClearButton = add("clearButton", QStringLiteral("Clear"), 11);
 }
 
 void PageFileCommands::BindCommands(const CommandRegistry& commands) {

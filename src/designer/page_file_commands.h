@@ -23,9 +23,6 @@ bool PageMayGo(PageDocument& document, Dialogs& dialogs, QWidget* parent, const 
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
-    // Where the three buttons' area starts on the designer tab.
-    static constexpr QPoint kOrigin{251, 272};
-
     PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
     // The buttons run the commands' actions, which run the commands.

@@ -3,6 +3,7 @@
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/layout_parts.h"
 #include "designer/palette_item_widget.h"
 #include "designer/palette_layout.h"
 #include "designer/pictures.h"
@@ -21,6 +22,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,15 +43,28 @@ PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* pare
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    setFixedWidth(kWidth);
     Build();
     BuildSearch();
+
+    // The search box over the column of groups; the matches take the column's place while
+    // something is typed. The column grows with the window's height.
+    QVBoxLayout* column = NewColumn(this);
+    QVBoxLayout* searchRoom = NewColumn();
+    searchRoom->setContentsMargins(2, 2, 2, 2);
+    searchRoom->addWidget(mSearch);
+    column->addLayout(searchRoom);
+    auto* listRoom = new QStackedLayout;
+    listRoom->setStackingMode(QStackedLayout::StackAll);
+    listRoom->addWidget(mScroll);
+    listRoom->addWidget(mMatches);
+    column->addLayout(listRoom, 1);
 }
 
 void PalettePane::Build() {
     const QPalette white = palette();
     mScroll = new QScrollArea(this);
     mScroll->setObjectName(QStringLiteral("paletteScroll"));
-    mScroll->setGeometry(0, kSearchHeight, kWidth, kHeight - kSearchHeight);
     mScroll->setFrameStyle(QFrame::NoFrame);
     mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -155,13 +170,12 @@ void PalettePane::BuildSearch() {
     mSearch->setObjectName(QStringLiteral("paletteSearch"));
     mSearch->setAccessibleName(QStringLiteral("Search the palette"));
     mSearch->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
-    mSearch->setGeometry(2, 2, kWidth - 4, kSearchHeight - 4);
+    mSearch->setFixedHeight(kSearchHeight - 4);
     mSearch->installEventFilter(this);
 
     // The matches take the groups' place while something is typed; the groups stay as they were.
     mMatches = new QListWidget(this);
     mMatches->setObjectName(QStringLiteral("paletteMatches"));
-    mMatches->setGeometry(mScroll->geometry());
     mMatches->setFrameStyle(QFrame::NoFrame);
     mMatches->setIconSize(QSize(48, 32));
     mMatches->setFocusPolicy(Qt::NoFocus);
@@ -246,14 +260,6 @@ bool PalettePane::PlaceChosenMatch() {
     mSearch->clear();
     emit KeyboardReturned();
     return true;
-}
-
-void PalettePane::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The column keeps its width and grows with the window's height.
-    mScroll->resize(kWidth, height() - kSearchHeight);
-    if (mMatches)
-        mMatches->resize(kWidth, height() - kSearchHeight);
 }
 
 void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {

@@ -31,7 +31,6 @@ class PalettePane : public QWidget {
 public:
     static constexpr int kGroupCount = 11;
     static constexpr int kWidth = 260;
-    static constexpr int kHeight = 471;
     static constexpr int kSearchHeight = 26;
 
     PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
@@ -67,7 +66,6 @@ signals:
     void KeyboardReturned();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,12 +1,14 @@
 #include "designer/property_panel.h"
 
 #include "designer/handler_guard.h"
+#include "designer/layout_parts.h"
 #include "designer/radio_group.h"
 #include "editing/page_document.h"
 #include "editing/selection_edits.h"
 #include "model/page.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -54,7 +56,6 @@ void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& stat
 PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("propertyPanel"));
-    setGeometry(kOrigin.x(), kOrigin.y(), 446 - kOrigin.x() - 4, 268);
     Build();
     ConnectEditors();
 
@@ -69,27 +70,16 @@ PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* 
 }
 
 void PropertyPanel::Build() {
-    // Places on the designer tab, as the panel's own coordinates.
-    const auto at = [](int left, int top) { return QPoint(left, top) - kOrigin; };
-    const auto place = [&at](int left, int top, int width, int height) {
-        return QRect(at(left, top), QSize(width, height));
-    };
-    const auto caption = [this, &at](const QString& text, int left, int top) {
-        auto* label = new QLabel(text, this);
-        label->move(at(left, top));
-        label->adjustSize();
-    };
-    const auto valueLabel = [this, &place](const char* name, int left, int top, int width) {
+    const auto valueLabel = [this](const char* name, QSize size) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(place(left, top, width, 14));
+        SetDesignSize(label, size);
         return label;
     };
-    const auto numberBox = [this, &place](const char* name, QRect where, int maximum,
-                                          const QString& accessibleName) {
+    const auto numberBox = [this](const char* name, int maximum, const QString& accessibleName) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place(where.x(), where.y(), where.width(), where.height()));
+        box->setFixedSize(51, 20);
         box->setRange(0, maximum);
         box->setAccessibleName(accessibleName);
         // The handlers run when a value is committed (Enter, arrows, leaving the box), not for
@@ -100,36 +90,71 @@ void PropertyPanel::Build() {
         return box;
     };
 
-    caption(QStringLiteral("Field name:"), 250, 0);
-    mNameLabel = valueLabel("elementNameLabel", 320, 0, 100);
+    // The element's name, its position and size in a table of caption, number box and "Fixed"
+    // mark, the reverse check and the three option groups, one under the other.
+    QVBoxLayout* column = NewColumn(this);
+    auto* nameRow = new QGridLayout;
+    nameRow->setContentsMargins(2, 0, 0, 0);
+    nameRow->setSpacing(0);
+    nameRow->setColumnMinimumWidth(0, 70);
+    nameRow->setColumnStretch(2, 1);
+    nameRow->addWidget(new QLabel(QStringLiteral("Field name:"), this), 0, 0,
+                       Qt::AlignLeft | Qt::AlignTop);
+    mNameLabel = valueLabel("elementNameLabel", {100, 14});
+    nameRow->addWidget(mNameLabel, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    column->addLayout(nameRow);
+    column->addSpacing(10);
 
-    caption(QStringLiteral("Position X"), 251, 29);
-    mXSpin = numberBox("xSpin", {309, 24, 51, 20}, kPageWidth, QStringLiteral("Position X"));
-    mXFixedLabel = valueLabel("xFixedLabel", 368, 29, 40);
-    caption(QStringLiteral("Position Y"), 251, 51);
-    mYSpin = numberBox("ySpin", {309, 48, 51, 20}, kPageHeight, QStringLiteral("Position Y"));
-    mYFixedLabel = valueLabel("yFixedLabel", 368, 51, 40);
-    caption(QStringLiteral("Width"), 272, 77);
-    mWidthSpin = numberBox("widthSpin", {309, 72, 51, 20}, 240, QStringLiteral("Width"));
+    mXSpin = numberBox("xSpin", kPageWidth, QStringLiteral("Position X"));
+    mXFixedLabel = valueLabel("xFixedLabel", {40, 14});
+    mYSpin = numberBox("ySpin", kPageHeight, QStringLiteral("Position Y"));
+    mYFixedLabel = valueLabel("yFixedLabel", {40, 14});
+    mWidthSpin = numberBox("widthSpin", 240, QStringLiteral("Width"));
     mWidthSpin->setRange(120, 240);
     mWidthSpin->setValue(120);
-    mWidthFixedLabel = valueLabel("widthFixedLabel", 368, 77, 40);
-    caption(QStringLiteral("Height"), 269, 99);
-    mHeightSpin = numberBox("heightSpin", {309, 96, 51, 20}, 240, QStringLiteral("Height"));
+    mWidthFixedLabel = valueLabel("widthFixedLabel", {40, 14});
+    mHeightSpin = numberBox("heightSpin", 240, QStringLiteral("Height"));
     mHeightSpin->setRange(120, 240);
     mHeightSpin->setValue(120);
-    mHeightFixedLabel = valueLabel("heightFixedLabel", 368, 99, 40);
+    mHeightFixedLabel = valueLabel("heightFixedLabel", {40, 14});
+    const struct {
+        QString caption;
+        QPoint captionAt; // in the caption's cell, as the design has it
+        QSpinBox* box;
+        QLabel* fixedLabel;
+    } numbers[] = {
+        {QStringLiteral("Position X"), {3, 5}, mXSpin, mXFixedLabel},
+        {QStringLiteral("Position Y"), {3, 3}, mYSpin, mYFixedLabel},
+        {QStringLiteral("Width"), {24, 5}, mWidthSpin, mWidthFixedLabel},
+        {QStringLiteral("Height"), {21, 3}, mHeightSpin, mHeightFixedLabel},
+    };
+    auto* table = new QGridLayout;
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setHorizontalSpacing(0);
+    table->setVerticalSpacing(4);
+    table->setColumnMinimumWidth(0, 61);
+    table->setColumnStretch(3, 1);
+    for (int row = 0; row < 4; ++row) {
+        const auto& number = numbers[row];
+        auto* caption = new QLabel(number.caption, this);
+        table->addLayout(Inset(caption, number.captionAt.x(), number.captionAt.y()), row, 0);
+        table->addWidget(number.box, row, 1);
+        table->addLayout(Inset(number.fixedLabel, 8, number.captionAt.y()), row, 2);
+    }
+    column->addLayout(table);
+    column->addSpacing(4);
 
     mReverseCheck = new QCheckBox(QStringLiteral("Reverse color"), this);
     mReverseCheck->setObjectName(QStringLiteral("reverseCheck"));
-    mReverseCheck->setGeometry(place(253, 120, 90, 18));
+    // The style asks a few pixels more than the design gives; the caption fits as it is.
+    mReverseCheck->setFixedSize(90, 18);
     mReverseCheck->setEnabled(false);
 
     mBorderGroup = new RadioGroup(
         QStringLiteral("Border"),
         {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1, this);
     mBorderGroup->setObjectName(QStringLiteral("borderGroup"));
-    mBorderGroup->setGeometry(place(250, 143, 89, 80));
+    SetDesignSize(mBorderGroup, {89, 80});
     mBorderGroup->SetItemIndex(kBorderRounded);
     mBorderGroup->setEnabled(false);
 
@@ -137,7 +162,7 @@ void PropertyPanel::Build() {
         QStringLiteral("Label"),
         {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1, this);
     mLabelGroup->setObjectName(QStringLiteral("labelGroup"));
-    mLabelGroup->setGeometry(place(346, 143, 72, 78));
+    SetDesignSize(mLabelGroup, {72, 78});
     mLabelGroup->SetItemIndex(kLabelTop);
     mLabelGroup->setEnabled(false);
 
@@ -145,9 +170,22 @@ void PropertyPanel::Build() {
         QStringLiteral("Size"),
         {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3, this);
     mSizeGroup->setObjectName(QStringLiteral("sizeGroup"));
-    mSizeGroup->setGeometry(place(251, 223, 178, 40));
+    SetDesignSize(mSizeGroup, {178, 40});
     mSizeGroup->SetItemIndex(0);
     mSizeGroup->setEnabled(false);
+
+    column->addLayout(Inset(mReverseCheck, 5, 0));
+    column->addSpacing(5);
+    QHBoxLayout* groups = NewRow();
+    groups->setContentsMargins(2, 0, 0, 0);
+    groups->addWidget(mBorderGroup);
+    groups->addSpacing(7);
+    groups->addWidget(mLabelGroup, 0, Qt::AlignTop);
+    groups->addStretch(1);
+    column->addLayout(groups);
+    column->addLayout(Inset(mSizeGroup, 3, 0));
+    column->addStretch(1);
+    SetDesignSize(this, {194, 268});
 
     mLimitTip = new QLabel(this, Qt::ToolTip);
     mLimitTip->setObjectName(QStringLiteral("limitTip"));

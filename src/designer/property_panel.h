@@ -27,10 +27,6 @@ class RadioGroup;
 class PropertyPanel : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
-    // Where the panel's area starts on the designer tab; its editors stand at their places on
-    // the tab, counted from the tab's top-left corner.
-    static constexpr QPoint kOrigin{248, 0};
-
     PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent);
 
     // Commits a value typed into a position or size box and not yet committed.

@@ -1,6 +1,7 @@
 #include "designer/roll_out_group.h"
 
 #include "designer/app_look.h"
+#include "designer/layout_parts.h"
 
 #include <QPushButton>
 
@@ -19,8 +20,12 @@ RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* 
     mHeader->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: rgb(57, 135, 165); color: white; border: none;"
         " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"));
+    mHeader->setFixedHeight(kHeaderHeight);
     mBody->setAutoFillBackground(false);
     mBody->hide();
+    QVBoxLayout* column = NewColumn(this);
+    column->addWidget(mHeader);
+    column->addWidget(mBody, 1);
     connect(mHeader, &QPushButton::clicked, this, [this] { SetExpanded(!mExpanded); });
     setFixedHeight(kHeaderHeight);
 }
@@ -32,12 +37,6 @@ void RollOutGroup::SetExpanded(bool expanded) {
     mBody->setVisible(expanded);
     setFixedHeight(expanded ? mExpandedHeight : kHeaderHeight);
     emit ExpandedChanged(expanded);
-}
-
-void RollOutGroup::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    mHeader->setGeometry(0, 0, width(), kHeaderHeight);
-    mBody->setGeometry(0, kHeaderHeight, width(), mExpandedHeight - kHeaderHeight);
 }
 
 } // namespace zel

@@ -28,9 +28,6 @@ public:
 signals:
     void ExpandedChanged(bool expanded);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QPushButton* mHeader;
     QWidget* mBody;

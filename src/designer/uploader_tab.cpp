@@ -5,6 +5,7 @@
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/layout_parts.h"
 #include "designer/log_pane.h"
 #include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
@@ -33,11 +34,18 @@ void MarkOnly(QMenu* menu, const QAction* chosen) {
         action->setChecked(action == chosen);
 }
 
-PanelButton* MakeButton(const char* name, const QString& caption, QRect place, QWidget* parent) {
+PanelButton* MakeButton(const char* name, const QString& caption, QSize size, QWidget* parent) {
     auto* button = new PanelButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    SetDesignSize(button, size);
     return button;
+}
+
+// Shown and hidden during a connection; the parts around it stay where they are.
+void KeepPlaceWhenHidden(QWidget* part) {
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
 }
 
 } // namespace
@@ -61,21 +69,24 @@ UploaderTab::~UploaderTab() {
 }
 
 void UploaderTab::Build() {
-    mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {8, 8, 72, 21}, this);
-    mPageButton = MakeButton("setPageButton", QStringLiteral("Set page"), {168, 8, 73, 21}, this);
-    mSetButton = MakeButton("pageSetButton", QStringLiteral("Page set"), {248, 8, 72, 21}, this);
-    mStartButton = MakeButton("startButton", QStringLiteral("Start"), {328, 8, 72, 21}, this);
+    mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {72, 21}, this);
+    mPageButton = MakeButton("setPageButton", QStringLiteral("Set page"), {73, 21}, this);
+    mSetButton = MakeButton("pageSetButton", QStringLiteral("Page set"), {72, 21}, this);
+    mStartButton = MakeButton("startButton", QStringLiteral("Start"), {72, 21}, this);
 
     mLog = new LogPane(mDialogs, this);
-    mLog->setGeometry(8, 40, 419, 288);
+    mLog->setMinimumSize(419, 288);
 
     mProgressLabel = new QLabel(this);
     mProgressLabel->setObjectName(QStringLiteral("progressLabel"));
-    mProgressLabel->setGeometry(8, 344, 419, 15);
+    // A long progress text is cut at the log's width; it does not widen the window.
+    mProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    mProgressLabel->setMinimumHeight(15);
 
     mAbortLabel = new QLabel(QStringLiteral("Abort"), this);
     mAbortLabel->setObjectName(QStringLiteral("abortLabel"));
-    mAbortLabel->setGeometry(400, 360, 27, 14);
+    SetDesignSize(mAbortLabel, {27, 14});
+    KeepPlaceWhenHidden(mAbortLabel);
     mAbortLabel->setToolTip(QStringLiteral("Click here to abort current operation"));
     mAbortLabel->setCursor(Qt::PointingHandCursor);
     mAbortLabel->installEventFilter(this);
@@ -83,11 +94,41 @@ void UploaderTab::Build() {
 
     mProgressBar = new QProgressBar(this);
     mProgressBar->setObjectName(QStringLiteral("progressBar"));
-    mProgressBar->setGeometry(8, 362, 384, 14);
+    mProgressBar->setFixedHeight(14);
+    KeepPlaceWhenHidden(mProgressBar);
     mProgressBar->setRange(0, kProgressMaximum);
     mProgressBar->setValue(0);
     mProgressBar->setTextVisible(false);
     mProgressBar->hide();
+
+    // The buttons in a row over the log; under it the progress line, and the bar with "Abort"
+    // at its right. The log takes what a larger window gives the tab. At the window's smallest
+    // the tab's page has room to spare at the right and the bottom.
+    QVBoxLayout* column = NewColumn(this);
+    column->setContentsMargins(8, 8, kTabPageSize.width() - 427, kTabPageSize.height() - 376);
+    QHBoxLayout* buttons = NewRow();
+    buttons->addWidget(mPortButton);
+    buttons->addSpacing(88);
+    buttons->addWidget(mPageButton);
+    buttons->addSpacing(7);
+    buttons->addWidget(mSetButton);
+    buttons->addSpacing(8);
+    buttons->addWidget(mStartButton);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    column->addSpacing(11);
+    column->addWidget(mLog, 1);
+    column->addSpacing(16);
+    column->addWidget(mProgressLabel);
+    column->addSpacing(1);
+    QHBoxLayout* progress = NewRow();
+    QVBoxLayout* barRoom = NewColumn();
+    barRoom->setContentsMargins(0, 2, 0, 0);
+    barRoom->addWidget(mProgressBar);
+    progress->addLayout(barRoom, 1);
+    progress->addSpacing(8);
+    progress->addWidget(mAbortLabel, 0, Qt::AlignTop);
+    column->addLayout(progress);
 
     mPortMenu = new QMenu(this);
     mPortMenu->setObjectName(QStringLiteral("portMenu"));
@@ -241,13 +282,6 @@ bool UploaderTab::StartSet(const QList<PageWrite>& pages) {
 
 void UploaderTab::RequestAbort() {
     mWorker->RequestAbort();
-}
-
-void UploaderTab::Grow(QSize extra) {
-    mLog->setGeometry(8, 40, 419 + extra.width(), 288 + extra.height());
-    mProgressLabel->setGeometry(8, 344 + extra.height(), 419 + extra.width(), 15);
-    mAbortLabel->move(400 + extra.width(), 360 + extra.height());
-    mProgressBar->setGeometry(8, 362 + extra.height(), 384 + extra.width(), 14);
 }
 
 PageSetDialog* UploaderTab::ShowPageSets() {

@@ -67,9 +67,6 @@ public:
     // Closes the page set dialog if it is open, after its question about unsaved changes; false
     // when the pilot kept it.
     bool ClosePageSets();
-    // The window is `extra` larger than at its smallest: the log grows by as much, the progress
-    // line stays under it.
-    void Grow(QSize extra);
 
 signals:
     // The instrument's firmware is older than the newest release.

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 
@@ -78,6 +79,37 @@ TEST_F(WindowLayoutTest, AtItsSmallestEverythingStaysAndLargerTheRoomGoesToPageA
     QApplication::processEvents();
     EXPECT_EQ(Child<LogPane>("logFrame")->geometry(), log);
     EXPECT_EQ(CanvasInView(), QRect(0, 0, 244, 324));
+}
+
+// A translation or a larger font: a part grows for its text, and the parts after it in its row
+// make room, in a window with room to spare.
+TEST_F(WindowLayoutTest, ALongerTextGrowsItsPartAndThePartsAfterItMakeRoom) {
+    Open();
+    const struct {
+        int tab;
+        const char* name;
+        const char* next; // the part to its right, if any
+    } parts[] = {
+        {1, "setComButton", "setPageButton"},
+        {1, "pageSetButton", "startButton"},
+        {0, "versionLabel", nullptr},
+        {0, "zoomLabel", "gridCheck"},
+    };
+    const QString longer = QStringLiteral("A caption much longer than the design's");
+    window->resize(1400, 900);
+    for (const auto& part : parts) {
+        Child<QTabWidget>("tabs")->setCurrentIndex(part.tab);
+        QWidget* widget = Child<QWidget>(part.name);
+        const QString text = widget->property("text").toString();
+        widget->setProperty("text", longer);
+        // The new size hint goes up the nested layouts one event at a time.
+        const int needed = widget->fontMetrics().horizontalAdvance(longer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->width() >= needed; })) << part.name;
+        if (part.next) {
+            EXPECT_LT(widget->geometry().right(), Child<QWidget>(part.next)->x()) << part.name;
+        }
+        widget->setProperty("text", text);
+    }
 }
 
 TEST_F(WindowLayoutTest, FitTakesTheLargestWholeZoomThatShowsTheWholePage) {
