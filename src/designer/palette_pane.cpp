@@ -268,6 +268,8 @@ void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {
 }
 
 bool PalettePane::Place(const QString& paletteName) {
+    if (mPageGate && !mPageGate())
+        return false;
     PlacementRequest request;
     request.paletteName = paletteName.toLatin1();
     request.path = PlacementPath::DoubleClick;

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // Places the item chosen in the list of matches, as a double-click on it would. Returns
     // whether an element was placed.
     bool PlaceChosenMatch();
+    // Asked before a double-click or Enter places an item: brings the page in sight and says
+    // whether it may change now; false places nothing. Without one the page is always in sight.
+    void SetPageGate(std::function<bool()> gate) { mPageGate = std::move(gate); }
 
 signals:
     // Escape in the search box, or an item placed from it: the keyboard goes back to the canvas.
@@ -87,6 +91,7 @@ private:
     int mBodyWidth = 0;
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
+    std::function<bool()> mPageGate;
     // The group just opened, brought into view once the column has made room for it.
     RollOutGroup* mOpenedGroup = nullptr;
 };

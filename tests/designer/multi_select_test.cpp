@@ -29,17 +29,7 @@ protected:
         canvas = window->Canvas();
     }
 
-    QString Label(int left, int top) {
-        const QString name = LabelName(ThePage().NextFreeLabelNumber());
-        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
-        MarkSaved();
-        return name;
-    }
-
     Selection& Selected() { return window->Document().Selected(); }
-    QPoint Where(const QString& name) {
-        return {ThePage().Find(name)->left, ThePage().Find(name)->top};
-    }
 
     // Pointer events with the keys held; at 1x a canvas pixel is a page pixel.
     void Mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
