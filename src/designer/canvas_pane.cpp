@@ -40,7 +40,7 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     // A page smaller than the room sits in its middle; a larger one scrolls.
     mScroll->setAlignment(Qt::AlignCenter);
     mScroll->setWidgetResizable(false);
-    mCanvas = new PageCanvas(document, dialogs, nullptr);
+    mCanvas = new PageCanvas(document, dialogs, mView, nullptr);
     mScroll->setWidget(mCanvas);
     mScroll->viewport()->installEventFilter(this);
 
@@ -128,18 +128,18 @@ void CanvasPane::BindCommands(const CommandRegistry& commands) {
     const auto bind = [this, &commands](Command command, auto run) {
         connect(commands.Action(command), &QAction::triggered, this, run);
     };
-    bind(Command::ZoomIn, [this] { SetZoom(ZoomIn(mView.zoom)); });
-    bind(Command::ZoomOut, [this] { SetZoom(ZoomOut(mView.zoom)); });
+    bind(Command::ZoomIn, [this] { SetZoom(ZoomIn(mView.Zoom())); });
+    bind(Command::ZoomOut, [this] { SetZoom(ZoomOut(mView.Zoom())); });
     bind(Command::ZoomReset, [this] { SetZoom(kMinZoom); });
     bind(Command::ZoomFit, [this] { Fit(); });
     mGridAction = commands.Action(Command::Grid);
-    mGridAction->setChecked(mView.gridShown);
+    mGridAction->setChecked(mView.GridShown());
     bind(Command::Grid, [this](bool shown) { SetGridShown(shown); });
 }
 
 void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    if (zoom == mView.zoom)
+    if (zoom == mView.Zoom())
         return;
     QScrollBar* horizontal = mScroll->horizontalScrollBar();
     QScrollBar* vertical = mScroll->verticalScrollBar();
@@ -149,8 +149,8 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     // at stays in view even while the whole canvas is smaller than the room it has.
     const QRect shown = QRect(QPoint(0, 0), visible) & QRect(-scroll, mCanvas->size());
     const QPoint pointer = anchor.value_or(shown.center());
-    const int oldZoom = mView.zoom;
-    CanvasViewSettings view = mView;
+    const int oldZoom = mView.Zoom();
+    CanvasViewSettings view = mView.Settings();
     view.zoom = zoom;
     ApplyView(view);
     // The scroll bars know their new range once the canvas has its new size.
@@ -175,34 +175,31 @@ void CanvasPane::ShowPageOrigin() {
 }
 
 void CanvasPane::SetGridShown(bool shown) {
-    CanvasViewSettings view = mView;
+    CanvasViewSettings view = mView.Settings();
     view.gridShown = shown;
     ApplyView(view);
 }
 
 void CanvasPane::SetGridSpacing(int spacing) {
-    CanvasViewSettings view = mView;
-    view.gridSpacing = std::clamp(spacing, kMinGridSpacing, kMaxGridSpacing);
+    CanvasViewSettings view = mView.Settings();
+    view.gridSpacing = spacing;
     ApplyView(view);
 }
 
 void CanvasPane::ApplyView(const CanvasViewSettings& view) {
-    const bool changed = view != mView;
-    mView = view;
-    mCanvas->SetView(view);
-    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(view.zoom));
+    const bool changed = mView.Set(view);
+    mCanvas->FollowView();
+    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(mView.Zoom()));
     {
         const QSignalBlocker blockGrid(mGridBox);
         const QSignalBlocker blockSpacing(mSpacingBox);
-        mGridBox->setChecked(view.gridShown);
-        mSpacingBox->setValue(view.gridSpacing);
+        mGridBox->setChecked(mView.GridShown());
+        mSpacingBox->setValue(mView.GridSpacing());
     }
     if (mGridAction)
-        mGridAction->setChecked(view.gridShown);
-    if (changed) {
-        WriteCanvasView(mSettings, view);
-        emit ViewChanged(view);
-    }
+        mGridAction->setChecked(mView.GridShown());
+    if (changed)
+        WriteCanvasView(mSettings, mView.Settings());
 }
 
 bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
@@ -219,7 +216,7 @@ bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             const int steps = mWheel.Take(wheel->angleDelta().y());
             if (steps != 0)
-                SetZoom(mView.zoom + steps, wheel->position().toPoint());
+                SetZoom(mView.Zoom() + steps, wheel->position().toPoint());
             return true;
         }
     }

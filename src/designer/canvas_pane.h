@@ -36,7 +36,9 @@ public:
 
     PageCanvas* Canvas() const { return mCanvas; }
     QScrollArea* ScrollArea() const { return mScroll; }
-    const CanvasViewSettings& View() const { return mView; }
+    // How the pilot looks at the page now; the canvas, its tool and the palette drag read the
+    // same view state.
+    const CanvasViewSettings& View() const { return mView.Settings(); }
 
     // Zooms, keeping the page pixel under `anchor` (a point of the visible part) where it is;
     // without an anchor, the one at the middle of the visible part.
@@ -53,9 +55,6 @@ public:
     // action is checked while the grid shows.
     void BindCommands(const CommandRegistry& commands);
 
-signals:
-    void ViewChanged(const zel::CanvasViewSettings& view);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,7 +63,7 @@ private:
 
     PageDocument& mDocument;
     QSettings& mSettings;
-    CanvasViewSettings mView;
+    CanvasView mView;
     WheelZoomSteps mWheel;
     QScrollArea* mScroll = nullptr;
     PageCanvas* mCanvas = nullptr;

@@ -40,6 +40,23 @@ private:
 
 } // namespace
 
+bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
+                      const std::function<bool()>& save) {
+    if (!unsaved)
+        return true;
+    if (!save)
+        return dialogs.Ask(parent, question);
+    switch (dialogs.AskToSave(parent, question)) {
+    case Dialogs::SaveAnswer::Save:
+        return save();
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
     if (!starterFolder.isEmpty()) {
         const QUrl starter = QUrl::fromLocalFile(starterFolder);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -50,6 +51,12 @@ public:
     // the user chose to print.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
+
+// The one question before unsaved work would be lost: none when nothing is unsaved; otherwise
+// `question` with Yes and No, or, for work that can be saved here, with Save, Discard and Cancel,
+// Save running `save`. True when the pilot may go on (Yes, Discard, or Save and it was saved).
+bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
+                      const std::function<bool()>& save = {});
 
 // The places in the side bar of the open dialog: the usual ones and the folder of the starter
 // pages, when there is one.

@@ -1,5 +1,7 @@
 #include "designer/handler_guard.h"
 
+#include "designer/file_error.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -24,6 +26,10 @@ QString ClassNameOf(const std::exception& error) {
 QString ErrorBoxText(const std::exception& error) {
     return ClassNameOf(error) + QStringLiteral(" error raised, with message : ") +
            QString::fromUtf8(error.what());
+}
+
+void ShowFileError(Dialogs& dialogs, QWidget* parent, const QString& message) {
+    dialogs.ShowError(parent, ErrorBoxText(FileError(message)));
 }
 
 } // namespace zel

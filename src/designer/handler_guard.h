@@ -16,6 +16,11 @@ namespace zel {
 // " error raised, with message : " and its message.
 QString ErrorBoxText(const std::exception& error);
 
+// How every command reports a file or folder it could not read, write or make: the error box
+// "FileError error raised, with message : <message>". The command then stops or goes on as it
+// says; an error raised inside a handler (RunGuarded) shows the same box for its own class.
+void ShowFileError(Dialogs& dialogs, QWidget* parent, const QString& message);
+
 template <typename Handler>
 void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept {
     try {

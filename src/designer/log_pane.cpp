@@ -2,7 +2,6 @@
 
 #include "base/whole_file.h"
 #include "designer/dialogs.h"
-#include "designer/file_error.h"
 #include "designer/handler_guard.h"
 
 #include <QAction>
@@ -65,7 +64,7 @@ void LogPane::SaveLog() {
         text += QLatin1Char('\n');
     const QString problem = WriteWholeFile(fileName, text.toUtf8());
     if (!problem.isEmpty())
-        throw FileError(problem);
+        ShowFileError(mDialogs, window(), problem);
 }
 
 } // namespace zel

@@ -25,7 +25,7 @@ public:
     void SetSaveFolder(const QString& folder) { mSaveFolder = folder; }
 
     // "Save log": asks for a file name (".txt" is added to a name without extension) and writes
-    // one log line per line, replacing a file of that name. A failure raises FileError.
+    // one log line per line, replacing a file of that name. A failure shows the file error box.
     void SaveLog();
 
 private:

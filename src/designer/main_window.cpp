@@ -5,7 +5,6 @@
 #include "designer/canvas_pane.h"
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
-#include "designer/file_error.h"
 #include "designer/handler_guard.h"
 #include "designer/keys_window.h"
 #include "designer/layout_parts.h"
@@ -103,8 +102,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    // Their last events must not reach a half-gone window.
-    mTabs->tabBar()->removeEventFilter(this);
+    // Their last events and signals must not reach a half-gone window.
+    disconnect(mTabs, nullptr, this, nullptr);
+    disconnect(mUploader->Worker(), nullptr, this, nullptr);
     for (QWidget* box : mDesignerTab->findChildren<QAbstractSpinBox*>())
         box->removeEventFilter(this);
     for (QWidget* edit : mDesignerTab->findChildren<QLineEdit*>())
@@ -192,15 +192,12 @@ void MainWindow::BuildWindow() {
     mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
     mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
     mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
-    mTabs->tabBar()->installEventFilter(this);
     BuildDesignerTab(mDesignerTab);
     LayOutPagesBehind(mTabs);
 
-    mPalette = new PalettePane(*mDocument, *mDialogs, this);
-    mPalette->SetDragZoom(mCanvasPane->View().zoom);
-    connect(mCanvasPane, &CanvasPane::ViewChanged, mPalette,
-            [this](const CanvasViewSettings& view) { mPalette->SetDragZoom(view.zoom); });
+    mPalette = new PalettePane(*mDocument, *mDialogs, mCanvas->View(), this);
     mPalette->BindCommands(*mCommands);
+    mPalette->SetPageGate([this] { return ShowPageForPlacing(); });
     connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
             [this] { mCanvas->setFocus(Qt::OtherFocusReason); });
     mUploader->BindCommands(*mCommands);
@@ -221,27 +218,45 @@ void MainWindow::BuildWindow() {
     paletteColumn->addWidget(mPalette);
     columns->addLayout(paletteColumn);
 
-    connect(mUploader, &UploaderTab::ConnectionActiveChanged, this, [this](bool active) {
-        // While the link is open the window may neither close nor change tabs.
-        mClosingAllowed = !active;
-        mTabChangesAllowed = !active;
-        // Lines of the versions check that came during the connection follow its log.
-        if (!active) {
-            for (const QString& line : std::as_const(mHeldLogLines))
-                Log()->Append(line);
-            mHeldLogLines.clear();
-        }
-    });
+    connect(mUploader->Worker(), &LinkWorker::BusyChanged, this, &MainWindow::OnLinkBusy);
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
-    connect(mTabs, &QTabWidget::currentChanged, this, [this](int index) {
-        // Changes that do not come from the tab bar (keyboard shortcuts) are undone the same way.
-        if (index != mCurrentTab && !mTabChangesAllowed) {
-            const QSignalBlocker blocker(mTabs);
-            mTabs->setCurrentIndex(mCurrentTab);
-            return;
-        }
-        mCurrentTab = index;
-    });
+    connect(mTabs, &QTabWidget::currentChanged, this, &MainWindow::OnTabChanged);
+}
+
+bool MainWindow::GuardsOpen() const {
+    return mShown && !mUploader->Worker()->IsBusy();
+}
+
+void MainWindow::OnTabChanged(int index) {
+    // The tab bar, its keys and a program's own switch all end here; a refused change puts the
+    // current tab back in front without a message.
+    if (index != mCurrentTab && !TabChangesAllowed()) {
+        const QSignalBlocker blocker(mTabs);
+        mTabs->setCurrentIndex(mCurrentTab);
+        return;
+    }
+    mCurrentTab = index;
+}
+
+bool MainWindow::ShowPageForPlacing() {
+    if (mTabs->currentWidget() == mDesignerTab)
+        return true;
+    // A page changed behind the uploader would be sent unseen by the next "Start".
+    if (!TabChangesAllowed()) {
+        mDialogs->Refuse(this, tr("An upload is running: the page cannot change now."));
+        return false;
+    }
+    mTabs->setCurrentWidget(mDesignerTab);
+    return true;
+}
+
+void MainWindow::OnLinkBusy(bool busy) {
+    // Lines of the versions check that came during the connection follow its log.
+    if (busy)
+        return;
+    for (const QString& line : std::as_const(mHeldLogLines))
+        Log()->Append(line);
+    mHeldLogLines.clear();
 }
 
 void MainWindow::BuildDesignerTab(QWidget* tab) {
@@ -291,8 +306,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnFirstShown() {
     mVersionLabel->setText(QStringLiteral("Ver.: ") + QLatin1String(ProgramVersion) +
                            QLatin1Char(' ') + PlatformName());
-    mTabChangesAllowed = true;
-    mClosingAllowed = true;
     mBaseFolder = BaseFolderPath();
     mPagesFolder = PagesFolderPath();
     mFileCommands->SetPagesFolder(mPagesFolder);
@@ -301,7 +314,7 @@ void MainWindow::OnFirstShown() {
     const QString failure = CreateWorkingFolders();
     // A folder that cannot be made is reported, and start-up goes on.
     if (!failure.isEmpty())
-        mDialogs->ShowError(this, ErrorBoxText(FileError(failure)));
+        ShowFileError(*mDialogs, this, failure);
     StartVersionsCheck();
 }
 
@@ -322,7 +335,7 @@ void MainWindow::StartVersionsCheck() {
     connect(check, &VersionsCheck::ProgressText, mUploader, &UploaderTab::ShowCheckProgress);
     connect(check, &VersionsCheck::Finished, this, [this, check](const QStringList& lines) {
         for (const QString& line : lines) {
-            if (mUploader->ConnectionActive())
+            if (mUploader->Worker()->IsBusy())
                 mHeldLogLines.append(line);
             else
                 Log()->Append(line);
@@ -345,34 +358,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::RequestClose() {
-    if (!mClosingAllowed)
+    if (!ClosingAllowed())
         return false;
-    // A value typed and not yet committed is part of the page the question is about.
-    mDocument->CommitPendingEdits();
-    if (mDocument->IsUnsaved() &&
-        !mDialogs->Ask(this, QStringLiteral("The page was not saved. If you continue with "
-                                            "application close you will lose any change. Do you "
-                                            "want continue?")))
+    if (!PageMayGo(*mDocument, *mDialogs, this,
+                   QStringLiteral("The page was not saved. If you continue with application "
+                                  "close you will lose any change. Do you want continue?")))
+        return false;
+    // The set's question too comes while every window still stands; being the last, what it
+    // lets go is gone only once nothing can keep the window open any more.
+    if (!mUploader->ClosePageSets())
         return false;
     mDocument->StartNew();
     return true;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A refused tab change leaves the current tab in front without a message.
-    if (watched == mTabs->tabBar()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-            if (!mTabChangesAllowed)
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
     // Left unanswered, the override lets the window's undo and redo keys act. With nothing to
     // undo or redo their actions are off and the key comes as a key press: the box must not undo
     // its own text with it either.

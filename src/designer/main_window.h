@@ -53,10 +53,10 @@ public:
     LogPane* Log() const;
     QSettings& Settings() { return mSettings->Values(); }
 
-    // Whether the tabs may change / the window may close now: both are refused while a
-    // connection to the instrument runs (the uploader tab says when).
-    bool TabChangesAllowed() const { return mTabChangesAllowed; }
-    bool ClosingAllowed() const { return mClosingAllowed; }
+    // Whether the tabs may change / the window may close now: from the first showing on, unless
+    // the link worker runs a connection.
+    bool TabChangesAllowed() const { return GuardsOpen(); }
+    bool ClosingAllowed() const { return GuardsOpen(); }
 
     // Runs the close guard and the unsaved question; returns whether the window may close.
     bool RequestClose();
@@ -77,13 +77,18 @@ private:
     void AddUndoKeys(QWidget* tab);
     void OnFirstShown();
     void StartVersionsCheck();
+    bool GuardsOpen() const;
+    // Keeps the current tab in front when the tabs may not change, whoever asked for the change.
+    void OnTabChanged(int index);
+    void OnLinkBusy(bool busy);
+    // Brings the designer tab in front for a palette item to be placed there; false, after an
+    // error box, while a connection holds the tabs.
+    bool ShowPageForPlacing();
 
     std::unique_ptr<Dialogs> mDialogs;
     std::unique_ptr<SettingsFile> mSettings;
     std::unique_ptr<PageDocument> mDocument;
 
-    bool mTabChangesAllowed = false;
-    bool mClosingAllowed = false;
     bool mShown = false;
     bool mFirstFramePainted = false;
     int mCurrentTab = 0;

@@ -44,9 +44,10 @@ QPoint WidgetPixel(QPointF widget) {
 
 } // namespace
 
-PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent)
+PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view,
+                       QWidget* parent)
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
-      mTool(document) {
+      mView(view), mTool(document, view) {
     setObjectName(QStringLiteral("pageCanvas"));
     setAccessibleName(QStringLiteral("Page"));
     setFixedSize(kWidth, kHeight);
@@ -84,14 +85,11 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
 
 QRect PageCanvas::BandRect(const QRect& band) const {
     // The band's outline runs along the outside of its pixels; a pixel of margin covers it.
-    return band.isEmpty() ? QRect() : mMapping.ToWidget(band).adjusted(-2, -2, 2, 2);
+    return band.isEmpty() ? QRect() : Mapping().ToWidget(band).adjusted(-2, -2, 2, 2);
 }
 
-void PageCanvas::SetView(const CanvasViewSettings& view) {
-    mView = view;
-    mMapping = CanvasMapping(view.zoom);
-    mTool.SetView(view);
-    setFixedSize(mMapping.ToWidget(QSize(kWidth, kHeight)));
+void PageCanvas::FollowView() {
+    setFixedSize(Mapping().ToWidget(QSize(kWidth, kHeight)));
     mScreen = QImage();
     update();
 }
@@ -101,7 +99,7 @@ QList<SnapGuide> PageCanvas::Guides() const {
 }
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
-    return mMapping.ToPage(WidgetPixel(widget));
+    return Mapping().ToPage(WidgetPixel(widget));
 }
 
 void PageCanvas::Invalidate() {
@@ -115,8 +113,7 @@ void PageCanvas::Invalidate() {
 QRect PageCanvas::ShownBox(const Element& element) const {
     // An element draws within its box only; a page pixel of margin keeps that true whatever the
     // marks do.
-    return mMapping.ToWidget(
-        QRect(element.left, element.top, element.width, element.height).adjusted(-1, -1, 1, 1));
+    return Mapping().ToWidget(element.Box().adjusted(-1, -1, 1, 1));
 }
 
 void PageCanvas::InvalidateElement(const QString& name) {
@@ -137,7 +134,7 @@ void PageCanvas::InvalidateElement(const QString& name) {
 }
 
 QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
-    const int zoom = mMapping.Scale();
+    const int zoom = mView.Zoom();
     const int at = static_cast<int>(std::floor(guide.at * zoom));
     // The line's place and the pixels next to it, whatever rounding puts it on.
     if (guide.orientation == Qt::Vertical)
@@ -187,21 +184,21 @@ const QImage& PageCanvas::Screen(const QRegion& exposed) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(due);
-    if (GridShownOnScreen()) {
+    if (mView.GridOnScreen()) {
         // The grid lies on the white page, beneath the elements: laid over them it would run
         // through digits and across reversed fields. The frame and the white page are plain
         // fills, so the elements are drawn once, in their own layer, not again in the picture.
-        painter.fillRect(mMapping.ToWidget(QRect(0, 0, kCanvasWidth, kCanvasHeight)),
+        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kCanvasWidth, kCanvasHeight)),
                          QColor::fromRgb(kCanvasFrameColour));
-        painter.fillRect(mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight)),
+        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight)),
                          QColor::fromRgb(kWhite));
         PaintGrid(painter, due.boundingRect());
         const QImage& elements = ElementsPicture();
-        painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(elements.size())), elements);
+        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(elements.size())), elements);
     } else {
         const QImage& picture = Picture();
         // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
-        painter.drawImage(QRect(QPoint(0, 0), mMapping.ToWidget(picture.size())), picture);
+        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(picture.size())), picture);
     }
     mScreenStale -= due;
     return mScreen;
@@ -210,7 +207,7 @@ const QImage& PageCanvas::Screen(const QRegion& exposed) {
 void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool drawable = GridShownOnScreen() ? !ElementsPicture().isNull() : !Picture().isNull();
+    const bool drawable = mView.GridOnScreen() ? !ElementsPicture().isNull() : !Picture().isNull();
     if (drawable) {
         const QImage& screen = Screen(event->region());
         const qreal ratio = screen.devicePixelRatio();
@@ -229,16 +226,11 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
-bool PageCanvas::GridShownOnScreen() const {
-    // Closer than four screen pixels the grid would only grey the page out.
-    return mView.gridShown && mView.gridSpacing * mMapping.Scale() >= 4;
-}
-
 bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
     // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
-    const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const int step = mView.gridSpacing * mMapping.Scale();
-    if (!GridShownOnScreen())
+    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
+    const int step = mView.GridSpacing() * mView.Zoom();
+    if (!mView.GridOnScreen())
         return false;
     // A mid blue that reads on the white page and in the gaps of black fields.
     const QColor grid(40, 140, 230);
@@ -251,8 +243,8 @@ bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
 }
 
 void PageCanvas::PaintGuides(QPainter& painter) const {
-    const int zoom = mMapping.Scale();
-    const QRect page = mMapping.ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
+    const int zoom = mView.Zoom();
+    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const QColor guide(255, 0, 160);
     for (const SnapGuide& line : Guides()) {
         // A centre line between two pixels lands on the screen pixel at its left (top).
@@ -272,7 +264,7 @@ void PageCanvas::PaintBand(QPainter& painter) const {
         return;
     // A dashed outline just outside the band's pixels, over a faint fill, readable on white and
     // on black fields alike.
-    const QRect shown = mMapping.ToWidget(band);
+    const QRect shown = Mapping().ToWidget(band);
     painter.fillRect(shown, QColor(0, 120, 215, 40));
     QPen pen(QColor(0, 90, 200));
     pen.setStyle(Qt::DashLine);
@@ -303,7 +295,7 @@ void PageCanvas::leaveEvent(QEvent* event) {
 }
 
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    switch (mTool.ContextClick(mMapping.ToPage(event->pos()))) {
+    switch (mTool.ContextClick(Mapping().ToPage(event->pos()))) {
     case SelectMoveTool::ContextMenu::Element:
         if (!mElementMenu)
             BuildElementMenu();
@@ -490,11 +482,9 @@ void PageCanvas::SendSelectedToBack() {
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                               QList<SnapGuide>* guides) const {
     SnapRequest request;
-    request.rect = QRect(mMapping.ToPage(pos) - drag.grab, drag.size);
+    request.box.rect = QRect(Mapping().ToPage(pos) - drag.grab, drag.size);
     request.others = SnapTargets(mDocument.CurrentPage().Elements());
-    request.gridShown = mView.gridShown;
-    request.gridSpacing = mView.gridSpacing;
-    request.zoom = mView.zoom;
+    request.view = mView.Settings();
     request.suspended = modifiers.testFlag(Qt::ControlModifier);
     SnapResult snapped = Snap(request);
     if (guides)

@@ -42,7 +42,8 @@ public:
     static constexpr int kWidth = 244;
     static constexpr int kHeight = 324;
 
-    PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+    // `view` is how the pilot looks at the page; the canvas area changes it and calls FollowView.
+    PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view, QWidget* parent);
 
     // The canvas' commands run through their actions: its keys, its menus' entries, and undo and
     // redo, which follow the history.
@@ -50,12 +51,12 @@ public:
 
     // The picture as shown, drawn first when the page changed since.
     const QImage& Picture() const;
-    const CanvasMapping& Mapping() const { return mMapping; }
+    CanvasMapping Mapping() const { return mView.Mapping(); }
     SelectMoveTool& Tool() { return mTool; }
 
-    // Zoom and grid: the canvas takes the size of the zoomed page and the tool the snap reach.
-    void SetView(const CanvasViewSettings& view);
-    const CanvasViewSettings& View() const { return mView; }
+    // The zoom or the grid changed: the canvas takes the size of the zoomed page and draws again.
+    void FollowView();
+    const CanvasView& View() const { return mView; }
     // The guides shown now: those of the gesture or of the palette item dragged over the canvas.
     QList<SnapGuide> Guides() const;
 
@@ -110,8 +111,6 @@ private:
     // The enlarged picture with the grid over it, brought up to date where it is shown.
     const QImage& Screen(const QRegion& exposed);
     // Returns whether a grid was drawn.
-    // Whether the grid shows at the present zoom; it is then painted beneath the elements.
-    bool GridShownOnScreen() const;
     bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
@@ -132,8 +131,7 @@ private:
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
-    CanvasMapping mMapping;
-    CanvasViewSettings mView;
+    const CanvasView& mView;
     QList<SnapGuide> mDropGuides;
     // What the screen shows now: each element's box and the guides, to know what to redraw.
     QHash<QString, QRect> mShownBoxes;

@@ -3,7 +3,6 @@
 #include "base/whole_file.h"
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
-#include "designer/file_error.h"
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
 #include "designer/page_files.h"
@@ -50,10 +49,14 @@ void PageFileCommands::BindCommands(const CommandRegistry& commands) {
     bind(Command::Clear, mClearButton, &PageFileCommands::Clear);
 }
 
-void PageFileCommands::Open() {
+bool PageMayGo(PageDocument& document, Dialogs& dialogs, QWidget* parent, const QString& question) {
     // A value typed and not yet committed is part of the page the question is about.
-    mDocument.CommitPendingEdits();
-    if (mDocument.IsUnsaved() && !mDialogs.Ask(window(), QString::fromLatin1(kOpenUnsavedQuestion)))
+    document.CommitPendingEdits();
+    return UnsavedWorkMayGo(dialogs, parent, document.IsUnsaved(), question);
+}
+
+void PageFileCommands::Open() {
+    if (!PageMayGo(mDocument, mDialogs, window(), QString::fromLatin1(kOpenUnsavedQuestion)))
         return;
     const QString fileName = mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle),
                                                    mPagesFolder, OpenPageFileTypes());
@@ -64,8 +67,10 @@ void PageFileCommands::Open() {
     // refused as corrupted without being read.
     QByteArray block;
     const PageFileRead read = ReadPageFile(fileName, block);
-    if (read.outcome == PageFileRead::Outcome::Unreadable)
-        throw FileError(read.reason);
+    if (read.outcome == PageFileRead::Outcome::Unreadable) {
+        ShowFileError(mDialogs, window(), read.reason);
+        return;
+    }
 
     // The page goes first, so a damaged file leaves an empty page rather than a mix.
     if (!mDocument.Open(block, fileName, FreeTextMeasure(),
@@ -86,7 +91,7 @@ void PageFileCommands::Save() {
         const BitmapExportResult result = ExportPageBitmap(
             mDocument.CurrentPage(), MarksOf(mDocument.Selected()), choice.fileName);
         if (!result.ok)
-            throw FileError(result.message);
+            ShowFileError(mDialogs, window(), result.message);
         return;
     }
     SavePageFile(choice.fileName);
@@ -95,7 +100,7 @@ void PageFileCommands::Save() {
 bool PageFileCommands::SavePageFile(const QString& fileName) {
     const QString failure = WriteWholeFile(fileName, EncodePage(mDocument.CurrentPage()));
     if (!failure.isEmpty()) {
-        mDialogs.ShowError(window(), ErrorBoxText(FileError(failure)));
+        ShowFileError(mDialogs, window(), failure);
         return false;
     }
     mDocument.MarkSaved(fileName);
@@ -103,9 +108,7 @@ bool PageFileCommands::SavePageFile(const QString& fileName) {
 }
 
 void PageFileCommands::Clear() {
-    mDocument.CommitPendingEdits();
-    if (mDocument.IsUnsaved() &&
-        !mDialogs.Ask(window(), QString::fromLatin1(kClearUnsavedQuestion)))
+    if (!PageMayGo(mDocument, mDialogs, window(), QString::fromLatin1(kClearUnsavedQuestion)))
         return;
     mDocument.Clear();
 }

@@ -16,6 +16,10 @@ class Dialogs;
 class PageDocument;
 class PanelButton;
 
+// Whether the page may be let go (opened over, cleared, closed): a value typed and not yet
+// committed is part of it, and an unsaved page asks `question` (Yes and No).
+bool PageMayGo(PageDocument& document, Dialogs& dialogs, QWidget* parent, const QString& question);
+
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "designer/page_files.h"
 #include "designer/pictures.h"
 #include "link/destination_pages.h"
+#include "link/link_worker.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "model/page.h"
@@ -40,12 +41,13 @@ QStringList SetFileTypes() {
 
 } // namespace
 
-PageSetDialog::PageSetDialog(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), GuardedHandlers(dialogs, *this), mDialogs(dialogs) {
+PageSetDialog::PageSetDialog(Dialogs& dialogs, const LinkWorker& link, QWidget* parent)
+    : QDialog(parent), GuardedHandlers(dialogs, *this), mDialogs(dialogs), mLink(link) {
     setObjectName(QStringLiteral("pageSetDialog"));
     setSizeGripEnabled(true);
     Build();
-    RefreshAll();
+    connect(&mLink, &LinkWorker::BusyChanged, this, &PageSetDialog::OnLinkBusy);
+    OnLinkBusy(mLink.IsBusy());
 }
 
 void PageSetDialog::Build() {
@@ -140,9 +142,8 @@ void PageSetDialog::Build() {
     layout->addLayout(bottom);
 }
 
-void PageSetDialog::SetUploadAllowed(bool allowed) {
-    mUploadAllowed = allowed;
-    if (!allowed) {
+void PageSetDialog::OnLinkBusy(bool busy) {
+    if (busy) {
         // A page cleared or a set opened now would not be what the instrument gets.
         mSendingLabel->setText(mSending.isEmpty()
                                    ? QStringLiteral("An upload is running: the set cannot be "
@@ -150,7 +151,7 @@ void PageSetDialog::SetUploadAllowed(bool allowed) {
                                    : QStringLiteral("Sending: ") + mSending);
         mSending.clear();
     }
-    mSendingLabel->setVisible(!allowed);
+    mSendingLabel->setVisible(busy);
     RefreshAll();
 }
 
@@ -190,7 +191,7 @@ void PageSetDialog::Refresh(int number) {
     mFileNames[i]->setText(
         mFileNames[i]->fontMetrics().elidedText(name, Qt::ElideMiddle, mFileNames[i]->width()));
     mFileNames[i]->setToolTip(path);
-    mClearButtons[i]->setEnabled(mUploadAllowed && !path.isEmpty());
+    mClearButtons[i]->setEnabled(!mLink.IsBusy() && !path.isEmpty());
 }
 
 void PageSetDialog::RefreshAll() {
@@ -202,9 +203,10 @@ void PageSetDialog::RefreshAll() {
     setWindowModified(IsUnsaved());
     mPrintButton->setEnabled(!mSet.IsEmpty());
     mSaveSheetButton->setEnabled(!mSet.IsEmpty());
-    mUploadButton->setEnabled(mUploadAllowed);
+    const bool changesAllowed = !mLink.IsBusy();
+    mUploadButton->setEnabled(changesAllowed);
     for (QWidget* editor : std::as_const(mEditors))
-        editor->setEnabled(mUploadAllowed);
+        editor->setEnabled(changesAllowed);
 }
 
 QString PageSetDialog::SetName() const {
@@ -214,30 +216,25 @@ QString PageSetDialog::SetName() const {
 }
 
 bool PageSetDialog::ChangesMayGo() {
-    if (!IsUnsaved())
-        return true;
-    switch (mDialogs.AskToSave(this, QStringLiteral("The page set %1 has changes that were not "
-                                                    "saved. Save them?")
-                                         .arg(SetName()))) {
-    case Dialogs::SaveAnswer::Save:
-        return SaveSet();
-    case Dialogs::SaveAnswer::Discard:
-        return true;
-    case Dialogs::SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return UnsavedWorkMayGo(
+        mDialogs, this, IsUnsaved(),
+        QStringLiteral("The page set %1 has changes that were not saved. Save them?")
+            .arg(SetName()),
+        [this] { return SaveSet(); });
 }
 
 void PageSetDialog::reject() {
-    bool mayClose = false;
-    Guarded([this, &mayClose] { mayClose = ChangesMayGo(); });
-    if (!mayClose)
-        return;
+    Guarded([this] { CloseAsking(); });
+}
+
+bool PageSetDialog::CloseAsking() {
+    if (!ChangesMayGo())
+        return false;
     // Discarded changes are gone: the dialog shows the set as it was saved when it opens again.
     mSet = mSavedSet;
     RefreshAll();
     QDialog::reject();
+    return true;
 }
 
 QString PageSetDialog::StartFolder() const {
@@ -414,6 +411,16 @@ void PageSetDialog::PrintSheet() {
                       QStringLiteral(".pdf")));
     if (!mDialogs.ChoosePrinter(this, printer))
         return;
+    // A printer that prints to a file gets the bytes of the sheet, written as every file is: the
+    // print engine never opens the target itself, so a pipe or a device is refused, not waited on.
+    if (!printer.outputFileName().isEmpty()) {
+        const QString problem = WriteWholeFile(
+            printer.outputFileName(),
+            PageSheetPdf(SheetTitle(), pages, printer.pageLayout(), printer.resolution()));
+        if (!problem.isEmpty())
+            mDialogs.Refuse(this, problem);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         mDialogs.Refuse(this, QStringLiteral("The sheet could not be printed."));

@@ -22,20 +22,20 @@ class QPushButton;
 namespace zel {
 
 class Dialogs;
+class LinkWorker;
 
 class PageSetDialog : public QDialog, private GuardedHandlers {
     Q_OBJECT
 public:
-    PageSetDialog(Dialogs& dialogs, QWidget* parent);
+    // While `link` is busy, "Upload set" and every control that changes the set are disabled,
+    // and the dialog says what is being sent.
+    PageSetDialog(Dialogs& dialogs, const LinkWorker& link, QWidget* parent);
 
     const PageSet& Set() const { return mSet; }
     // The set file the set was opened from or saved to; "" for a new set or the starter set.
     const QString& SetFile() const { return mSetFile; }
     // Where the file dialogs start while the set has no file.
     void SetFolder(const QString& folder) { mFolder = folder; }
-    // While a connection runs, "Upload set" and every control that changes the set are disabled,
-    // and the dialog says what is being sent.
-    void SetUploadAllowed(bool allowed);
     // Every upload has ended, also one refused before it connected: what "Upload set" asked for
     // is no longer on its way.
     void UploadEnded() { mSending.clear(); }
@@ -55,6 +55,11 @@ public:
     // Replaces the set with the one in `path`; returns "" or the refusal (also shown).
     QString LoadSet(const QString& path);
 
+    // Closes the dialog after the question about unsaved changes: Save, Discard or Cancel.
+    // Returns false, with the dialog and its set as they were, when the pilot cancelled or the
+    // save did not happen.
+    bool CloseAsking();
+
 protected:
     // Closing (Close, Escape, the window's close box) with changes asks first.
     void reject() override;
@@ -72,6 +77,7 @@ private:
     };
 
     void Build();
+    void OnLinkBusy(bool busy);
     void Refresh(int number);
     void RefreshAll();
     QString StartFolder() const;
@@ -86,11 +92,11 @@ private:
     bool CopyInstalledPages(const QString& setPath);
 
     Dialogs& mDialogs;
+    const LinkWorker& mLink;
     PageSet mSet;
     PageSet mSavedSet;
     QString mSetFile;
     bool mFromStarter = false;
-    bool mUploadAllowed = true;
     QString mSending; // the pages of the last "Upload set", until its connection starts
     QString mFolder;
     std::array<Shown, PageSet::kDestinations> mShown;

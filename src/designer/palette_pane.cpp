@@ -36,8 +36,9 @@ constexpr int kExpandedHeights[PalettePane::kGroupCount] = {360, 237, 120, 495, 
 
 } // namespace
 
-PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs) {
+PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasView& view,
+                         QWidget* parent)
+    : QWidget(parent), mDocument(document), mDialogs(dialogs), mView(view) {
     setObjectName(QStringLiteral("palette"));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -267,6 +268,8 @@ void PalettePane::OnDoubleClicked(PaletteItemWidget* item) {
 }
 
 bool PalettePane::Place(const QString& paletteName) {
+    if (mPageGate && !mPageGate())
+        return false;
     PlacementRequest request;
     request.paletteName = paletteName.toLatin1();
     request.path = PlacementPath::DoubleClick;
@@ -289,10 +292,11 @@ void PalettePane::RunDrag(PaletteItemWidget* item, QPoint grab) {
     mime->setData(QString::fromLatin1(PaletteDrag::kMimeType), mDrag->Encode());
     drag->setMimeData(mime);
     // Hard pixels at the canvas' zoom; the pointer holds the middle of the grabbed pixel.
+    const int zoom = mView.Zoom();
     const QImage& picture = item->Picture();
     drag->setPixmap(QPixmap::fromImage(
-        picture.scaled(picture.size() * mDragZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    drag->setHotSpot(grab * mDragZoom + QPoint(mDragZoom / 2, mDragZoom / 2));
+        picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    drag->setHotSpot(grab * zoom + QPoint(zoom / 2, zoom / 2));
     drag->exec(Qt::CopyAction);
     EndDrag();
 }

@@ -7,9 +7,11 @@
 // groups: Up and Down choose one, Enter places it as a double-click does, Escape empties the box.
 
 #include "designer/palette_drag.h"
+#include "editing/canvas_view.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,9 @@ public:
     static constexpr int kWidth = 260;
     static constexpr int kSearchHeight = 26;
 
-    PalettePane(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+    // `view` is the canvas' view: the drag image shows an item as large as it will be on the
+    // canvas.
+    PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasView& view, QWidget* parent);
 
     // The item with this palette name ("img26"), or null. Makes the items of groups not yet
     // opened.
@@ -45,9 +49,6 @@ public:
     void EndDrag();
     const std::optional<PaletteDrag>& CurrentDrag() const { return mDrag; }
 
-    // The canvas' zoom: the drag image shows the item as large as it will be on the canvas.
-    void SetDragZoom(int zoom) { mDragZoom = zoom; }
-
     QLineEdit* SearchBox() const { return mSearch; }
     QListWidget* Matches() const { return mMatches; }
     // The search commands run through their actions: Ctrl+F puts the keyboard in the search box,
@@ -56,6 +57,9 @@ public:
     // Places the item chosen in the list of matches, as a double-click on it would. Returns
     // whether an element was placed.
     bool PlaceChosenMatch();
+    // Asked before a double-click or Enter places an item: brings the page in sight and says
+    // whether it may change now; false places nothing. Without one the page is always in sight.
+    void SetPageGate(std::function<bool()> gate) { mPageGate = std::move(gate); }
 
 signals:
     // Escape in the search box, or an item placed from it: the keyboard goes back to the canvas.
@@ -77,6 +81,7 @@ private:
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
+    const CanvasView& mView;
     const CommandRegistry* mCommands = nullptr;
     QScrollArea* mScroll = nullptr;
     QLineEdit* mSearch = nullptr;
@@ -86,7 +91,7 @@ private:
     int mBodyWidth = 0;
     std::vector<PaletteItemWidget*> mItems;
     std::optional<PaletteDrag> mDrag;
-    int mDragZoom = 1;
+    std::function<bool()> mPageGate;
     // The group just opened, brought into view once the column has made room for it.
     RollOutGroup* mOpenedGroup = nullptr;
 };

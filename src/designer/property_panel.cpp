@@ -9,9 +9,12 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
+#include <QToolTip>
 
 namespace zel {
 
@@ -31,6 +34,8 @@ bool SizeOffered(const PanelState& state) {
 }
 
 const QString kFixed = QStringLiteral("Fixed");
+// How long the limits of a refused number stay in sight.
+constexpr int kLimitTipMs = 5000;
 
 // Sets a box without running its handler.
 void SetQuietly(QSpinBox* box, int value) {
@@ -81,6 +86,7 @@ void PropertyPanel::Build() {
         // every digit typed on the way to it.
         box->setKeyboardTracking(false);
         box->setEnabled(false);
+        box->installEventFilter(this);
         return box;
     };
 
@@ -180,6 +186,18 @@ void PropertyPanel::Build() {
     column->addLayout(Inset(mSizeGroup, 3, 0));
     column->addStretch(1);
     SetDesignSize(this, {194, 268});
+
+    mLimitTip = new QLabel(this, Qt::ToolTip);
+    mLimitTip->setObjectName(QStringLiteral("limitTip"));
+    mLimitTip->setPalette(QToolTip::palette());
+    mLimitTip->setFont(QToolTip::font());
+    mLimitTip->setAutoFillBackground(true);
+    mLimitTip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mLimitTip->setMargin(3);
+    mLimitTipTime = new QTimer(this);
+    mLimitTipTime->setSingleShot(true);
+    mLimitTipTime->setInterval(kLimitTipMs);
+    connect(mLimitTipTime, &QTimer::timeout, mLimitTip, &QWidget::hide);
 }
 
 void PropertyPanel::ConnectEditors() {
@@ -199,6 +217,23 @@ void PropertyPanel::ConnectEditors() {
             [this] { Guarded([this] { OnLabelChosen(); }); });
     connect(mSizeGroup, &RadioGroup::SelectionChanged, this,
             [this] { Guarded([this] { OnSizeChosen(); }); });
+}
+
+bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A number typed beyond the box's own range never reaches the handlers: the box puts its
+    // value back when the number is committed (Enter, leaving the box), and the limits are said.
+    auto* box = qobject_cast<QSpinBox*>(watched);
+    const bool commit = event->type() == QEvent::FocusOut ||
+                        (event->type() == QEvent::KeyPress &&
+                         (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    if (box && commit && box->isEnabled()) {
+        bool number = false;
+        const int typed = box->locale().toInt(box->cleanText(), &number);
+        if (number && (typed < box->minimum() || typed > box->maximum()))
+            Guarded([this, box] { ShowLimits(box); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PropertyPanel::CommitTypedValues() {
@@ -221,6 +256,7 @@ void PropertyPanel::ShowSelected() {
 
 void PropertyPanel::Show(const PanelState& state) {
     mFilling = true;
+    mLimitTip->hide();
     ShowNumber(mXSpin, mXFixedLabel, state.x);
     ShowNumber(mYSpin, mYFixedLabel, state.y);
     ShowNumber(mWidthSpin, mWidthFixedLabel, state.width);
@@ -239,6 +275,7 @@ void PropertyPanel::Show(const PanelState& state) {
 
 void PropertyPanel::ShowNothing() {
     mFilling = true;
+    mLimitTip->hide();
     mNameLabel->clear();
     for (QSpinBox* box : {mXSpin, mYSpin, mWidthSpin, mHeightSpin}) {
         const QSignalBlocker blocker(box);
@@ -270,8 +307,34 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
         return;
     // Refused: the box shows the element's value again.
     SetQuietly(box, mDocument.CurrentPage().Find(name)->*shown);
+    ShowLimits(box);
     if (refusalCounts)
         mDocument.MarkUnsaved();
+}
+
+void PropertyPanel::ShowLimits(QSpinBox* box) {
+    const Element* element = mDocument.Selected().CurrentElement();
+    if (!element)
+        return;
+    const PanelNumber number = box == mXSpin       ? PanelNumber::X
+                               : box == mYSpin     ? PanelNumber::Y
+                               : box == mWidthSpin ? PanelNumber::Width
+                                                   : PanelNumber::Height;
+    const NumberLimits limits = AcceptedValues(*element, number);
+    const QString text =
+        limits.maximum < limits.minimum
+            ? tr("%1 cannot change where the element stands now.").arg(box->accessibleName())
+            : tr("%1 must be from %2 to %3.")
+                  .arg(box->accessibleName())
+                  .arg(limits.minimum)
+                  .arg(limits.maximum);
+    // A tip of the panel's own: the toolkit's tooltip goes with the release of the Enter key that
+    // committed the number.
+    mLimitTip->setText(text);
+    mLimitTip->adjustSize();
+    mLimitTip->move(box->mapToGlobal(QPoint(0, box->height() + 2)));
+    mLimitTip->show();
+    mLimitTipTime->start();
 }
 
 void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QLabel;
 class QSpinBox;
+class QTimer;
 
 namespace zel {
 
@@ -30,6 +31,9 @@ public:
 
     // Commits a value typed into a position or size box and not yet committed.
     void CommitTypedValues();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
@@ -51,6 +55,8 @@ private:
     // A committed number: one step, or the element's value back in the box when refused.
     void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
                     int Element::*shown, bool refusalCounts);
+    // Says at the box which values the current element accepts there, after a refusal.
+    void ShowLimits(QSpinBox* box);
     // A chosen option of the selected element: one step.
     // Whether the panel offers a choice for an element (its editor would be enabled).
     using ChoiceOf = bool (*)(const PanelState& state);
@@ -80,6 +86,9 @@ private:
     RadioGroup* mBorderGroup = nullptr;
     RadioGroup* mLabelGroup = nullptr;
     RadioGroup* mSizeGroup = nullptr;
+    // The limits after a refused number, in a tip under its box until the next choice or a while.
+    QLabel* mLimitTip = nullptr;
+    QTimer* mLimitTipTime = nullptr;
 };
 
 } // namespace zel

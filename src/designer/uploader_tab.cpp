@@ -183,8 +183,8 @@ void UploaderTab::BindWorker() {
         if (!failure.isEmpty())
             mLog->Append(failure);
     });
+    connect(mWorker, &LinkWorker::BusyChanged, this, &UploaderTab::OnBusyChanged);
     connect(mWorker, &LinkWorker::Finished, this, [this](const UploadReport& report) {
-        SetBusy(false);
         if (report.outcome == UploadOutcome::NoPageChosen)
             Guarded([this] {
                 mDialogs.Warn(window(),
@@ -195,16 +195,12 @@ void UploaderTab::BindWorker() {
     });
 }
 
-void UploaderTab::SetBusy(bool busy) {
-    if (busy == mConnectionActive)
-        return;
-    mConnectionActive = busy;
+void UploaderTab::OnBusyChanged(bool busy) {
     // From the click until the worker has finished nothing may change what is being sent or
-    // start a second operation, and the window may neither close nor change tabs.
+    // start a second operation.
     mPortButton->setEnabled(!busy);
     mPageButton->setEnabled(!busy);
     mStartButton->setEnabled(!busy);
-    emit ConnectionActiveChanged(busy);
 }
 
 void UploaderTab::ListPorts() {
@@ -234,7 +230,7 @@ QString UploaderTab::SaveChosenPort(const QString& port) {
 }
 
 void UploaderTab::ShowCheckProgress(const QString& text) {
-    if (!mConnectionActive)
+    if (!mWorker->IsBusy())
         mProgressLabel->setText(text);
 }
 
@@ -267,7 +263,6 @@ bool UploaderTab::StartJob(const LinkJob& job) {
         mLog->Append(QStringLiteral("An upload is still running: nothing new was started."));
         return false;
     }
-    SetBusy(true);
     return true;
 }
 
@@ -291,11 +286,8 @@ void UploaderTab::RequestAbort() {
 
 PageSetDialog* UploaderTab::ShowPageSets() {
     if (!mSetDialog) {
-        mSetDialog = new PageSetDialog(mDialogs, this);
+        mSetDialog = new PageSetDialog(mDialogs, *mWorker, this);
         mSetDialog->SetFolder(mPagesFolder);
-        mSetDialog->SetUploadAllowed(!mConnectionActive);
-        connect(this, &UploaderTab::ConnectionActiveChanged, mSetDialog,
-                [this](bool active) { mSetDialog->SetUploadAllowed(!active); });
         connect(mSetDialog, &PageSetDialog::UploadRequested, this,
                 [this](const QList<PageWrite>& pages) { StartSet(pages); });
         connect(this, &UploaderTab::UploadFinished, mSetDialog, &PageSetDialog::UploadEnded);
@@ -304,6 +296,10 @@ PageSetDialog* UploaderTab::ShowPageSets() {
     mSetDialog->raise();
     mSetDialog->activateWindow();
     return mSetDialog;
+}
+
+bool UploaderTab::ClosePageSets() {
+    return !mSetDialog || !mSetDialog->isVisible() || mSetDialog->CloseAsking();
 }
 
 bool UploaderTab::eventFilter(QObject* watched, QEvent* event) {

@@ -44,8 +44,6 @@ public:
     // A line of the versions check for the progress line; the connection's own text has the line
     // while a connection runs.
     void ShowCheckProgress(const QString& text);
-    // From a "Start" or "Upload set" click until its upload has finished.
-    bool ConnectionActive() const { return mConnectionActive; }
     // Waits of the connections to come (tests shorten them).
     void SetLinkTimings(const LinkTimings& timings) { mTimings = timings; }
     // "Page set", "Start" and "Abort" run the commands' actions, which run the commands.
@@ -66,11 +64,11 @@ public:
     void RequestAbort();
     // "Page set": shows the page set dialog (made at first use).
     PageSetDialog* ShowPageSets();
+    // Closes the page set dialog if it is open, after its question about unsaved changes; false
+    // when the pilot kept it.
+    bool ClosePageSets();
 
 signals:
-    // An upload was started (true, at the click) or has finished (false): the window may neither
-    // close nor change tabs in between.
-    void ConnectionActiveChanged(bool active);
     // The instrument's firmware is older than the newest release.
     void NewerFirmwareFound();
     // An upload has ended and its port is closed.
@@ -86,9 +84,10 @@ private:
     void RebuildPortMenu(const QStringList& devices, const QString& chosen);
     void OnPortChosen(QAction* item);
     void OnPageChosen(QAction* item);
-    void SetBusy(bool busy);
+    // The worker started (true) or finished (false) a connection.
+    void OnBusyChanged(bool busy);
     LinkJob NewJob() const;
-    // Hands the job to the worker and sets the guards at once; a refusal is logged.
+    // Hands the job to the worker, which is busy from then on; a refusal is logged.
     bool StartJob(const LinkJob& job);
 
     PageDocument& mDocument;
@@ -99,7 +98,6 @@ private:
     QString mFirmwareVersion;
     QString mPagesFolder;
     LinkTimings mTimings;
-    bool mConnectionActive = false;
 
     PanelButton* mPortButton = nullptr;
     PanelButton* mPageButton = nullptr;

@@ -20,7 +20,7 @@ Span SpanOf(const QRect& box, bool horizontal) {
     return horizontal ? Span{box.left(), box.width()} : Span{box.top(), box.height()};
 }
 
-bool FixedOn(const ArrangeBox& box, bool horizontal) {
+bool FixedOn(const MovableBox& box, bool horizontal) {
     return horizontal ? box.leftFixed : box.topFixed;
 }
 
@@ -34,16 +34,16 @@ int KeepOnPage(int low, int extent, int pageExtent) {
     return std::max(0, std::min(low, pageExtent - extent));
 }
 
-void Align(const QList<ArrangeBox>& boxes, bool horizontal, int towards, QList<QPoint>& corners) {
+void Align(const QList<MovableBox>& boxes, bool horizontal, int towards, QList<QPoint>& corners) {
     // towards: -1 low edges, 0 centres, +1 high edges.
     const int pageExtent = horizontal ? kPageWidth : kPageHeight;
     int low = 0;
     int high = pageExtent;
     if (boxes.size() > 1) {
-        low = SpanOf(boxes.front().box, horizontal).low;
+        low = SpanOf(boxes.front().rect, horizontal).low;
         high = low;
-        for (const ArrangeBox& box : boxes) {
-            const Span span = SpanOf(box.box, horizontal);
+        for (const MovableBox& box : boxes) {
+            const Span span = SpanOf(box.rect, horizontal);
             low = std::min(low, span.low);
             high = std::max(high, span.low + span.extent);
         }
@@ -52,7 +52,7 @@ void Align(const QList<ArrangeBox>& boxes, bool horizontal, int towards, QList<Q
         if (FixedOn(boxes[i], horizontal)) {
             continue;
         }
-        const int extent = SpanOf(boxes[i].box, horizontal).extent;
+        const int extent = SpanOf(boxes[i].rect, horizontal).extent;
         int target = low;
         if (towards > 0) {
             target = high - extent;
@@ -64,7 +64,7 @@ void Align(const QList<ArrangeBox>& boxes, bool horizontal, int towards, QList<Q
     }
 }
 
-void Distribute(const QList<ArrangeBox>& boxes, bool horizontal, QList<QPoint>& corners) {
+void Distribute(const QList<MovableBox>& boxes, bool horizontal, QList<QPoint>& corners) {
     QList<int> order;
     for (int i = 0; i < boxes.size(); ++i) {
         if (!FixedOn(boxes[i], horizontal)) {
@@ -76,13 +76,13 @@ void Distribute(const QList<ArrangeBox>& boxes, bool horizontal, QList<QPoint>& 
     }
     // Ties keep the order given, so the result is the same however often it is asked for.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return SpanOf(boxes[a].box, horizontal).low < SpanOf(boxes[b].box, horizontal).low;
+        return SpanOf(boxes[a].rect, horizontal).low < SpanOf(boxes[b].rect, horizontal).low;
     });
-    const Span first = SpanOf(boxes[order.front()].box, horizontal);
-    const Span last = SpanOf(boxes[order.back()].box, horizontal);
+    const Span first = SpanOf(boxes[order.front()].rect, horizontal);
+    const Span last = SpanOf(boxes[order.back()].rect, horizontal);
     int between = 0;
     for (int k = 1; k + 1 < order.size(); ++k) {
-        between += SpanOf(boxes[order[k]].box, horizontal).extent;
+        between += SpanOf(boxes[order[k]].rect, horizontal).extent;
     }
     const int gaps = static_cast<int>(order.size()) - 1;
     const int room = last.low - (first.low + first.extent) - between;
@@ -97,7 +97,7 @@ void Distribute(const QList<ArrangeBox>& boxes, bool horizontal, QList<QPoint>& 
             --leftOver;
         }
         const int index = order[k];
-        const int extent = SpanOf(boxes[index].box, horizontal).extent;
+        const int extent = SpanOf(boxes[index].rect, horizontal).extent;
         (horizontal ? corners[index].rx() : corners[index].ry()) =
             KeepOnPage(position, extent, pageExtent);
         position += extent;
@@ -106,11 +106,11 @@ void Distribute(const QList<ArrangeBox>& boxes, bool horizontal, QList<QPoint>& 
 
 } // namespace
 
-QList<QPoint> Arrange(const QList<ArrangeBox>& boxes, Arrangement arrangement) {
+QList<QPoint> Arrange(const QList<MovableBox>& boxes, Arrangement arrangement) {
     QList<QPoint> corners;
     corners.reserve(boxes.size());
-    for (const ArrangeBox& box : boxes) {
-        corners.append(box.box.topLeft());
+    for (const MovableBox& box : boxes) {
+        corners.append(box.rect.topLeft());
     }
     switch (arrangement) {
     case Arrangement::AlignLeft:
@@ -143,19 +143,17 @@ QList<QPoint> Arrange(const QList<ArrangeBox>& boxes, Arrangement arrangement) {
 
 bool ArrangeElements(Page& page, const QStringList& names, Arrangement arrangement) {
     QStringList found;
-    QList<ArrangeBox> boxes;
+    QList<MovableBox> boxes;
     for (const QString& name : names) {
         if (const Element* element = page.Find(name)) {
-            const FixedAxes fixed = FixedAxesOf(*element);
             found.append(name);
-            boxes.append({QRect(element->left, element->top, element->width, element->height),
-                          fixed.left != kFreePosition, fixed.top != kFreePosition});
+            boxes.append(MovableBoxOf(*element));
         }
     }
     const QList<QPoint> corners = Arrange(boxes, arrangement);
     bool moved = false;
     for (int i = 0; i < found.size(); ++i) {
-        if (corners[i] != boxes[i].box.topLeft()) {
+        if (corners[i] != boxes[i].rect.topLeft()) {
             moved = page.MoveTo(found[i], corners[i].x(), corners[i].y()) || moved;
         }
     }

@@ -4,6 +4,8 @@
 // The rules work on plain boxes so that they can be checked as tables; ArrangeElements applies
 // one of them to elements of a page. Coordinates are page pixels.
 
+#include "editing/movable_box.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -26,14 +28,6 @@ enum class Arrangement {
     DistributeVertically,
 };
 
-// One element to arrange: its box and whether its definition fixes an axis (the compass keeps its
-// left, the variometer both).
-struct ArrangeBox {
-    QRect box;
-    bool leftFixed = false;
-    bool topFixed = false;
-};
-
 // The top-left corner each box takes, in the order given.
 //
 // Aligning lines the boxes up with the bounding box of all of them, so the result does not depend
@@ -47,7 +41,7 @@ struct ArrangeBox {
 // Boxes whose axis is fixed take no part. With fewer boxes nothing moves.
 //
 // A box never moves along an axis its definition fixes, and none is left partly off the page.
-QList<QPoint> Arrange(const QList<ArrangeBox>& boxes, Arrangement arrangement);
+QList<QPoint> Arrange(const QList<MovableBox>& boxes, Arrangement arrangement);
 
 // Arranges the named elements of the page (names the page lacks are skipped). Returns whether any
 // element moved.

@@ -1,7 +1,6 @@
 #include "editing/canvas_view.h"
 
 #include "base/program_settings.h"
-#include "editing/snapping.h"
 
 #include <QSettings>
 #include <QString>
@@ -67,6 +66,19 @@ int WheelZoomSteps::Take(int angleDelta) {
     const int steps = mPending / kWheelNotch;
     mPending -= steps * kWheelNotch;
     return steps;
+}
+
+bool CanvasView::GridOnScreen() const {
+    return mSettings.gridShown && mSettings.gridSpacing * mSettings.zoom >= 4;
+}
+
+bool CanvasView::Set(CanvasViewSettings settings) {
+    settings.zoom = std::clamp(settings.zoom, kMinZoom, kMaxZoom);
+    settings.gridSpacing = std::clamp(settings.gridSpacing, kMinGridSpacing, kMaxGridSpacing);
+    if (settings == mSettings)
+        return false;
+    mSettings = settings;
+    return true;
 }
 
 CanvasViewSettings ReadCanvasView(const QSettings& settings) {

@@ -4,7 +4,7 @@
 // pixel stays a hard square), the grid overlay, and where they are kept in the settings file.
 // Nothing here draws; the canvas asks these functions and paints.
 
-#include "editing/snapping.h"
+#include "editing/canvas_mapping.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -17,6 +17,11 @@ namespace zel {
 
 inline constexpr int kMinZoom = 1;
 inline constexpr int kMaxZoom = 8;
+
+// Grid spacing in page pixels: the range the pilot may choose and the first value.
+inline constexpr int kMinGridSpacing = 2;
+inline constexpr int kMaxGridSpacing = 40;
+inline constexpr int kDefaultGridSpacing = 10;
 
 // One step in, one step out, within 1..8.
 int ZoomIn(int zoom);
@@ -68,6 +73,30 @@ struct CanvasViewSettings {
     int gridSpacing = kDefaultGridSpacing;
 
     bool operator==(const CanvasViewSettings&) const = default;
+};
+
+// The one view state of the canvas: the canvas area changes it (keys, menu, the controls under
+// the canvas); the canvas, the select/move tool, the palette drag and the snap rules read it, so
+// they never disagree about the zoom or the grid.
+class CanvasView {
+public:
+    const CanvasViewSettings& Settings() const { return mSettings; }
+    int Zoom() const { return mSettings.zoom; }
+    bool GridShown() const { return mSettings.gridShown; }
+    int GridSpacing() const { return mSettings.gridSpacing; }
+
+    // Between the canvas widget's pixels and page pixels at this zoom.
+    CanvasMapping Mapping() const { return CanvasMapping(mSettings.zoom); }
+    // Whether the grid is drawn: shown, and its lines at least four screen pixels apart (closer
+    // they would only grey the page out). It snaps whenever it is shown.
+    bool GridOnScreen() const;
+
+    // Takes `settings`, the zoom within 1..8 and the spacing within 2..40. Returns whether
+    // anything changed.
+    bool Set(CanvasViewSettings settings);
+
+private:
+    CanvasViewSettings mSettings;
 };
 
 // Reads the three values (keys in base/program_settings.h); a missing, unreadable or out-of-range

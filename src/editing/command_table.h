@@ -230,6 +230,8 @@ struct PointerLine {
 };
 inline constexpr PointerLine kPointerLines[] = {
     {"Edit", ZEL_COMMAND_TEXT("Ctrl while dragging"), ZEL_COMMAND_TEXT("Move without snapping")},
+    {"Edit", ZEL_COMMAND_TEXT("Escape while dragging"),
+     ZEL_COMMAND_TEXT("Put the dragged elements back where the drag began")},
     {"Select", ZEL_COMMAND_TEXT("Click"), ZEL_COMMAND_TEXT("Select one element")},
     {"Select", ZEL_COMMAND_TEXT("Shift+Click, Ctrl+Click"),
      ZEL_COMMAND_TEXT("Add an element to the selection or take it out")},

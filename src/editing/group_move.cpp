@@ -15,8 +15,7 @@ QRect RubberBandRect(QPoint from, QPoint to) {
 QStringList RubberBandHits(const QList<Element>& elements, const QRect& band) {
     QStringList hits;
     for (const Element& element : elements) {
-        const QRect box(element.left, element.top, element.width, element.height);
-        if (box.intersects(band)) {
+        if (element.Box().intersects(band)) {
             hits.append(element.name);
         }
     }
@@ -25,11 +24,11 @@ QStringList RubberBandHits(const QList<Element>& elements, const QRect& band) {
 
 namespace {
 
-QRect BoundingBox(const QList<GroupMember>& members, bool (*takes)(const GroupMember&)) {
+QRect BoundingBox(const QList<MovableBox>& members, bool (*takes)(const MovableBox&)) {
     QRect box;
-    for (const GroupMember& member : members) {
+    for (const MovableBox& member : members) {
         if (takes(member)) {
-            box = box.isNull() ? member.box : box.united(member.box);
+            box = box.isNull() ? member.rect : box.united(member.rect);
         }
     }
     return box;
@@ -41,15 +40,15 @@ struct TravelRange {
     int highest = std::numeric_limits<int>::max();
 };
 
-TravelRange RangeOnPage(const QList<GroupMember>& members, bool horizontal) {
+TravelRange RangeOnPage(const QList<MovableBox>& members, bool horizontal) {
     TravelRange range;
     const int pageExtent = horizontal ? kPageWidth : kPageHeight;
-    for (const GroupMember& member : members) {
+    for (const MovableBox& member : members) {
         if (horizontal ? member.leftFixed : member.topFixed) {
             continue;
         }
-        const int low = horizontal ? member.box.left() : member.box.top();
-        const int extent = horizontal ? member.box.width() : member.box.height();
+        const int low = horizontal ? member.rect.left() : member.rect.top();
+        const int extent = horizontal ? member.rect.width() : member.rect.height();
         range.lowest = std::max(range.lowest, -low);
         range.highest = std::min(range.highest, pageExtent - extent - low);
     }
@@ -61,10 +60,10 @@ TravelRange RangeOnPage(const QList<GroupMember>& members, bool horizontal) {
 
 } // namespace
 
-QRect GroupBox(const QList<GroupMember>& members) {
-    const QRect all = BoundingBox(members, [](const GroupMember&) { return true; });
-    QRect across = BoundingBox(members, [](const GroupMember& m) { return !m.leftFixed; });
-    QRect down = BoundingBox(members, [](const GroupMember& m) { return !m.topFixed; });
+QRect GroupBox(const QList<MovableBox>& members) {
+    const QRect all = BoundingBox(members, [](const MovableBox&) { return true; });
+    QRect across = BoundingBox(members, [](const MovableBox& m) { return !m.leftFixed; });
+    QRect down = BoundingBox(members, [](const MovableBox& m) { return !m.topFixed; });
     if (across.isNull()) {
         across = all;
     }
@@ -81,24 +80,20 @@ GroupMoveResult GroupMoveStep(const GroupMoveRequest& request) {
         return result;
     }
     const bool anyFreeX = std::any_of(request.members.begin(), request.members.end(),
-                                      [](const GroupMember& m) { return !m.leftFixed; });
+                                      [](const MovableBox& m) { return !m.leftFixed; });
     const bool anyFreeY = std::any_of(request.members.begin(), request.members.end(),
-                                      [](const GroupMember& m) { return !m.topFixed; });
+                                      [](const MovableBox& m) { return !m.topFixed; });
     const QRect box = GroupBox(request.members);
     QPoint travel(anyFreeX ? request.travel.x() : 0, anyFreeY ? request.travel.y() : 0);
 
     SnapRequest snap;
     snap.gesture = SnapGesture::Move;
-    snap.rect = box.translated(travel);
+    snap.box = {box.translated(travel), !anyFreeX, !anyFreeY};
     snap.others = request.others;
-    snap.leftFixed = !anyFreeX;
-    snap.topFixed = !anyFreeY;
-    snap.gridShown = request.gridShown;
-    snap.gridSpacing = request.gridSpacing;
-    snap.zoom = request.zoom;
+    snap.view = request.view;
     snap.suspended = request.suspended;
     const SnapResult snapped = Snap(snap);
-    travel += snapped.rect.topLeft() - snap.rect.topLeft();
+    travel += snapped.rect.topLeft() - snap.box.rect.topLeft();
 
     const TravelRange xRange = RangeOnPage(request.members, true);
     const TravelRange yRange = RangeOnPage(request.members, false);

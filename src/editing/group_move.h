@@ -22,22 +22,14 @@ QRect RubberBandRect(QPoint from, QPoint to);
 // band, in stacking order (bottom first). Elements without pixels are never touched.
 QStringList RubberBandHits(const QList<Element>& elements, const QRect& band);
 
-// One element of a dragged group: its box when the drag began and the axes it may move along.
-struct GroupMember {
-    QRect box;
-    bool leftFixed = false;
-    bool topFixed = false;
-};
-
 struct GroupMoveRequest {
-    QList<GroupMember> members;
+    // The dragged elements' boxes when the drag began.
+    QList<MovableBox> members;
     // The pointer's travel since the press.
     QPoint travel;
     // What the group snaps to: the boxes of the elements that are not dragged.
     QList<QRect> others;
-    bool gridShown = false;
-    int gridSpacing = kDefaultGridSpacing;
-    int zoom = 1;
+    CanvasViewSettings view;
     // Ctrl held: no snapping.
     bool suspended = false;
 };
@@ -53,7 +45,7 @@ struct GroupMoveResult {
 // The bounding box of the members along the axes they move on: its left and width come from the
 // members free on x, its top and height from those free on y. An axis no member moves on keeps
 // the box of all members.
-QRect GroupBox(const QList<GroupMember>& members);
+QRect GroupBox(const QList<MovableBox>& members);
 
 // One step of a group drag: the group's box snaps as one box (to the page, the grid and the other
 // elements, never to its own members), then the travel is cut so that no member leaves the page:

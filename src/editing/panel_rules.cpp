@@ -1,5 +1,7 @@
 #include "editing/panel_rules.h"
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -87,6 +89,31 @@ PanelState PanelStateFor(const Element& element, const Report& report) {
     }
     }
     return state;
+}
+
+NumberLimits AcceptedValues(const Element& element, PanelNumber number) {
+    const PanelState state = PanelStateFor(element);
+    const int widthRoom = kPageWidth - element.left;
+    const int heightRoom = kPageHeight - element.top;
+    switch (number) {
+    case PanelNumber::X:
+        return {state.x.minimum, std::min(state.x.maximum, kPageWidth - element.width)};
+    case PanelNumber::Y:
+        return {state.y.minimum, std::min(state.y.maximum, kPageHeight - element.height)};
+    case PanelNumber::Width:
+    case PanelNumber::Height:
+        break;
+    }
+    const GraphicFieldDefinition* definition = GraphicDefinitionOf(element);
+    if (definition && definition->square) {
+        // One side makes both: each must fit its range and its room.
+        return {std::max(state.width.minimum, state.height.minimum),
+                std::min({state.width.maximum, state.height.maximum, widthRoom, heightRoom})};
+    }
+    if (number == PanelNumber::Width) {
+        return {state.width.minimum, std::min(state.width.maximum, widthRoom)};
+    }
+    return {state.height.minimum, std::min(state.height.maximum, heightRoom)};
 }
 
 bool SizeEditable(const Element& element, bool width) {

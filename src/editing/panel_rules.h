@@ -45,6 +45,18 @@ DigitSize SizeForChoiceItem(int item);
 // whose definition is missing shows its name, position and size with every editor disabled.
 PanelState PanelStateFor(const Element& element, const Report& report = {});
 
+// The position and size editors.
+enum class PanelNumber { X, Y, Width, Height };
+
+struct NumberLimits {
+    int minimum = 0;
+    int maximum = 0; // below minimum: no value fits where the element stands
+};
+
+// The values an editor accepts for the element where it stands now: the editor's range narrowed
+// by the page's edges (for a square field, by both of them).
+NumberLimits AcceptedValues(const Element& element, PanelNumber number);
+
 // Whether the width (or height) editor acts on the element at all: only a graphic field whose
 // definition gives it a default size on that side (the map and the thermal assistant).
 bool SizeEditable(const Element& element, bool width);

@@ -8,6 +8,7 @@
 #include "model/page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zel {
 
@@ -29,24 +30,24 @@ PointerTarget TargetAt(const Element* element, QPoint page) {
 
 } // namespace
 
-SelectMoveTool::SelectMoveTool(PageDocument& document, QObject* parent)
-    : QObject(parent), mDocument(document) {}
+SelectMoveTool::SelectMoveTool(PageDocument& document, const CanvasView& view, QObject* parent)
+    : QObject(parent), mDocument(document), mView(view) {}
 
 void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* element = ElementAt(mDocument.CurrentPage(), page);
-    if (!mPointerHeld) {
-        mPointerHeld = true;
+    if (mMode == Mode::Idle) {
+        mMode = Mode::Holding;
         mPointerHolder = element ? element->name : QString();
     }
     // Presses of other buttons leave everything, the selection included.
-    if (button != Qt::LeftButton || mGesture != Gesture::None || mBanding) {
+    if (button != Qt::LeftButton || mMode != Mode::Holding) {
         return;
     }
     Selection& selection = mDocument.Selected();
     const bool adding = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     if (!element) {
         // Free canvas: a rubber band once the pointer moves; a click alone keeps the selection.
-        mBanding = true;
+        mMode = Mode::Banding;
         mBandStart = page;
         mBandBase = adding ? selection.Names() : QStringList();
         return;
@@ -56,36 +57,32 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
         selection.Toggle(name);
         return;
     }
-    mGesture = GestureForPress(*element, TargetAt(element, page).own);
+    const Gesture gesture = GestureForPress(*element, TargetAt(element, page).own);
     // Every gesture steps from where it started, so a press that came without a pointer move
     // before it (a tap, a click into a window just raised) does not make the element jump.
     mPressPointer = page;
-    mPressBox = QRect(element->left, element->top, element->width, element->height);
-    if (selection.Contains(name) && selection.Count() > 1 && mGesture != Gesture::Resizing) {
+    mPressed = name;
+    mDragged.clear();
+    if (selection.Contains(name) && selection.Count() > 1 && gesture != Gesture::Resizing) {
         // A selected element takes the whole selection along; it becomes the current one.
-        mGesture = Gesture::Moving;
-        mGroupNames.clear();
-        mGroupMembers.clear();
+        mMode = Mode::MovingGroup;
         for (const QString& member : selection.Names()) {
             const Element* box = mDocument.CurrentPage().Find(member);
-            if (!box || !IsMovable(*box)) {
-                continue;
+            if (box && IsMovable(*box)) {
+                mDragged.append({member, MovableBoxOf(*box)});
             }
-            const FixedAxes fixed = FixedAxesOf(*box);
-            mGroupNames.append(member);
-            mGroupMembers.append({QRect(box->left, box->top, box->width, box->height),
-                                  fixed.left != kFreePosition, fixed.top != kFreePosition});
         }
-        mGroupPressed = name;
         mGroupMoved = false;
         mDocument.BeginGesture();
         selection.Add(name);
         return;
     }
-    if (mGesture == Gesture::Resizing) {
-        ShowGesturePointer(PointerShape::SizeAll);
-    }
-    if (mGesture != Gesture::None) {
+    if (gesture != Gesture::None) {
+        mMode = gesture == Gesture::Resizing ? Mode::Resizing : Mode::Moving;
+        mDragged.append({name, MovableBoxOf(*element)});
+        if (mMode == Mode::Resizing) {
+            ShowGesturePointer(PointerShape::SizeAll);
+        }
         mDocument.BeginGesture();
     }
     if (selection.Contains(name) && selection.Count() > 1) {
@@ -101,10 +98,10 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     const Element* under = ElementAt(current, page);
     const Element* selected = mDocument.Selected().CurrentElement();
     // The resize corner shows over the selected map or thermal assistant itself only.
-    ShowResizeCorner(!mBanding && selected && under == selected &&
+    ShowResizeCorner(mMode != Mode::Banding && selected && under == selected &&
                      InResizeCorner(*selected, TargetAt(under, page).own));
 
-    if (mBanding) {
+    if (mMode == Mode::Banding) {
         emit PointerPositionChanged(PointerPositionText(page.x(), kPageWidth),
                                     PointerPositionText(page.y(), kPageHeight));
         BandStep(page);
@@ -112,54 +109,58 @@ void SelectMoveTool::Move(QPoint page, Qt::KeyboardModifiers modifiers) {
     }
     // While a button is held the element that took the press keeps the pointer, even off it.
     PointerTarget target = TargetAt(under, page);
-    if (mPointerHeld) {
+    if (mMode != Mode::Idle) {
         target = TargetAt(mPointerHolder.isEmpty() ? nullptr : current.Find(mPointerHolder), page);
     }
     // Fields that cannot move take no pointer moves at all, not even for the position display,
     // unless they are pressed to drag the selection they belong to.
-    if (target.element && !IsMovable(*target.element) && mGroupNames.isEmpty()) {
+    const bool draggingGroup = mMode == Mode::MovingGroup && !mDragged.isEmpty();
+    if (target.element && !IsMovable(*target.element) && !draggingGroup) {
         return;
     }
     emit PointerPositionChanged(PointerPositionText(target.own.x(), kPageWidth),
                                 PointerPositionText(target.own.y(), kPageHeight));
 
-    if (mGesture == Gesture::None) {
-        return;
-    }
     const bool suspended = modifiers.testFlag(Qt::ControlModifier);
-    if (!mGroupPressed.isEmpty()) {
+    switch (mMode) {
+    case Mode::MovingGroup:
         GroupStep(page - mPressPointer, suspended);
         return;
-    }
-    if (!selected) {
+    case Mode::Moving:
+        GestureStep(page - mPressPointer, suspended);
         return;
-    }
-    const QString name = selected->name;
-    GestureStep(name, page - mPressPointer, suspended);
-    if (mGesture == Gesture::Resizing) {
+    case Mode::Resizing:
+        GestureStep(page - mPressPointer, suspended);
         mDocument.MarkUnsavedDuringGesture();
+        return;
+    case Mode::Idle:
+    case Mode::Holding:
+    case Mode::Banding:
+        return;
     }
 }
 
 void SelectMoveTool::GroupStep(QPoint travel, bool suspended) {
     Page& page = mDocument.GesturePage();
     GroupMoveRequest request;
-    request.members = mGroupMembers;
+    for (const Dragged& dragged : std::as_const(mDragged)) {
+        request.members.append(dragged.start);
+    }
     request.travel = travel;
     for (const Element& element : page.Elements()) {
-        if (!mGroupNames.contains(element.name)) {
-            request.others.append(QRect(element.left, element.top, element.width, element.height));
+        const bool dragged = std::any_of(mDragged.cbegin(), mDragged.cend(),
+                                         [&](const Dragged& d) { return d.name == element.name; });
+        if (!dragged) {
+            request.others.append(element.Box());
         }
     }
-    request.gridShown = mView.gridShown;
-    request.gridSpacing = mView.gridSpacing;
-    request.zoom = mView.zoom;
+    request.view = mView.Settings();
     request.suspended = suspended;
     const GroupMoveResult result = GroupMoveStep(request);
     mGroupMoved = mGroupMoved || !travel.isNull();
-    for (int i = 0; i < mGroupNames.size(); ++i) {
-        const QPoint to = mGroupMembers[i].box.topLeft() + result.travel;
-        page.MoveTo(mGroupNames[i], to.x(), to.y());
+    for (const Dragged& dragged : std::as_const(mDragged)) {
+        const QPoint to = dragged.start.rect.topLeft() + result.travel;
+        page.MoveTo(dragged.name, to.x(), to.y());
     }
     ShowGesturePointer(result.pointer);
     ShowGuides(result.guides);
@@ -194,10 +195,12 @@ void SelectMoveTool::ShowBand(const QRect& band) {
     }
 }
 
-void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspended) {
+void SelectMoveTool::GestureStep(QPoint travel, bool suspended) {
     Page& page = mDocument.GesturePage();
+    const QString& name = mDragged.front().name;
+    const MovableBox& start = mDragged.front().start;
     const Element* element = page.Find(name);
-    const bool resizing = mGesture == Gesture::Resizing;
+    const bool resizing = mMode == Mode::Resizing;
     if (!element || (resizing && !IsResizable(*element))) {
         ShowGesturePointer(PointerShape::Default);
         return;
@@ -205,32 +208,25 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
     // From the box at the press, never from the last snapped step, so a snap lets go as soon as
     // the pointer leaves its reach and the grabbed pixel stays under the pointer. The page
     // changes once per step: the views follow one change, not three.
-    const FixedAxes fixed = FixedAxesOf(*element);
     const GraphicFieldDefinition* definition = GraphicDefinitionOf(*element);
     SnapRequest request;
     request.gesture = resizing ? SnapGesture::Resize : SnapGesture::Move;
+    request.box = start;
     if (resizing) {
         // The corner follows the pointer; a square field takes its new width as its height.
-        const int width = std::max(0, mPressBox.width() + travel.x());
-        const int height =
-            definition && definition->square ? width : std::max(0, mPressBox.height() + travel.y());
-        request.rect = QRect(mPressBox.topLeft(), QSize(width, height));
+        const int width = std::max(0, start.rect.width() + travel.x());
+        const int height = definition && definition->square
+                               ? width
+                               : std::max(0, start.rect.height() + travel.y());
+        request.box.rect.setSize(QSize(width, height));
     } else {
-        request.rect = mPressBox.translated(travel);
-        if (fixed.left != kFreePosition) {
-            request.rect.moveLeft(fixed.left);
-        }
-        if (fixed.top != kFreePosition) {
-            request.rect.moveTop(fixed.top);
-        }
+        // A fixed axis stays where the element always is.
+        request.box.rect.translate(start.leftFixed ? 0 : travel.x(),
+                                   start.topFixed ? 0 : travel.y());
     }
     request.others = SnapTargets(page.Elements(), name);
-    request.leftFixed = fixed.left != kFreePosition;
-    request.topFixed = fixed.top != kFreePosition;
     request.square = resizing && definition && definition->square;
-    request.gridShown = mView.gridShown;
-    request.gridSpacing = mView.gridSpacing;
-    request.zoom = mView.zoom;
+    request.view = mView.Settings();
     request.suspended = suspended;
     const SnapResult snapped = Snap(request);
     if (resizing) {
@@ -244,49 +240,39 @@ void SelectMoveTool::GestureStep(const QString& name, QPoint travel, bool suspen
 }
 
 void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
-    mPointerHeld = false;
+    const Mode mode = mMode;
+    mMode = Mode::Idle;
     mPointerHolder.clear();
-    if (mBanding) {
-        mBanding = false;
+    if (mode == Mode::Banding) {
         mBandBase.clear();
         ShowBand({});
         return;
     }
-    const Gesture gesture = mGesture;
-    if (gesture == Gesture::None) {
+    if (mode == Mode::Idle || mode == Mode::Holding) {
         return;
     }
-    mGesture = Gesture::None;
     ShowGesturePointer(PointerShape::Default);
     ShowGuides({});
-    const QString pressed = mGroupPressed;
-    const bool groupMoved = mGroupMoved;
-    mGroupNames.clear();
-    mGroupMembers.clear();
-    mGroupPressed.clear();
-    mGroupMoved = false;
-    if (!pressed.isEmpty()) {
+    const QList<Dragged> dragged = std::exchange(mDragged, {});
+    if (mode == Mode::MovingGroup) {
         // The group never leaves the page, so nothing is brought back here.
         const bool changed = mDocument.EndGesture(tr("Move"));
-        if (!groupMoved) {
+        if (!mGroupMoved) {
             // A click on one of several selected elements selects it alone, as any click does.
-            mDocument.Select(pressed);
+            mDocument.Select(mPressed);
         }
         if (!changed) {
             mDocument.MarkUnsaved();
         }
         return;
     }
-    const QString selected = mDocument.Selected().Current();
-    if (!selected.isEmpty()) {
-        if (gesture == Gesture::Moving) {
-            FinishMove(mDocument.GesturePage(), selected);
-        } else {
-            FinishResize(mDocument.GesturePage(), selected);
-        }
+    const QString& name = dragged.front().name;
+    if (mode == Mode::Moving) {
+        FinishMove(mDocument.GesturePage(), name);
+    } else {
+        FinishResize(mDocument.GesturePage(), name);
     }
-    const bool changed =
-        mDocument.EndGesture(gesture == Gesture::Moving ? tr("Move") : tr("Resize"));
+    const bool changed = mDocument.EndGesture(mode == Mode::Moving ? tr("Move") : tr("Resize"));
     // A press and release on an element that can move counts as an edit even without movement.
     if (!changed) {
         mDocument.MarkUnsaved();
@@ -300,12 +286,14 @@ void SelectMoveTool::Leave() {
 SelectMoveTool::ContextMenu SelectMoveTool::ContextClick(QPoint page) {
     // During a gesture the menu would take the pointer and the gesture would never see its
     // release.
-    if (mGesture != Gesture::None) {
+    if (Dragging()) {
         return ContextMenu::None;
     }
     // The menu takes the pointer, so the release of the press that opened it never reaches the
-    // canvas: nothing is held any more once it is open.
-    mPointerHeld = false;
+    // canvas: nothing is held any more once it is open (a rubber band ends with its own release).
+    if (mMode == Mode::Holding) {
+        mMode = Mode::Idle;
+    }
     mPointerHolder.clear();
     const Element* element = ElementAt(mDocument.CurrentPage(), page);
     if (!element) {
@@ -348,7 +336,9 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
         }
         return {true, CanvasKey::None};
     case CanvasKey::SelectNone:
-        if (!Busy()) {
+        if (Dragging()) {
+            CancelDrag();
+        } else if (!Busy()) {
             mDocument.Selected().SelectNone();
         }
         return {true, CanvasKey::None};
@@ -376,17 +366,36 @@ bool SelectMoveTool::NudgeKey(int key, Qt::KeyboardModifiers modifiers) {
     if (step.isNull()) {
         return false;
     }
-    // A nudge would fight the pointer; keys wait until the button is released.
+    // A nudge would fight the pointer: while a button is held the key does nothing.
     if (mDocument.Selected().IsEmpty() || Busy()) {
         return true;
     }
     // With the grid in view, Shift+arrow puts the current element's edge on the next grid line;
     // the rest of the selection moves as far.
     const Element* current = mDocument.CurrentPage().Find(mDocument.Selected().Current());
-    if (current && mView.gridShown && modifiers.testFlag(Qt::ShiftModifier))
-        step = GridNudgeStep(key, QPoint(current->left, current->top), mView.gridSpacing);
+    if (current && mView.GridShown() && modifiers.testFlag(Qt::ShiftModifier))
+        step = GridNudgeStep(key, QPoint(current->left, current->top), mView.GridSpacing());
     NudgeSelected(mDocument, step, tr("Move"));
     return true;
+}
+
+void SelectMoveTool::CancelDrag() {
+    Page& page = mDocument.GesturePage();
+    for (const Dragged& dragged : std::as_const(mDragged)) {
+        const QRect& start = dragged.start.rect;
+        if (mMode == Mode::Resizing) {
+            page.Resize(dragged.name, start.width(), start.height());
+        } else {
+            page.MoveTo(dragged.name, start.left(), start.top());
+        }
+    }
+    // The page is as it was at the press: the gesture records no step and leaves it as saved as
+    // it was.
+    mDocument.EndGesture(QString());
+    mMode = Mode::Holding;
+    mDragged.clear();
+    ShowGesturePointer(PointerShape::Default);
+    ShowGuides({});
 }
 
 void SelectMoveTool::ShowGuides(const QList<SnapGuide>& guides) {

@@ -4,9 +4,10 @@
 // and selects, moves, resizes and nudges elements through the document. A click selects one
 // element, Shift or Ctrl+click adds or takes out one, a drag from free canvas draws a rubber band
 // that selects what it touches, and dragging a selected element moves everything selected. A whole
-// drag is one undo step, consecutive arrow-key nudges of one selection are one. It keeps the state
-// of the gesture under way and says which pointer shape and position to show and where the rubber
-// band is; the canvas does the showing.
+// drag is one undo step, consecutive arrow-key nudges of one selection are one; Escape during a
+// drag puts the dragged elements back where it began, with no step. It keeps the state of the
+// gesture under way (one mode, one list of what is dragged) and says which pointer shape and
+// position to show and where the rubber band is; the canvas does the showing.
 
 #include "editing/canvas_view.h"
 #include "editing/gesture_rules.h"
@@ -28,12 +29,9 @@ class PageDocument;
 class SelectMoveTool : public QObject {
     Q_OBJECT
 public:
-    explicit SelectMoveTool(PageDocument& document, QObject* parent = nullptr);
-
-    // The zoom and grid the pilot looks at: the reach of a snap is in screen pixels, the grid
-    // snaps only while it is shown, and Shift+arrow steps one grid spacing then.
-    void SetView(const CanvasViewSettings& view) { mView = view; }
-    const CanvasViewSettings& View() const { return mView; }
+    // `view` is how the pilot looks at the page: the reach of a snap is in screen pixels, the
+    // grid snaps only while it is shown, and Shift+arrow steps one grid spacing then.
+    SelectMoveTool(PageDocument& document, const CanvasView& view, QObject* parent = nullptr);
 
     // Pointer events, with the position in page pixels. Shift or Ctrl held at a press adds or
     // takes out the element (or, on free canvas, makes the rubber band add to the selection);
@@ -54,7 +52,10 @@ public:
     // on), Escape selects none, an arrow nudges, an Alt key of Arrange lines the selection up.
     // Delete, the clipboard keys and Ctrl+D come back in `forWindow` for the canvas (a question,
     // the clipboard); Delete only when something is selected. While a button is held every key of
-    // the canvas is taken and waits: a question would take the pointer, and a nudge would fight it.
+    // the canvas is taken and dropped, not kept for later: a question would take the pointer, and
+    // a nudge would fight it. Escape during a drag (a move or a resize) is the one exception: it
+    // puts the dragged elements back where the drag began, as if it had never happened (no undo
+    // step, nothing unsaved), and the rest of the drag does nothing until the button is released.
     struct KeyOutcome {
         bool taken = false;
         CanvasKey forWindow = CanvasKey::None;
@@ -66,8 +67,8 @@ public:
     bool NudgeKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Whether a button is held on the canvas or a gesture runs: editing keys and the element menu
-    // wait until it ends.
-    bool Busy() const { return mPointerHeld || mGesture != Gesture::None || mBanding; }
+    // do nothing until it ends.
+    bool Busy() const { return mMode != Mode::Idle; }
 
     // The application-wide pointer shape of the gesture under way.
     PointerShape GesturePointer() const { return mGesturePointer; }
@@ -92,12 +93,39 @@ signals:
     void BandChanged(const QRect& previous, const QRect& current);
 
 private:
+    // What the tool is doing. A button is held in every mode but Idle.
+    enum class Mode {
+        Idle,
+        // A button held without a gesture: a press with another button, on an element that cannot
+        // move, with Shift or Ctrl, or after Escape gave a drag up.
+        Holding,
+        // A rubber band from free canvas.
+        Banding,
+        // The pressed element follows the pointer alone.
+        Moving,
+        // The selected elements follow the pointer together.
+        MovingGroup,
+        // The corner of the pressed map or thermal assistant follows the pointer.
+        Resizing,
+    };
+    // An element a drag moves or resizes, with its box when the drag began.
+    struct Dragged {
+        QString name;
+        MovableBox start;
+    };
+
+    bool Dragging() const {
+        return mMode == Mode::Moving || mMode == Mode::MovingGroup || mMode == Mode::Resizing;
+    }
+    // Escape during a drag: the dragged elements go back to their boxes at the press, the gesture
+    // ends without a step, and the button is only held until it is released.
+    void CancelDrag();
     void ShowGesturePointer(PointerShape shape);
     void ShowResizeCorner(bool hovered);
     void ShowGuides(const QList<SnapGuide>& guides);
-    // One step of the gesture: the element goes where the pointer's travel since the press takes
-    // it, then to where the snaps put it.
-    void GestureStep(const QString& name, QPoint travel, bool suspended);
+    // One step of moving or resizing one element: it goes where the pointer's travel since the
+    // press takes it, then to where the snaps put it.
+    void GestureStep(QPoint travel, bool suspended);
     // One step of dragging the selected elements together.
     void GroupStep(QPoint travel, bool suspended);
     // The rubber band now reaches `page`: the selection becomes what it touches.
@@ -105,26 +133,22 @@ private:
     void ShowBand(const QRect& band);
 
     PageDocument& mDocument;
-    Gesture mGesture = Gesture::None;
-    // Where the gesture began: the pointer's page pixel and the element's box.
-    QPoint mPressPointer;
-    QRect mPressBox;
-    CanvasViewSettings mView;
-    QList<SnapGuide> mGuides;
+    const CanvasView& mView;
+    Mode mMode = Mode::Idle;
     // While a button is held, the element that took the press keeps the pointer ("" for free
     // canvas), as a control holds the pointer while its button is down.
-    bool mPointerHeld = false;
     QString mPointerHolder;
-    PointerShape mGesturePointer = PointerShape::Default;
-    // A group drag: the selected elements that follow it with their boxes at the press, and the
-    // element pressed, which alone stays selected after a click that did not move.
-    QStringList mGroupNames;
-    QList<GroupMember> mGroupMembers;
-    QString mGroupPressed;
+    // Where a drag began: the pointer's page pixel and the element pressed, which alone stays
+    // selected after a click on a group that did not move.
+    QPoint mPressPointer;
+    QString mPressed;
+    // What the drag moves or resizes: the pressed element, or the selected elements that can move.
+    QList<Dragged> mDragged;
     bool mGroupMoved = false;
+    QList<SnapGuide> mGuides;
+    PointerShape mGesturePointer = PointerShape::Default;
     // A rubber band from free canvas: where it began, what was selected before when it adds to
     // the selection, and its rectangle once the pointer has moved.
-    bool mBanding = false;
     QPoint mBandStart;
     QStringList mBandBase;
     QRect mBand;

@@ -117,9 +117,7 @@ bool NudgeSelected(PageDocument& document, QPoint step, const QString& stepName)
         if (!element || !IsMovable(*element)) {
             continue;
         }
-        const FixedAxes fixed = FixedAxesOf(*element);
-        request.members.append({QRect(element->left, element->top, element->width, element->height),
-                                fixed.left != kFreePosition, fixed.top != kFreePosition});
+        request.members.append(MovableBoxOf(*element));
         moving.append(name);
     }
     request.travel = step;

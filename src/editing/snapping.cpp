@@ -121,11 +121,12 @@ struct Catch {
 std::optional<Catch> NearestCatch(const Axis& axis, const QList<Line>& objectLines,
                                   const SnapRequest& request, int spacing) {
     std::optional<Catch> best;
-    ForEachPair(axis, objectLines, request.gridShown, spacing, [&](int doubled, const Line& line) {
+    const bool grid = request.view.gridShown;
+    ForEachPair(axis, objectLines, grid, spacing, [&](int doubled, const Line& line) {
         const int difference = line.doubled - doubled;
         // Toward zero: a centre half a pixel off a line already stands as close as it can.
         const int offset = difference / 2;
-        if (std::abs(offset) * request.zoom > kSnapReachScreenPixels) {
+        if (std::abs(offset) * request.view.zoom > kSnapReachScreenPixels) {
             return;
         }
         const Catch candidate{offset, std::abs(difference), Priority(line.source)};
@@ -159,7 +160,8 @@ void CollectGuides(const Axis& axis, const QList<Line>& objectLines, const SnapR
     const int acrossPage = vertical ? kPageHeight : kPageWidth;
     const int boxFrom = vertical ? box.top() : box.left();
     const int boxTo = boxFrom + (vertical ? box.height() : box.width());
-    ForEachPair(axis, objectLines, request.gridShown, spacing, [&](int doubled, const Line& line) {
+    const bool grid = request.view.gridShown;
+    ForEachPair(axis, objectLines, grid, spacing, [&](int doubled, const Line& line) {
         if (std::abs(line.doubled - doubled) > 1) {
             return;
         }
@@ -194,19 +196,20 @@ Axis AxisOf(const QRect& box, Qt::Orientation orientation, SnapGesture gesture) 
 } // namespace
 
 SnapResult Snap(const SnapRequest& request) {
-    SnapResult result{request.rect, {}};
-    if (request.suspended || request.zoom < 1) {
+    const QRect& rect = request.box.rect;
+    SnapResult result{rect, {}};
+    if (request.suspended || request.view.zoom < 1) {
         return result;
     }
-    const int spacing = std::clamp(request.gridSpacing, kMinGridSpacing, kMaxGridSpacing);
+    const int spacing = std::clamp(request.view.gridSpacing, kMinGridSpacing, kMaxGridSpacing);
     const bool resize = request.gesture == SnapGesture::Resize;
-    const bool xActive = resize || !request.leftFixed;
-    const bool yActive = resize || !request.topFixed;
+    const bool xActive = resize || !request.box.leftFixed;
+    const bool yActive = resize || !request.box.topFixed;
 
     const QList<Line> xLines = ObjectLines(request.others, Qt::Vertical, kPageWidth);
     const QList<Line> yLines = ObjectLines(request.others, Qt::Horizontal, kPageHeight);
-    const Axis xAxis = AxisOf(request.rect, Qt::Vertical, request.gesture);
-    const Axis yAxis = AxisOf(request.rect, Qt::Horizontal, request.gesture);
+    const Axis xAxis = AxisOf(rect, Qt::Vertical, request.gesture);
+    const Axis yAxis = AxisOf(rect, Qt::Horizontal, request.gesture);
     std::optional<Catch> xCatch;
     std::optional<Catch> yCatch;
     if (xActive) {
@@ -223,8 +226,7 @@ SnapResult Snap(const SnapRequest& request) {
         // One side decides for both: the nearer catch.
         const bool byWidth = !yCatch || (xCatch && xCatch->distance <= yCatch->distance);
         const std::optional<Catch>& side = byWidth ? xCatch : yCatch;
-        const int size =
-            (byWidth ? request.rect.width() : request.rect.height()) + (side ? side->offset : 0);
+        const int size = (byWidth ? rect.width() : rect.height()) + (side ? side->offset : 0);
         box.setSize(QSize(size, size));
     } else {
         box.setWidth(box.width() + (xCatch ? xCatch->offset : 0));
@@ -247,7 +249,7 @@ QList<QRect> SnapTargets(const QList<Element>& elements, const QString& moving) 
     boxes.reserve(elements.size());
     for (const Element& element : elements) {
         if (element.name != moving) {
-            boxes.append(QRect(element.left, element.top, element.width, element.height));
+            boxes.append(element.Box());
         }
     }
     return boxes;

@@ -7,6 +7,8 @@
 // snapped step, so a snap lets go as soon as the pointer leaves its reach) and shows the guides
 // it gets back. All coordinates are page pixels.
 
+#include "editing/canvas_view.h"
+#include "editing/movable_box.h"
 #include "model/element.h"
 
 #include <QList>
@@ -17,11 +19,6 @@ namespace zel {
 
 // How far a snap reaches, in screen pixels: the reach in page pixels shrinks as the zoom grows.
 inline constexpr int kSnapReachScreenPixels = 4;
-
-// Grid spacing in page pixels: the range the pilot may choose and the first value.
-inline constexpr int kMinGridSpacing = 2;
-inline constexpr int kMaxGridSpacing = 40;
-inline constexpr int kDefaultGridSpacing = 10;
 
 // What the gesture changes: a move (a drop is the move of the palette item's footprint) shifts
 // the whole rectangle; a resize drags the bottom-right corner, so only the right and bottom
@@ -46,20 +43,15 @@ struct SnapGuide {
 
 struct SnapRequest {
     SnapGesture gesture = SnapGesture::Move;
-    // Where the gesture would put the element without snapping.
-    QRect rect;
+    // Where the gesture would put the element without snapping; an axis its definition fixes
+    // neither moves nor snaps.
+    MovableBox box;
     // The other elements' boxes; the moving element itself is not among them.
     QList<QRect> others;
-    // An axis the element's definition fixes neither moves nor snaps (the wide compass keeps its
-    // left at 0).
-    bool leftFixed = false;
-    bool topFixed = false;
     // A square field (the thermal assistant) keeps its height equal to its width while resized.
     bool square = false;
-    bool gridShown = false;
-    int gridSpacing = kDefaultGridSpacing;
-    // Whole screen pixels per page pixel, 1..8.
-    int zoom = 1;
+    // The reach is in screen pixels at the view's zoom; the grid snaps while it is shown.
+    CanvasViewSettings view;
     // Ctrl held: the rectangle stays as the pointer puts it and no guide shows.
     bool suspended = false;
 };

@@ -5,7 +5,10 @@ namespace zel {
 LinkWorker::LinkWorker(PortFactory makePort, QObject* parent) : QObject(parent) {
     qRegisterMetaType<UploadReport>();
     // Registered first, so the caller's own Finished handlers already see the worker idle.
-    connect(this, &LinkWorker::Finished, this, [this] { mBusy = false; });
+    connect(this, &LinkWorker::Finished, this, [this] {
+        mBusy = false;
+        emit BusyChanged(false);
+    });
 
     mThread.setObjectName(QStringLiteral("ZelLink"));
     mThreadContext = new QObject;
@@ -42,6 +45,7 @@ bool LinkWorker::Start(const LinkJob& job) {
     mSession->ClearAbortRequest();
     QMetaObject::invokeMethod(
         mThreadContext, [this, job] { Run(job); }, Qt::QueuedConnection);
+    emit BusyChanged(true);
     return true;
 }
 

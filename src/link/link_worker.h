@@ -46,7 +46,8 @@ public:
     bool Start(const LinkJob& job);
     // The "Abort" click; also safe from another thread.
     void RequestAbort();
-    // From Start until Finished has been delivered.
+    // Whether a connection is running: from Start until Finished has been delivered. The one
+    // answer for everything that must wait for the link (the tabs, closing the window, the set).
     bool IsBusy() const { return mBusy; }
 
 signals:
@@ -57,6 +58,9 @@ signals:
     void ProgressRangeChanged(int maximum);
     void ProgressTextChanged(const QString& text);
     void ConnectionActiveChanged(bool active);
+    // IsBusy changed: true inside Start, false when Finished is delivered, before the caller's
+    // own Finished handlers run.
+    void BusyChanged(bool busy);
     void AbortShown(bool shown);
     void FirmwareNoticeShown();
     void PortChosen(const QString& port); // a search found the instrument here: save it

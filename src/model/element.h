@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -30,6 +31,9 @@ struct Element {
     // position). Graphic field: the variant digit. Free text label: text size, text colour, "0",
     // two-digit text length in bytes, "0", then the text.
     QByteArray attributes;
+
+    // The pixels the element covers on the page.
+    QRect Box() const { return QRect(left, top, width, height); }
 
     bool operator==(const Element&) const = default;
 };

@@ -107,21 +107,44 @@ QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages) {
     return sheet;
 }
 
-QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages) {
+namespace {
+
+// A one-page PDF document of `layout` at `resolution`, drawn by `draw`.
+template <typename Draw>
+QByteArray OnePagePdf(const QString& title, const QPageLayout& layout, int resolution, Draw draw) {
     QByteArray document;
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kSheetDpi);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("ZelPages"));
         QPainter painter(&writer);
-        DrawPageSheet(painter, title, pages);
+        draw(painter, writer);
     }
     return document;
+}
+
+} // namespace
+
+QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return OnePagePdf(title, a4, kSheetDpi, [&](QPainter& painter, QPdfWriter&) {
+        DrawPageSheet(painter, title, pages);
+    });
+}
+
+QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages,
+                        const QPageLayout& paper, int resolution) {
+    QPageLayout full = paper;
+    full.setMinimumMargins(QMarginsF(0, 0, 0, 0));
+    full.setMargins(QMarginsF(0, 0, 0, 0));
+    return OnePagePdf(title, full, resolution, [&](QPainter& painter, QPdfWriter& writer) {
+        const QRect whole = writer.pageLayout().fullRectPixels(writer.resolution());
+        DrawPageSheetOn(painter, QRectF(QPointF(0, 0), QSizeF(whole.size())), title, pages);
+    });
 }
 
 } // namespace zel

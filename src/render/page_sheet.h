@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+class QPageLayout;
 class QPainter;
 
 namespace zel {
@@ -41,5 +42,10 @@ QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages);
 
 // The sheet as a one-page A4 PDF document.
 QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages);
+// The sheet as a one-page PDF document on other paper (the layout's full page, its margins left
+// aside) at `resolution` dots per inch, drawn as DrawPageSheetOn draws it: what a printer that
+// prints to a file makes.
+QByteArray PageSheetPdf(const QString& title, const QList<SheetPage>& pages,
+                        const QPageLayout& paper, int resolution);
 
 } // namespace zel

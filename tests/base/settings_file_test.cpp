@@ -5,11 +5,11 @@
 #include "odd_paths.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,10 +69,9 @@ TEST(SettingsFileTest, ARegularFileWithinTheLimitIsReadAndChangesReachItSoon) {
         // A change reaches the file once the event loop runs; a second change too.
         for (const char* port : {"Autosearch", "/dev/ttyS0"}) {
             file.Values().setValue(kComPortKey, port);
-            QDeadlineTimer deadline(5000);
-            while (QSettings(path, QSettings::IniFormat).value(kComPortKey) != port &&
-                   !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QSettings(path, QSettings::IniFormat).value(kComPortKey) == port; },
+                5000));
             EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(kComPortKey), port);
         }
         EXPECT_EQ(DescribeNode(dir.filePath("linked.cfg")).left(8), "mode 120");
@@ -139,9 +138,7 @@ TEST(SettingsFileTest, AFileReplacedDuringTheRunIsNotWrittenOver) {
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(MakeNamedPipe(path));
     file.Values().setValue(kComPortKey, "Autosearch");
-    QDeadlineTimer deadline(5000);
-    while (failure.isEmpty() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !failure.isEmpty(); }, 5000));
     EXPECT_EQ(failure, '"' + path + "\" is not a regular file (it is a named pipe)");
     EXPECT_EQ(file.Save(), failure);
     EXPECT_EQ(DescribeNode(path).left(9), "mode 1060");

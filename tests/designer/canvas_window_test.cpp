@@ -27,12 +27,6 @@ protected:
         pointerY = Child<QLabel>("pointerYLabel");
     }
 
-    QString Label(int left, int top) {
-        const QString name = LabelName(ThePage().NextFreeLabelNumber());
-        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
-        return name;
-    }
-
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseMove(canvas, at);
         QTest::mousePress(canvas, button, {}, at);
@@ -54,7 +48,6 @@ protected:
     }
 
     const Element& Get(const QString& name) { return *ThePage().Find(name); }
-    QPoint Where(const QString& name) { return {Get(name).left, Get(name).top}; }
     QSize Size(const QString& name) { return {Get(name).width, Get(name).height}; }
 
     void ContextClick(QPoint at) {

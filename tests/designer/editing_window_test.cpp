@@ -28,15 +28,10 @@ protected:
     }
 
     // A free text label, selected, on a page that counts as saved.
-    QString Label(int left, int top) {
-        const QString name = LabelName(ThePage().NextFreeLabelNumber());
-        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
+    QString SelectedLabel(int left, int top) {
+        const QString name = Label(left, top);
         window->Document().Select(name);
-        MarkSaved();
         return name;
-    }
-    QPoint Where(const QString& name) {
-        return {ThePage().Find(name)->left, ThePage().Find(name)->top};
     }
     void Drag(QPoint from, QPoint to) {
         QTest::mouseMove(canvas, from);
@@ -56,7 +51,7 @@ protected:
 };
 
 TEST_F(EditingWindowTest, UndoAndRedoKeysActWhereverTheFocusIsOnTheDesignerTab) {
-    const QString label = Label(100, 100);
+    const QString label = SelectedLabel(100, 100);
     Drag({105, 105}, {135, 125});
     ASSERT_EQ(Where(label), QPoint(130, 120));
     canvas->setFocus();
@@ -80,7 +75,7 @@ TEST_F(EditingWindowTest, UndoAndRedoKeysActWhereverTheFocusIsOnTheDesignerTab) 
 }
 
 TEST_F(EditingWindowTest, ElementMenuUndoesAndRedoesTheNamedStep) {
-    const QString label = Label(100, 100);
+    const QString label = SelectedLabel(100, 100);
     Drag({105, 105}, {115, 105});
     const auto openMenu = [this] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 110),
@@ -128,7 +123,7 @@ TEST_F(EditingWindowTest, TypedValueIsCommittedBeforeEveryWholePageCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         ThePage().Clear();
-        const QString label = Label(10, 10);
+        const QString label = SelectedLabel(10, 10);
         dialogs->shown.clear();
         TypeOnly(Child<QSpinBox>("ySpin"), 77);
         c.run();

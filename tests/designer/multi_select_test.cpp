@@ -29,17 +29,7 @@ protected:
         canvas = window->Canvas();
     }
 
-    QString Label(int left, int top) {
-        const QString name = LabelName(ThePage().NextFreeLabelNumber());
-        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
-        MarkSaved();
-        return name;
-    }
-
     Selection& Selected() { return window->Document().Selected(); }
-    QPoint Where(const QString& name) {
-        return {ThePage().Find(name)->left, ThePage().Find(name)->top};
-    }
 
     // Pointer events with the keys held; at 1x a canvas pixel is a page pixel.
     void Mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
@@ -140,6 +130,31 @@ TEST_F(MultiSelectTest, DraggingTheSelectionMovesAllAsOneStepAndStopsAtTheEdge) 
     EXPECT_EQ(Where(a), QPoint(30, 100));
     EXPECT_EQ(Where(b), QPoint(100, 150));
     EXPECT_EQ(Where(compass), QPoint(0, 250));
+}
+
+TEST_F(MultiSelectTest, EscapeWhileDraggingPutsTheSelectionBackAsIfNothingHappened) {
+    const QString a = Label(30, 100);
+    const QString b = Label(100, 150);
+    Click({35, 105});
+    Click({105, 155}, Qt::ShiftModifier);
+    ASSERT_EQ(Selected().Count(), 2);
+    MarkSaved(); // a click on a label counts as a change by itself
+
+    Mouse(QEvent::MouseMove, {105, 155});
+    Mouse(QEvent::MouseButtonPress, {105, 155});
+    Mouse(QEvent::MouseMove, {145, 195});
+    ASSERT_EQ(Where(b), QPoint(140, 190));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Where(a), QPoint(30, 100));
+    EXPECT_EQ(Where(b), QPoint(100, 150));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Mouse(QEvent::MouseMove, {165, 215});
+    Mouse(QEvent::MouseButtonRelease, {165, 215});
+    EXPECT_EQ(Where(b), QPoint(100, 150));
+    EXPECT_EQ(Selected().Count(), 2);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_FALSE(window->Document().IsUnsaved());
 }
 
 TEST_F(MultiSelectTest, TheGroupSnapsByItsBoundingBox) {

@@ -4,6 +4,7 @@
 #include "base/data_folder.h"
 #include "designer/page_set_dialog.h"
 #include "designer/pictures.h"
+#include "link/link_worker.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
@@ -20,7 +21,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace zel::test {
 namespace {
@@ -51,12 +57,53 @@ PdfText ReadPdf(const QString& path) {
     return text;
 }
 
+// A device that never answers its open until the test lets it go (or the connection is
+// aborted): the link stays busy for as long as a test looks.
+class HeldPort final : public SerialPort {
+public:
+    explicit HeldPort(const std::atomic_bool& release) : mRelease(release) {}
+    void Open(const QString&) override {
+        while (!mRelease && !StopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool IsOpen() const override { return false; }
+    OpenFailure LastOpenFailure() const override { return OpenFailure::Other; }
+    void Close() override {}
+    void Purge() override {}
+    void Drain() override {}
+    void SendString(const QByteArray&) override {}
+    QByteArray RecvLine(int, int) override { return {}; }
+    int LastError() const override { return kPortErrorNotOpen; }
+    void SetLastError(int) override {}
+
+private:
+    const std::atomic_bool& mRelease;
+};
+
 class PageSetDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(StarterFolder().isEmpty()) << "the build makes the starter pages";
-        dialog = std::make_unique<PageSetDialog>(dialogs, nullptr);
+        dialog = std::make_unique<PageSetDialog>(dialogs, link, nullptr);
         dialog->SetFolder(home.Path());
+    }
+    void TearDown() override {
+        release = true;
+        dialog.reset();
+    }
+
+    // Starts a connection that holds until EndConnection.
+    void StartConnection(const QList<PageWrite>& pages) {
+        release = false;
+        LinkJob job;
+        job.chosenPort = QStringLiteral("/dev/held");
+        job.asSet = true;
+        job.pages = pages;
+        ASSERT_TRUE(link.Start(job));
+    }
+    void EndConnection() {
+        release = true;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !link.IsBusy(); }, 10'000));
     }
 
     QLabel* Thumbnail(int number) {
@@ -77,6 +124,8 @@ protected:
 
     TempHome home;
     ScriptedDialogs dialogs;
+    std::atomic_bool release{false};
+    LinkWorker link{[this] { return std::make_unique<HeldPort>(release); }};
     std::unique_ptr<PageSetDialog> dialog;
 };
 
@@ -131,6 +180,36 @@ TEST_F(PageSetDialogTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
     EXPECT_EQ(print.title, "Page set club");
 }
 
+// "Print to File (PDF)" onto a named pipe: refused at once with the one write rule's message;
+// nothing is ever written into the pipe. (A reader comes after a while, so that a print that
+// waits in the pipe's open ends and is seen.)
+TEST_F(PageSetDialogTest, PrintingToANamedPipeIsRefusedWithoutWaiting) {
+    SaveStarterSet(home.Path() + "/club.zelset");
+    const QString pipe = home.Path() + "/club.pdf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic_bool printed{false};
+    std::atomic<qint64> received{0};
+    std::thread reader([&] {
+        for (int waited = 0; waited < 10'000 && !printed; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (printed)
+            return;
+        QFile in(pipe);
+        if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            received = in.readAll().size();
+    });
+    dialogs.printFiles.push_back(pipe);
+    dialog->PrintSheet();
+    printed = true;
+    reader.join();
+
+    EXPECT_EQ(dialogs.Texts("refuse"),
+              QStringList{'"' + pipe + "\" is not a regular file (it is a named pipe)"});
+    EXPECT_EQ(received, 0);
+    EXPECT_TRUE(QFileInfo(pipe).exists());
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
 TEST_F(PageSetDialogTest, SavedStarterSetTravelsWithItsFolder) {
     SaveStarterSet(home.Path() + "/trip/mine.zelset");
     // One question names the pages it copies.
@@ -148,7 +227,7 @@ TEST_F(PageSetDialogTest, SavedStarterSetTravelsWithItsFolder) {
 
     // Moved elsewhere, the set opens whole: every page is there and shown.
     ASSERT_TRUE(QDir().rename(home.Path() + "/trip", home.Path() + "/moved"));
-    PageSetDialog reopened(dialogs, nullptr);
+    PageSetDialog reopened(dialogs, link, nullptr);
     ASSERT_EQ(reopened.LoadSet(home.Path() + "/moved/mine.zelset"), "");
     for (int number = 1; number <= 12; ++number) {
         EXPECT_TRUE(reopened.Set().PageFile(number).startsWith(home.Path() + "/moved/"));
@@ -214,7 +293,7 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
     QSignalSpy requested(dialog.get(), &PageSetDialog::UploadRequested);
     dialog->UploadSet();
     ASSERT_EQ(requested.size(), 1);
-    dialog->SetUploadAllowed(false);
+    StartConnection(requested[0][0].value<QList<PageWrite>>());
 
     for (const char* name : {"openSetButton", "starterSetButton", "uploadSetButton"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
@@ -231,15 +310,15 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
     EXPECT_TRUE(sending.contains("(12-map.dat)")) << sending.toStdString();
     EXPECT_FALSE(sending.contains("02-flight-glide.dat")) << sending.toStdString();
 
+    EndConnection();
     dialog->UploadEnded();
-    dialog->SetUploadAllowed(true);
     EXPECT_TRUE(Button("openSetButton")->isEnabled());
     EXPECT_TRUE(dialog->findChild<QLabel*>("sendingLabel")->isHidden());
 
     // A set refused before it connected is not what a later single page upload sends.
     dialog->UploadSet();
     dialog->UploadEnded();
-    dialog->SetUploadAllowed(false);
+    StartConnection({});
     EXPECT_FALSE(dialog->findChild<QLabel*>("sendingLabel")->text().startsWith("Sending"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/keys_window.h"
 #include "designer/page_canvas.h"
+#include "designer/palette_item_widget.h"
 #include "designer/palette_pane.h"
 #include "model/messages.h"
 #include "window_fixture.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace zel::test {
@@ -118,6 +120,26 @@ TEST_F(PaletteSearchTest, F1ListsEveryShortcutGrouped) {
     keys->close();
     QTest::keyClick(window->Canvas(), Qt::Key_F1);
     EXPECT_EQ(window->findChildren<KeysWindow*>().size(), 1) << "one keys window, shown again";
+}
+
+// The page changes only in sight: from the uploader tab, a double-click or Enter in the palette
+// brings the designer tab in front and places there.
+TEST_F(PaletteSearchTest, PlacingWhileTheUploaderShowsBringsThePageInFront) {
+    auto* tabs = Child<QTabWidget>("tabs");
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "double-click");
+        ThePage().Clear();
+        tabs->setCurrentIndex(1);
+        if (byEnter) {
+            QTest::keyClicks(Search(), QStringLiteral("GOAL"));
+            QTest::keyClick(Search(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(window->Palette()->Item("img26"), Qt::LeftButton, {}, QPoint(2, 2));
+        }
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(ThePage().Elements().size(), 1);
+    }
+    EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
 } // namespace

@@ -65,6 +65,24 @@ protected:
         return element ? *element : none;
     }
 
+    // The column lays its groups out in posted events: runs them until the groups stand one
+    // under the other as their heights say, and the scroll range has followed.
+    void WaitForColumn() {
+        auto* scroll = Child<QScrollArea>("paletteScroll");
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            int bottom = 0;
+            for (int g = 0; g < PalettePane::kGroupCount; ++g) {
+                const RollOutGroup* group = window->Palette()->Group(g);
+                if (group->y() != bottom)
+                    return false;
+                bottom += group->height();
+            }
+            const int view = scroll->viewport()->height();
+            return scroll->widget()->height() == std::max(bottom, view) &&
+                   scroll->verticalScrollBar()->maximum() == std::max(0, bottom - view);
+        }));
+    }
+
     // Fills the page with 20 free text labels.
     void FillLabels() {
         for (int n = 1; n <= 20; ++n) {
@@ -103,12 +121,12 @@ TEST_F(PaletteTest, HeaderClickExpandsAndTheGroupsBeneathMoveDown) {
     RollOutGroup* ahrs = window->Palette()->Group(1);
     const int ahrsTop = ahrs->y();
     QTest::mouseClick(time->Header(), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitForColumn();
     EXPECT_TRUE(time->IsExpanded());
     EXPECT_EQ(time->height(), 360);
     EXPECT_EQ(ahrs->y(), ahrsTop + 360 - 27);
     QTest::mouseClick(time->Header(), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitForColumn();
     EXPECT_EQ(time->height(), 27);
     EXPECT_EQ(ahrs->y(), ahrsTop);
 }
@@ -122,10 +140,10 @@ TEST_F(PaletteTest, OpeningAGroupScrollsOnlyAsFarAsNeeded) {
 
     RollOutGroup* time = window->Palette()->Group(0);
     QTest::mouseClick(time->Header(), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitForColumn();
     EXPECT_EQ(bar->value(), 0) << "a group that fits below its header scrolls nothing";
     QTest::mouseClick(time->Header(), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitForColumn();
 
     // The last header, low in the view: its group shows below it, so the header stays put and a
     // second click at the same place closes the group.
@@ -135,7 +153,7 @@ TEST_F(PaletteTest, OpeningAGroupScrollsOnlyAsFarAsNeeded) {
         QWidget* under = scroll->viewport()->childAt(header);
         ASSERT_NE(under, nullptr);
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(scroll->viewport(), header));
-        QTest::qWait(50);
+        WaitForColumn();
     };
     clickThere();
     ASSERT_TRUE(last->IsExpanded());
@@ -147,12 +165,12 @@ TEST_F(PaletteTest, OpeningAGroupScrollsOnlyAsFarAsNeeded) {
     // With a tall group above open and the palette scrolled to its end, the last header sits at
     // the view's bottom: opening it scrolls only until its first row shows.
     window->Palette()->Group(3)->SetExpanded(true);
-    QTest::qWait(50);
+    WaitForColumn();
     bar->setValue(bar->maximum());
-    QTest::qWait(50);
+    WaitForColumn();
     const int before = bar->value();
     QTest::mouseClick(last->Header(), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitForColumn();
     ASSERT_TRUE(last->IsExpanded());
     EXPECT_GT(bar->value(), before);
     EXPECT_EQ(last->y() - bar->value() + RollOutGroup::kHeaderHeight + kOpenedGroupShownHeight,

@@ -162,6 +162,42 @@ TEST_F(PropertyPanelTest, PositionEditsStayInsideThePage) {
     EXPECT_EQ(Get(field).top, 276);
 }
 
+// A refused number goes back, and a tip under its box says which values the element takes there;
+// the next value that is taken puts the tip away.
+TEST_F(PropertyPanelTest, RefusedNumbersSayTheirLimitsAtTheBox) {
+    auto* tip = Child<QLabel>("limitTip");
+    ASSERT_NE(tip, nullptr);
+    const struct {
+        const char* item;
+        int left, top;
+        const char* box;
+        int typed, kept, taken;
+        const char* said;
+    } cases[] = {
+        {"img23", 171, 0, "xSpin", 172, 171, 20, "Position X must be from 0 to 171."},
+        {"img23", 171, 0, "ySpin", 277, 0, 276, "Position Y must be from 0 to 276."},
+        {"gra150", 100, 0, "widthSpin", 141, 168, 130, "Width must be from 120 to 140."},
+        // Below the box's own range: the box refuses it before the page is asked.
+        {"gra150", 100, 0, "widthSpin", 100, 168, 130, "Width must be from 120 to 140."},
+        {"gra600", 150, 0, "widthSpin", 91, 84, 60, "Width must be from 40 to 90."},
+        {"gra600", 150, 250, "heightSpin", 71, 84, 60, "Height must be from 40 to 70."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.box << " " << c.typed);
+        ThePage().Clear();
+        const QString name = Place(c.item, c.left, c.top);
+        auto* box = Child<QSpinBox>(c.box);
+        Type(box, c.typed);
+        EXPECT_EQ(box->value(), c.kept);
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_EQ(tip->text(), c.said);
+        Type(box, c.taken);
+        EXPECT_EQ(box->value(), c.taken);
+        EXPECT_FALSE(tip->isVisible());
+    }
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
 TEST_F(PropertyPanelTest, LargerDigitsMoveTheFieldBackInside) {
     const QString field = Place("img23", 100, 0);
     Choose(size, "72 px");

@@ -3,6 +3,7 @@
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
 #include "designer/page_canvas.h"
+#include "designer/page_set_dialog.h"
 #include "model/placement.h"
 #include "odd_paths.h"
 #include "window_fixture.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -291,6 +293,41 @@ TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
     EXPECT_TRUE(main.close());
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(ThePage().IsEmpty());
+}
+
+// Every question about unsaved work comes while every window still stands; Cancel keeps the
+// program, the page and the set exactly as they were.
+TEST_F(ShellTest, ClosingWithAnUnsavedSetAsksBeforeAnyWindowGoesAndCancelKeepsAll) {
+    MainWindow& main = Open();
+    ASSERT_TRUE(window->Document().Place(DoubleClickOf("img26"), {}).Placed());
+    PageSetDialog* sets = main.Uploader()->ShowPageSets();
+    sets->StartFromStarterSet();
+    sets->ClearPage(2);
+    const PageSet changed = sets->Set();
+    ASSERT_TRUE(sets->IsUnsaved());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    dialogs->answers = {true}; // the page may go
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::Cancel};
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(sets->isVisible());
+    EXPECT_EQ(sets->Set(), changed);
+    EXPECT_TRUE(sets->IsUnsaved());
+    EXPECT_EQ(ThePage().Elements().size(), 1);
+    EXPECT_TRUE(Unsaved());
+    EXPECT_EQ(lastClosed.size(), 0);
+    EXPECT_EQ(dialogs->Texts("save?"),
+              QStringList{"The page set starter has changes that were not saved. Save them?"});
+
+    // Both let go: the windows close, and nothing asks again.
+    dialogs->answers = {true};
+    dialogs->saveAnswers = {Dialogs::SaveAnswer::Discard};
+    EXPECT_TRUE(main.close());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(sets->isVisible());
+    EXPECT_EQ(dialogs->Texts("save?").size(), 2);
+    EXPECT_EQ(dialogs->Texts("ask").size(), 2);
 }
 
 TEST_F(ShellTest, ClosingASavedPageAsksNothing) {

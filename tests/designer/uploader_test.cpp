@@ -3,6 +3,7 @@
 
 #include "base/whole_file.h"
 #include "designer/page_set_dialog.h"
+#include "designer/palette_item_widget.h"
 #include "designer/panel_button.h"
 #include "instrument_sim.h"
 #include "link/link_worker.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -49,16 +51,24 @@ protected:
         // The start-up check of a closed port ends at once; its lines come before any upload
         // (lines that come during one are held until its end).
         if (versionsUrl.startsWith("http://127.0.0.1:9/")) {
-            QElapsedTimer clock;
-            clock.start();
-            while (main.findChild<VersionsCheck*>() && !clock.hasExpired(10'000))
-                QTest::qWait(10);
-            EXPECT_EQ(main.findChild<VersionsCheck*>(), nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&main] { return main.findChild<VersionsCheck*>() == nullptr; }, 10'000));
         }
         return main;
     }
 
     LinkWorker* Worker() { return window->Uploader()->Worker(); }
+
+    // A "Start" click whose connection waits in the identification (the instrument trickles
+    // and nothing times out) until the test aborts it or the window goes.
+    MainWindow& StartHeldConnection() {
+        sim = std::make_unique<InstrumentSim>(InstrumentConfig{.identifyFault = Fault::Trickle});
+        MainWindow& main = OpenWithInstrument();
+        main.Uploader()->SetLinkTimings({60'000, 10, 60'000});
+        Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
+        QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+        return main;
+    }
 
     // Clicks a button and runs the window's events until the upload it starts has ended.
     UploadReport UploadBy(QAbstractButton* button) {
@@ -216,11 +226,8 @@ TEST_F(UploaderTest, TheWindowCanGoDuringATransfer) {
     QObject::connect(Worker(), &LinkWorker::ProgressChanged, window.get(),
                      [&](int value) { reached = std::max(reached, value); });
     QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
-    QElapsedTimer clock;
-    clock.start();
-    while (reached < 1000 && !clock.hasExpired(30'000))
-        QTest::qWait(5);
-    ASSERT_GE(reached, 1000) << "the transfer never got under way";
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached >= 1000; }, 30'000))
+        << "the transfer never got under way";
     window.reset();
     EXPECT_LT(sim->MemoryWrites(), 38);
 }
@@ -228,12 +235,7 @@ TEST_F(UploaderTest, TheWindowCanGoDuringATransfer) {
 // The guards hold from the click itself, before the worker has said anything; and a window that
 // goes anyway (the program quits, the session ends) takes the connection with it at once.
 TEST_F(UploaderTest, WindowClosedRightAfterStart) {
-    sim = std::make_unique<InstrumentSim>(InstrumentConfig{.identifyFault = Fault::Trickle});
-    MainWindow& main = OpenWithInstrument();
-    main.Uploader()->SetLinkTimings({60'000, 10, 60'000});
-    Item("pageMenu", "Page 4 Tarvex start glide")->trigger();
-
-    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    MainWindow& main = StartHeldConnection();
     EXPECT_FALSE(main.close());
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(main.TabChangesAllowed());
@@ -241,14 +243,29 @@ TEST_F(UploaderTest, WindowClosedRightAfterStart) {
     EXPECT_FALSE(main.Uploader()->StartSet({{1, "a.dat", EncodePage(ThePage())}}));
     EXPECT_EQ(Log().last(), "An upload is still running: nothing new was started.");
 
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sim->Requests().isEmpty(); }, 20'000))
+        << "the identification waits for its reply";
     QElapsedTimer clock;
     clock.start();
-    while (sim->Requests().isEmpty() && !clock.hasExpired(20'000))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(sim->Requests().isEmpty()) << "the identification waits for its reply";
-    clock.restart();
     window.reset();
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// While a connection holds the tabs, the palette changes nothing behind the uploader: the page
+// sent is the page shown.
+TEST_F(UploaderTest, PaletteRefusesToPlaceWhileAConnectionHoldsTheTabs) {
+    MainWindow& main = StartHeldConnection();
+    ASSERT_TRUE(Worker()->IsBusy());
+
+    QTest::mouseDClick(main.Palette()->Item("img26"), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClicks(main.Palette()->SearchBox(), QStringLiteral("GOAL"));
+    QTest::keyClick(main.Palette()->SearchBox(), Qt::Key_Return);
+    EXPECT_TRUE(ThePage().IsEmpty());
+    EXPECT_EQ(main.findChild<QTabWidget*>()->currentIndex(), 1);
+    EXPECT_EQ(dialogs->Texts("refuse"),
+              QStringList(2, "An upload is running: the page cannot change now."));
+    Worker()->RequestAbort();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Worker()->IsBusy(); }, 10'000));
 }
 
 TEST_F(UploaderTest, AbortClickDuringTheTransfer) {

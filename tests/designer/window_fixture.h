@@ -120,6 +120,18 @@ protected:
         return result.name;
     }
 
+    // A free text label "Hi" of 40 x 20 at (left, top), on a page left saved.
+    QString Label(int left, int top) {
+        const QString name = LabelName(ThePage().NextFreeLabelNumber());
+        ThePage().Add({name, kFreeTextKind, left, top, 40, 20, "000020Hi"});
+        MarkSaved();
+        return name;
+    }
+    // Where an element's top-left corner stands on the page.
+    QPoint Where(const QString& name) {
+        return {ThePage().Find(name)->left, ThePage().Find(name)->top};
+    }
+
     TempHome home;
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<MainWindow> window;

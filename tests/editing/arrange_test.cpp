@@ -9,25 +9,25 @@ namespace {
 
 struct Case {
     const char* what;
-    QList<ArrangeBox> boxes;
+    QList<MovableBox> boxes;
     Arrangement arrangement;
     QList<QPoint> expected;
 };
 
-ArrangeBox Free(int left, int top, int width, int height) {
+MovableBox Free(int left, int top, int width, int height) {
     return {QRect(left, top, width, height), false, false};
 }
 
-ArrangeBox FixedLeft(int left, int top, int width, int height) {
+MovableBox FixedLeft(int left, int top, int width, int height) {
     return {QRect(left, top, width, height), true, false};
 }
 
-ArrangeBox FixedBoth(int left, int top, int width, int height) {
+MovableBox FixedBoth(int left, int top, int width, int height) {
     return {QRect(left, top, width, height), true, true};
 }
 
 // Three fields of different widths, picked in an order unrelated to their places.
-const QList<ArrangeBox> kThree = {Free(50, 10, 69, 44), Free(20, 100, 89, 44),
+const QList<MovableBox> kThree = {Free(50, 10, 69, 44), Free(20, 100, 89, 44),
                                   Free(35, 200, 46, 44)};
 
 TEST(ArrangeTest, AlignsToTheSelectionsBoundingBox) {
@@ -72,7 +72,7 @@ TEST(ArrangeTest, AlignsToTheSelectionsBoundingBox) {
 }
 
 TEST(ArrangeTest, OrderOfPickingDoesNotChangeTheResult) {
-    QList<ArrangeBox> reversed(kThree.rbegin(), kThree.rend());
+    QList<MovableBox> reversed(kThree.rbegin(), kThree.rend());
     for (Arrangement a : {Arrangement::AlignLeft, Arrangement::AlignRight, Arrangement::AlignTop,
                           Arrangement::AlignBottom, Arrangement::AlignHorizontalCentres,
                           Arrangement::AlignVerticalCentres, Arrangement::DistributeHorizontally,
@@ -85,7 +85,7 @@ TEST(ArrangeTest, OrderOfPickingDoesNotChangeTheResult) {
 }
 
 TEST(ArrangeTest, OneElementLinesUpWithThePage) {
-    const QList<ArrangeBox> one = {Free(33, 44, 69, 44)};
+    const QList<MovableBox> one = {Free(33, 44, 69, 44)};
     const Case cases[] = {
         {"left", one, Arrangement::AlignLeft, {{0, 44}}},
         {"right", one, Arrangement::AlignRight, {{171, 44}}},

@@ -131,5 +131,29 @@ TEST(CanvasViewTest, ViewIsKeptInTheSettingsAndBadValuesFallBack) {
     }
 }
 
+TEST(CanvasViewTest, TheViewStateKeepsItsValuesWithinRangeAndShowsTheGridOnlyWhereItReads) {
+    CanvasView view;
+    EXPECT_EQ(view.Settings(), CanvasViewSettings{});
+    EXPECT_FALSE(view.Set({}));
+    EXPECT_TRUE(view.Set({12, true, 1}));
+    EXPECT_EQ(view.Settings(), (CanvasViewSettings{8, true, 2}));
+    EXPECT_EQ(view.Mapping().Scale(), 8);
+    EXPECT_FALSE(view.Set({9, true, 0})) << "the same view once brought within range";
+
+    // The grid is drawn only with its lines at least four screen pixels apart.
+    const struct {
+        CanvasViewSettings settings;
+        bool onScreen;
+    } cases[] = {
+        {{1, true, 2}, false}, {{2, true, 2}, true},    {{1, true, 4}, true},
+        {{1, true, 3}, false}, {{8, false, 40}, false},
+    };
+    for (const auto& c : cases) {
+        view.Set(c.settings);
+        EXPECT_EQ(view.GridOnScreen(), c.onScreen)
+            << c.settings.zoom << "x, spacing " << c.settings.gridSpacing;
+    }
+}
+
 } // namespace
 } // namespace zel

@@ -29,19 +29,19 @@ TEST(RubberBandTest, TakesEveryElementSharingAPixelInStackingOrder) {
     }
 }
 
-GroupMember Free(int left, int top, int width, int height) {
+MovableBox Free(int left, int top, int width, int height) {
     return {QRect(left, top, width, height), false, false};
 }
 
 TEST(GroupMoveTest, GroupStopsAtThePageEdgesAndKeepsFixedAxes) {
     // Two fields: A at 10..29 across, B at 50..69 across and 60..79 down.
-    const QList<GroupMember> two = {Free(10, 10, 20, 20), Free(50, 60, 20, 20)};
+    const QList<MovableBox> two = {Free(10, 10, 20, 20), Free(50, 60, 20, 20)};
     // The wide compass keeps its left at 0 and is as wide as the page.
-    const GroupMember compass{QRect(0, 100, 240, 25), true, false};
-    const GroupMember variometer{QRect(0, 0, 48, 320), true, true};
+    const MovableBox compass{QRect(0, 100, 240, 25), true, false};
+    const MovableBox variometer{QRect(0, 0, 48, 320), true, true};
     struct Case {
         const char* what;
-        QList<GroupMember> members;
+        QList<MovableBox> members;
         QPoint travel;
         QPoint expected;
         PointerShape pointer;
@@ -68,7 +68,7 @@ TEST(GroupMoveTest, GroupStopsAtThePageEdgesAndKeepsFixedAxes) {
         GroupMoveRequest request;
         request.members = c.members;
         request.travel = c.travel;
-        request.zoom = 8; // a reach of half a page pixel: nothing snaps here
+        request.view.zoom = 8; // a reach of half a page pixel: nothing snaps here
         const GroupMoveResult result = GroupMoveStep(request);
         EXPECT_EQ(result.travel, c.expected) << c.what;
         EXPECT_EQ(result.pointer, c.pointer) << c.what;
@@ -96,13 +96,13 @@ TEST(GroupMoveTest, SnapsTheGroupsBoundingBoxAsOne) {
     // The grid catches the group's left edge.
     request.suspended = false;
     request.others.clear();
-    request.gridShown = true;
+    request.view.gridShown = true;
     request.travel = {12, 0}; // the group's left at 22
     result = GroupMoveStep(request);
     EXPECT_EQ(result.travel, QPoint(10, 0));
 
     // Dragged past the left edge, the page edge holds the group and the pointer says so.
-    request.gridShown = false;
+    request.view.gridShown = false;
     request.members = {Free(2, 50, 20, 20), Free(30, 50, 20, 20)};
     request.others = {QRect(0, 0, 1, 1)};
     request.travel = {-5, 0};

@@ -52,7 +52,8 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
         request.paletteName = item;
         ASSERT_TRUE(CreateFromPalette(page, request, {}).Placed());
     }
-    SelectMoveTool tool(document);
+    const CanvasView view;
+    SelectMoveTool tool(document, view);
     using Outcome = SelectMoveTool::KeyOutcome;
     const auto key = [&](QKeyCombination combination) {
         const Outcome outcome = tool.Key(combination);
@@ -100,7 +101,8 @@ TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
     page.MoveTo(names[1], 40, 100);
     document.Select(names[0]);
     document.Selected().Add(names[1]);
-    SelectMoveTool tool(document);
+    const CanvasView view;
+    SelectMoveTool tool(document, view);
 
     tool.Press(Qt::LeftButton, QPoint(300, 300));
     const SelectMoveTool::KeyOutcome held = tool.Key(Qt::AltModifier | Qt::Key_A);

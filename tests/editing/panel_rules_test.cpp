@@ -111,5 +111,47 @@ TEST(PanelRules, SizeChoiceItemsAndTheirSizes) {
     EXPECT_EQ(SizeForChoiceItem(2), DigitSize::Px72);
 }
 
+// The limits a refused value names are exactly the values the page takes: for every value typed
+// into each editor, the page accepts it if and only if it lies within them.
+TEST(PanelRules, AcceptedValuesAreWhatThePageTakes) {
+    const struct {
+        const char* item;
+        int left, top;
+    } cases[] = {
+        {"img26", 100, 200}, // data field: position only
+        {"txt000", 3, 310},  // free text near the bottom
+        {"gra150", 100, 0},  // map: width room 140 < its maximum 240
+        {"gra150", 0, 250},  // map: no height fits (room 70 < minimum 120)
+        {"gra600", 150, 0},  // thermal assistant, square: the width's room decides both
+        {"gra600", 0, 250},  // square: the height's room decides both
+    };
+    using Setter = bool (Page::*)(const QString&, int);
+    const std::pair<PanelNumber, Setter> editors[] = {
+        {PanelNumber::X, &Page::SetLeftWithinPage},
+        {PanelNumber::Y, &Page::SetTopWithinPage},
+        {PanelNumber::Width, &Page::SetWidthWithinPage},
+        {PanelNumber::Height, &Page::SetHeightWithinPage},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [number, set] : editors) {
+            SCOPED_TRACE(testing::Message() << c.item << " at " << c.left << ", " << c.top
+                                            << ", editor " << static_cast<int>(number));
+            Element element = Placed(c.item);
+            element.left = c.left;
+            element.top = c.top;
+            const bool size = number == PanelNumber::Width || number == PanelNumber::Height;
+            if (size && !SizeEditable(element, number == PanelNumber::Width))
+                continue;
+            const NumberLimits limits = AcceptedValues(element, number);
+            for (int value = -2; value <= 330; ++value) {
+                Page page;
+                page.Add(element);
+                const bool within = value >= limits.minimum && value <= limits.maximum;
+                EXPECT_EQ((page.*set)(element.name, value), within) << value;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zel::test

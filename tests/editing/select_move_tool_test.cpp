@@ -34,7 +34,8 @@ protected:
     }
 
     PageDocument document;
-    SelectMoveTool tool{document};
+    CanvasView view;
+    SelectMoveTool tool{document, view};
 };
 
 TEST_F(SelectMoveToolTest, AWholeDragIsOneStep) {
@@ -161,7 +162,7 @@ TEST_F(SelectMoveToolTest, DragSnapsFromWhereItBeganShowsGuidesAndCtrlSuspends) 
     EXPECT_EQ(Where(field).x(), 147);
     EXPECT_TRUE(tool.Guides().isEmpty());
     // At 4x the reach is one page pixel: 3 short is left alone.
-    tool.SetView({4, false, 10});
+    view.Set({4, false, 10});
     tool.Move({25 + 127, 205});
     EXPECT_EQ(Where(field).x(), 147);
     tool.Move({25 + 129, 205});
@@ -183,7 +184,7 @@ TEST_F(SelectMoveToolTest, ShiftArrowGoesOntoTheNextGridLineWhileTheGridShows) {
 
     // Grid of 8: from anywhere, the left or top edge lands on the next line in the key's
     // direction; from a line, on the next one; never beyond the page.
-    tool.SetView({1, true, 8});
+    view.Set({1, true, 8});
     const struct {
         int key;
         QPoint to;
@@ -203,6 +204,68 @@ TEST_F(SelectMoveToolTest, ShiftArrowGoesOntoTheNextGridLineWhileTheGridShows) {
     for (int i = 0; i < 4; ++i)
         tool.NudgeKey(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(Where(field), QPoint(0, 184));
+}
+
+TEST_F(SelectMoveToolTest, EscapeDuringADragPutsBackWhatItMovedAndIgnoresTheRest) {
+    const QString map = Place("gra150", 0, 0);
+    const QString a = Place("img26", 100, 200);
+    const QString b = Place("img20", 10, 250);
+    const auto boxes = [&] {
+        QList<QRect> all;
+        for (const Element& element : document.CurrentPage().Elements())
+            all.append(element.Box());
+        return all;
+    };
+    const QList<QRect> before = boxes();
+    const struct {
+        const char* what;
+        QPoint press;
+        QPoint to;
+        bool group;
+    } cases[] = {
+        {"a move of one element", {105, 205}, {150, 330}, false},
+        {"a move of the selected elements", {105, 205}, {150, 240}, true},
+        {"a resize", {160, 160}, {200, 180}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        document.Select(QString());
+        if (c.group) {
+            for (QPoint at : {QPoint(105, 205), QPoint(15, 255)}) {
+                tool.Press(Qt::LeftButton, at, Qt::ShiftModifier);
+                tool.Release(Qt::LeftButton, at);
+            }
+            ASSERT_EQ(document.Selected().Count(), 2);
+        }
+        tool.Press(Qt::LeftButton, c.press);
+        tool.Move(c.press + QPoint(3, 3));
+        tool.Move(c.to);
+        ASSERT_NE(boxes(), before);
+
+        EXPECT_EQ(tool.Key({Qt::Key_Escape}).taken, true);
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(tool.GesturePointer(), PointerShape::Default);
+        EXPECT_TRUE(tool.Guides().isEmpty());
+        EXPECT_TRUE(tool.Busy()) << "the button is still held";
+        // The rest of the drag and every other key do nothing.
+        tool.Move(c.to + QPoint(5, 5));
+        EXPECT_EQ(tool.Key({Qt::Key_Right}).taken, true);
+        EXPECT_EQ(tool.Key({Qt::Key_Delete}).forWindow, CanvasKey::None);
+        EXPECT_EQ(boxes(), before);
+        tool.Release(Qt::LeftButton, c.to + QPoint(5, 5));
+
+        EXPECT_FALSE(tool.Busy());
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(document.History().count(), 0);
+        EXPECT_FALSE(document.IsUnsaved());
+        EXPECT_EQ(document.Selected().Count(), c.group ? 2 : 1);
+    }
+    // The next drag is an ordinary one.
+    tool.Press(Qt::LeftButton, {105, 205});
+    tool.Move({110, 205});
+    tool.Release(Qt::LeftButton, {110, 205});
+    EXPECT_EQ(Where(a), QPoint(105, 200));
+    EXPECT_EQ(document.History().count(), 1);
 }
 
 } // namespace

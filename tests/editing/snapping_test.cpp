@@ -32,15 +32,15 @@ struct Case {
 
 SnapRequest Move(QRect rect, int zoom = 1) {
     SnapRequest request;
-    request.rect = rect;
+    request.box.rect = rect;
     request.others = {kOther};
-    request.zoom = zoom;
+    request.view.zoom = zoom;
     return request;
 }
 
 SnapRequest WithGrid(SnapRequest request, int spacing = 10) {
-    request.gridShown = true;
-    request.gridSpacing = spacing;
+    request.view.gridShown = true;
+    request.view.gridSpacing = spacing;
     return request;
 }
 
@@ -58,7 +58,7 @@ SnapRequest Resize(QRect rect, bool square = false) {
 
 TEST(SnappingTest, SnapsToTheNearestLineWithinFourScreenPixels) {
     SnapRequest fixedLeft = Move(QRect(0, 3, 240, 25));
-    fixedLeft.leftFixed = true;
+    fixedLeft.box.leftFixed = true;
     SnapRequest nearestOfTwo = Move(QRect(143, 250, 40, 10));
     nearestOfTwo.others.append(QRect(145, 0, 4, 4));
     SnapRequest oddTarget = Move(QRect(150, 57, 20, 10));

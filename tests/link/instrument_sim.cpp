@@ -2,6 +2,7 @@
 
 #include "link/sentence.h"
 
+#include <QDeadlineTimer>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -126,6 +128,19 @@ WireStats InstrumentSim::Stats() const {
 
 void InstrumentSim::SendRaw(const QByteArray& bytes) {
     WriteAll(bytes.constData(), bytes.size());
+}
+
+bool InstrumentSim::WaitForUnread(int bytes, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        int unread = 0;
+        if (::ioctl(mSlave, FIONREAD, &unread) == 0 && unread >= bytes)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        pollfd pfd{mSlave, POLLIN, 0};
+        poll(&pfd, 1, 1);
+    }
 }
 
 void InstrumentSim::WriteAll(const char* data, qsizetype size) {

@@ -70,6 +70,9 @@ public:
 
     // Puts bytes on the line as they are (for tests of the port's line handling).
     void SendRaw(const QByteArray& bytes);
+    // Waits until the program's end of the line holds at least `bytes` characters it has not read
+    // (the terminal passes what the instrument writes on a moment later), at most `timeoutMs`.
+    bool WaitForUnread(int bytes, int timeoutMs);
     // Pulls the cable now; returns when the line is gone.
     void HangUp();
 

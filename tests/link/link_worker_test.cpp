@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ struct WorkerRun {
                          [this](int maximum) { range = maximum; });
         QObject::connect(&worker, &LinkWorker::ConnectionActiveChanged, &worker,
                          [this](bool active) { activeChanges.append(active); });
+        QObject::connect(&worker, &LinkWorker::BusyChanged, &worker,
+                         [this](bool busy) { busyChanges.append(busy); });
         QObject::connect(&worker, &LinkWorker::Finished, &worker, [this](const UploadReport& r) {
             report = r;
             finished = true;
@@ -56,17 +59,14 @@ struct WorkerRun {
 
     // Runs the window thread's events until the worker reports the end.
     bool Wait(int timeoutMs = 30000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!finished && !clock.hasExpired(timeoutMs))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return finished;
+        return QTest::qWaitFor([this] { return finished; }, timeoutMs);
     }
 
     QStringList log;
     QList<int> progress;
     int range = 0;
     QList<bool> activeChanges;
+    QList<bool> busyChanges;
     UploadReport report;
     bool finished = false;
 };
@@ -95,9 +95,11 @@ TEST(LinkWorker, SetOfThreeInOneConnection) {
     WorkerRun run(worker);
     ASSERT_TRUE(worker.Start(SetJob(sim.DevicePath(), SetOfThree())));
     EXPECT_TRUE(worker.IsBusy());
+    EXPECT_EQ(run.busyChanges, QList<bool>{true}) << "said inside Start";
     EXPECT_FALSE(worker.Start(SetJob(sim.DevicePath(), SetOfThree()))) << "one at a time";
     ASSERT_TRUE(run.Wait());
     EXPECT_FALSE(worker.IsBusy());
+    EXPECT_EQ(run.busyChanges, (QList<bool>{true, false}));
 
     EXPECT_EQ(sim.Memory(201), PageBlock(1));
     EXPECT_EQ(sim.Memory(209), PageBlock(4));
@@ -234,12 +236,9 @@ TEST(LinkWorker, DestroyedDuringTheIdentificationEndsWithinASecond) {
     LinkJob job = SetJob(sim.DevicePath(), {{4, "glide.dat", PageBlock(4)}});
     job.timings = {60'000, 10, 60'000};
     ASSERT_TRUE(worker->Start(job));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.Requests().isEmpty(); }, 20'000));
     QElapsedTimer clock;
     clock.start();
-    while (sim.Requests().isEmpty() && !clock.hasExpired(20'000))
-        QThread::msleep(1);
-    ASSERT_FALSE(sim.Requests().isEmpty());
-    clock.restart();
     worker.reset();
     EXPECT_LT(clock.elapsed(), 1000);
 }

@@ -75,7 +75,7 @@ TEST(QtSerialPort, PurgeDiscardsWhatArrivedBefore) {
     sim.SendRaw("$OLD*00\r\n");
     port.RecvLine(50, ReplyLimit); // let it arrive into the port's own store
     sim.SendRaw("$STALE");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(sim.WaitForUnread(6, 5000));
     port.Purge();
     sim.SendRaw("$NEW*00\r\n");
     EXPECT_EQ(port.RecvLine(2000, ReplyLimit), "$NEW*00");
