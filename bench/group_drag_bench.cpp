@@ -45,7 +45,7 @@ QStringList FillPage(Page& page) {
     }
     for (int i = 0; i < 10; ++i) {
         PlacementRequest request;
-        request.paletteName = "txt000";
+        request.paletteName = PaletteId::FreeText(0, 0);
         request.text = "Lbl " + QByteArray::number(i);
         request.path = PlacementPath::Drop;
         request.left = 160;

@@ -31,7 +31,7 @@ namespace zel::test {
 // A placement by double-click of a palette item.
 inline PlacementRequest DoubleClickOf(const char* item, const QByteArray& text = {}) {
     PlacementRequest request;
-    request.paletteName = item;
+    request.paletteName = PaletteId::Parse(item);
     request.text = text;
     return request;
 }

@@ -24,7 +24,7 @@ class ClipboardEditsTest : public ::testing::Test {
 protected:
     QString Place(const char* item, int left, int top, const QByteArray& text = {}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         request.path = PlacementPath::Drop;
         request.left = left;
         request.top = top;

@@ -49,7 +49,7 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
     Page& page = document.PageOutsideHistory();
     for (const char* item : {"img26", "img43"}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         ASSERT_TRUE(CreateFromPalette(page, request, {}).Placed());
     }
     SelectMoveTool tool(document);

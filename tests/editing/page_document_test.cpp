@@ -16,7 +16,7 @@ QSize TextSize(int, const QByteArray& text) {
 
 PlacementRequest Item(const char* name, int left = 0, int top = 0, const QByteArray& text = {}) {
     PlacementRequest request;
-    request.paletteName = name;
+    request.paletteName = PaletteId::Parse(name);
     request.path = PlacementPath::Drop;
     request.left = left;
     request.top = top;
