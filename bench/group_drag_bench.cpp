@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     PageDocument document;
     const QStringList group = FillPage(document.PageOutsideHistory());
     for (const QString& name : group)
-        document.Selected().Add(name);
+        document.AddToSelection(name);
     QtDialogs dialogs;
     CanvasPane pane(document, dialogs, settings, nullptr);
     pane.resize(view.width(), view.height() + CanvasPane::kHeight - PageCanvas::kHeight);

@@ -11,29 +11,6 @@
 
 namespace zel {
 
-namespace {
-
-// Adds the planned elements as one step and selects them all, the last one current, so they can
-// be moved on together at once.
-void AddPlanned(PageDocument& document, const PastePlan& plan, const QString& stepName) {
-    QStringList names;
-    document.Edit(stepName, [&](Page& page) {
-        bool added = false;
-        for (const Element& element : plan.elements) {
-            if (page.Add(element)) {
-                added = true;
-                names.append(element.name);
-            }
-        }
-        return added;
-    });
-    if (!names.isEmpty()) {
-        document.Selected().Replace(names, names.last());
-    }
-}
-
-} // namespace
-
 QByteArray SelectedElementJson(const PageDocument& document) {
     const QStringList names = document.Selected().Names();
     if (names.isEmpty()) {
@@ -72,7 +49,7 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
                                                    .arg(plan.refusedElement)
                                                    .arg(refused.name, plan.refusal)};
     }
-    AddPlanned(document, plan, stepName);
+    document.AddElements(stepName, plan.elements);
     return {PasteOutcome::Result::Pasted, {}};
 }
 
@@ -91,7 +68,7 @@ QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName) 
     if (!plan.refusal.isEmpty()) {
         return plan.refusal;
     }
-    AddPlanned(document, plan, stepName);
+    document.AddElements(stepName, plan.elements);
     return {};
 }
 

@@ -36,7 +36,7 @@ protected:
         return name;
     }
 
-    Selection& Selected() { return window->Document().Selected(); }
+    const Selection& Selected() { return window->Document().Selected(); }
     QPoint Where(const QString& name) {
         return {ThePage().Find(name)->left, ThePage().Find(name)->top};
     }
@@ -60,9 +60,9 @@ protected:
         QTest::keyClick(canvas, static_cast<Qt::Key>(key), modifiers);
     }
     void SelectAll(const QStringList& names) {
-        Selected().SelectOnly(names.front());
+        window->Document().Select(names.front());
         for (const QString& name : names)
-            Selected().Add(name);
+            window->Document().AddToSelection(name);
     }
     int Steps() { return window->Document().History().count(); }
 
@@ -180,7 +180,7 @@ TEST_F(MultiSelectTest, AltKeysLineUpTheSelectionAndOneUndoPutsItBack) {
     EXPECT_EQ(Where(c), QPoint(21, 130));
 
     // One element lines up with the page.
-    Selected().SelectOnly(b);
+    window->Document().Select(b);
     Key(Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(Where(b), QPoint(100, 52));
 }
@@ -281,7 +281,7 @@ TEST_F(MultiSelectTest, PanelChoicesGoToEverySelectedElementThatAllowsThemPositi
     const QString wind = Place("img08", 10, 200); // no label, no reverse, no size
     const QString label = Label(150, 20);
     SelectAll({air, ground, wind, label});
-    Selected().Add(ground);
+    window->Document().AddToSelection(ground);
 
     auto* size = Child<RadioGroup>("sizeGroup");
     for (QRadioButton* button : size->findChildren<QRadioButton*>())
