@@ -1,5 +1,6 @@
 #include "designer/canvas_pane.h"
 
+#include "designer/command_registry.h"
 #include "designer/page_canvas.h"
 #include "editing/page_document.h"
 
@@ -43,9 +44,6 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mCanvas = new PageCanvas(document, dialogs, nullptr);
     mScroll->setWidget(mCanvas);
     mScroll->viewport()->installEventFilter(this);
-    connect(mCanvas, &PageCanvas::ZoomRequested, this, [this](int zoom) { SetZoom(zoom); });
-    connect(mCanvas, &PageCanvas::FitRequested, this, &CanvasPane::Fit);
-    connect(mCanvas, &PageCanvas::GridShownRequested, this, &CanvasPane::SetGridShown);
 
     // The cursor, zoom and grid row reads as the canvas area's status row: a line sets it apart.
     mFooter = new QWidget(this);
@@ -86,26 +84,18 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     ApplyView(ReadCanvasView(mSettings));
 }
 
-void CanvasPane::AddKeys(QWidget* scope) {
-    const auto add = [this, scope](const char* name, QList<QKeySequence> keys, auto command) {
-        auto* action = new QAction(scope);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, command);
-        scope->addAction(action);
+void CanvasPane::BindCommands(const CommandRegistry& commands) {
+    mCanvas->BindCommands(commands);
+    const auto bind = [this, &commands](Command command, auto run) {
+        connect(commands.Action(command), &QAction::triggered, this, run);
     };
-    add("zoomInKeys",
-        {QKeySequence(Qt::ControlModifier | Qt::Key_Equal),
-         QKeySequence(Qt::ControlModifier | Qt::Key_Plus)},
-        [this] { SetZoom(ZoomIn(mView.zoom)); });
-    add("zoomOutKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)},
-        [this] { SetZoom(ZoomOut(mView.zoom)); });
-    add("zoomResetKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
-        [this] { SetZoom(kMinZoom); });
-    add("zoomFitKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_9)}, [this] { Fit(); });
-    add("gridKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_G)},
-        [this] { SetGridShown(!mView.gridShown); });
+    bind(Command::ZoomIn, [this] { SetZoom(ZoomIn(mView.zoom)); });
+    bind(Command::ZoomOut, [this] { SetZoom(ZoomOut(mView.zoom)); });
+    bind(Command::ZoomReset, [this] { SetZoom(kMinZoom); });
+    bind(Command::ZoomFit, [this] { Fit(); });
+    mGridAction = commands.Action(Command::Grid);
+    mGridAction->setChecked(mView.gridShown);
+    bind(Command::Grid, [this](bool shown) { SetGridShown(shown); });
 }
 
 void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
@@ -168,6 +158,8 @@ void CanvasPane::ApplyView(const CanvasViewSettings& view) {
         mGridBox->setChecked(view.gridShown);
         mSpacingBox->setValue(view.gridSpacing);
     }
+    if (mGridAction)
+        mGridAction->setChecked(view.gridShown);
     if (changed) {
         WriteCanvasView(mSettings, view);
         emit ViewChanged(view);

@@ -3,7 +3,7 @@
 // The canvas part of the designer tab: the page canvas in a scroll area that takes all the room
 // the window gives it, and under it the cursor position, the zoom and the grid controls. It owns
 // how the pilot looks at the page (zoom 1x..8x, the grid and its spacing), keeps that in the
-// settings file, and gives the zoom and grid keys to the designer tab.
+// settings file, and runs the zoom and grid commands.
 
 #include "editing/canvas_view.h"
 
@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -20,6 +21,7 @@ class QSpinBox;
 
 namespace zel {
 
+class CommandRegistry;
 class Dialogs;
 class PageCanvas;
 class PageDocument;
@@ -48,9 +50,9 @@ public:
     void SetGridShown(bool shown);
     void SetGridSpacing(int spacing);
 
-    // Ctrl+= and Ctrl++ (in), Ctrl+- (out), Ctrl+0 (1x), Ctrl+9 (fit) and Ctrl+G (grid) wherever
-    // the focus is within `scope`.
-    void AddKeys(QWidget* scope);
+    // The zoom and grid commands (and the canvas' own) run through their actions; the grid's
+    // action is checked while the grid shows.
+    void BindCommands(const CommandRegistry& commands);
 
 signals:
     void ViewChanged(const zel::CanvasViewSettings& view);
@@ -75,6 +77,7 @@ private:
     QLabel* mZoomLabel = nullptr;
     QCheckBox* mGridBox = nullptr;
     QSpinBox* mSpacingBox = nullptr;
+    QAction* mGridAction = nullptr;
 };
 
 } // namespace zel

@@ -1,7 +1,8 @@
 #pragma once
 
-// The keys of the designer, findable: one small window that lists every shortcut, grouped by what
-// it works on. F1 opens it wherever the focus is in the main window; the canvas menus have a
+// The keys of the designer, findable: one small window that lists every key of the designer's
+// commands, in the platform's own key names, and the pointer's gestures, grouped by what they
+// work on. F1 opens it wherever the focus is in the main window; the canvas menus have a
 // "Keys…" entry for it.
 
 #include <QDialog>
@@ -10,22 +11,16 @@ class QTreeWidget;
 
 namespace zel {
 
-// One line of the list: the keys as the pilot presses them and what they do.
-struct DesignerKey {
-    const char* group;
-    const char* keys;
-    const char* does;
-};
+class CommandRegistry;
 
-// Every shortcut of the designer, in the order the window lists them; lines of one group follow
-// each other.
-extern const DesignerKey kDesignerKeys[];
+// The lines the window lists: one for each command with keys, and one for each pointer gesture.
 extern const int kDesignerKeyCount;
 
 class KeysWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit KeysWindow(QWidget* parent);
+    // A command's line carries its action's object name in the first column's Qt::UserRole.
+    KeysWindow(const CommandRegistry& commands, QWidget* parent);
 
     QTreeWidget* List() const { return mList; }
 
@@ -35,9 +30,6 @@ private:
 
 // Shows the keys window of `window` (a top-level window), making it on first use, and brings it
 // to the front.
-KeysWindow* ShowKeysWindow(QWidget* window);
-
-// F1 in `window` shows its keys window.
-void AddKeysWindowKey(QWidget* window);
+KeysWindow* ShowKeysWindow(const CommandRegistry& commands, QWidget* window);
 
 } // namespace zel

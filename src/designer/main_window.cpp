@@ -3,6 +3,7 @@
 #include "base/program_settings.h"
 #include "designer/app_look.h"
 #include "designer/canvas_pane.h"
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
@@ -14,6 +15,7 @@
 #include "designer/pictures.h"
 #include "designer/property_panel.h"
 #include "designer/uploader_tab.h"
+#include "editing/key_rules.h"
 #include "editing/page_document.h"
 #include "update/program_version.h"
 #include "update/versions_check.h"
@@ -62,10 +64,8 @@ QLabel* MakeLabel(const QString& text, int left, int top, QWidget* parent) {
 }
 
 bool IsUndoOrRedo(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
-           key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key.keyCombination() ==
-               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    const Command command = CommandOfKey(KeyScope::DesignerTab, key.keyCombination());
+    return command == Command::Undo || command == Command::Redo;
 }
 
 } // namespace
@@ -105,6 +105,8 @@ MainWindow::~MainWindow() {
     mCanvas = nullptr;
     mPanel = nullptr;
     mFileCommands = nullptr;
+    // The actions last, once nothing that runs them is left.
+    delete std::exchange(mCommands, nullptr);
 }
 
 LogPane* MainWindow::Log() const {
@@ -149,6 +151,11 @@ void MainWindow::BuildWindow() {
     mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
     mVersionLabel->setFixedWidth(240);
 
+    mCommands = new CommandRegistry(this);
+    mCommands->Attach(KeyScope::Window, this);
+    connect(mCommands->Action(Command::ShowKeys), &QAction::triggered, this,
+            [this] { ShowKeysWindow(*mCommands, this); });
+
     mTabs = new QTabWidget(this);
     mTabs->setObjectName(QStringLiteral("tabs"));
     mTabs->setGeometry(kTabControl);
@@ -164,10 +171,10 @@ void MainWindow::BuildWindow() {
     mPalette->SetDragZoom(mCanvasPane->View().zoom);
     connect(mCanvasPane, &CanvasPane::ViewChanged, mPalette,
             [this](const CanvasViewSettings& view) { mPalette->SetDragZoom(view.zoom); });
-    mPalette->AddKeys(this);
+    mPalette->BindCommands(*mCommands);
     connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
             [this] { mCanvas->setFocus(Qt::OtherFocusReason); });
-    AddKeysWindowKey(this);
+    mUploader->BindCommands(*mCommands);
     resizeEvent(nullptr);
 
     connect(mUploader, &UploaderTab::ConnectionActiveChanged, this, [this](bool active) {
@@ -199,7 +206,8 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
-    mCanvasPane->AddKeys(tab);
+    mCanvasPane->BindCommands(*mCommands);
+    mFileCommands->BindCommands(*mCommands);
     AddUndoKeys(tab);
 }
 
@@ -226,22 +234,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::AddUndoKeys(QWidget* tab) {
-    // Wherever the focus is on the designer tab, the keys undo and redo page edits.
-    const auto add = [this, tab](const char* name, QList<QKeySequence> keys, auto command) {
-        auto* action = new QAction(tab);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            RunGuarded(*mDialogs, this, [this, command] { (mDocument.get()->*command)(); });
-        });
-        tab->addAction(action);
-    };
-    add("undoKeys", {QKeySequence(Qt::ControlModifier | Qt::Key_Z)}, &PageDocument::Undo);
-    add("redoKeys",
-        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
-         QKeySequence(Qt::ControlModifier | Qt::Key_Y)},
-        &PageDocument::Redo);
+    // Wherever the focus is on the designer tab, its keys act: undo and redo, zoom and grid, open
+    // and save.
+    mCommands->Attach(KeyScope::DesignerTab, tab);
     // The number boxes would take the keys for their own text; the page's history goes first.
     for (QWidget* box : tab->findChildren<QAbstractSpinBox*>())
         box->installEventFilter(this);
@@ -342,8 +337,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
-    // Left unanswered, the override lets the window's undo and redo keys act.
-    if (event->type() == QEvent::ShortcutOverride &&
+    // Left unanswered, the override lets the window's undo and redo keys act. With nothing to
+    // undo or redo their actions are off and the key comes as a key press: the box must not undo
+    // its own text with it either.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched)) &&
         IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
         return true;

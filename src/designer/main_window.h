@@ -2,8 +2,9 @@
 
 // The designer's one window: the left strip, the top bar, the "Page designer" and "Page uploader"
 // tabs and the palette. It assembles the window parts around the page document, keeps the tab
-// and close guards, runs the start-up steps and the versions check, and gives undo and redo their
-// keys. The parts talk to the document, never to each other.
+// and close guards, runs the start-up steps and the versions check, and makes the commands'
+// actions, whose keys work in the window and on the designer tab. The parts talk to the document,
+// never to each other.
 
 #include "base/settings_file.h"
 #include "designer/dialogs.h"
@@ -20,6 +21,7 @@ class QTabWidget;
 namespace zel {
 
 class CanvasPane;
+class CommandRegistry;
 class LogPane;
 class PageCanvas;
 class PageDocument;
@@ -72,6 +74,7 @@ protected:
 private:
     void BuildWindow();
     void BuildDesignerTab(QWidget* tab);
+    // The designer tab's keys, which work in its number boxes and text boxes too.
     void AddUndoKeys(QWidget* tab);
     void OnFirstShown();
     void StartVersionsCheck();
@@ -92,6 +95,7 @@ private:
     QLabel* mLeftStrip = nullptr;
     QLabel* mFirmwareNotice = nullptr;
     QLabel* mVersionLabel = nullptr;
+    CommandRegistry* mCommands = nullptr;
     QTabWidget* mTabs = nullptr;
     QWidget* mDesignerTab = nullptr;
     CanvasPane* mCanvasPane = nullptr;

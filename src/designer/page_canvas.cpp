@@ -1,8 +1,8 @@
 #include "designer/page_canvas.h"
 
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
-#include "designer/keys_window.h"
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
 #include "designer/placing.h"
@@ -80,23 +80,6 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent
             [this](const QRect& previous, const QRect& current) {
                 update(BandRect(previous) | BandRect(current));
             });
-    AddArrangeKeys();
-}
-
-void PageCanvas::AddArrangeKeys() {
-    // One action per arrangement: its key works while the canvas has the keyboard, and the
-    // element menu's "Arrange" lists the same actions with their keys.
-    for (Arrangement arrangement : kArrangements) {
-        auto* action = new QAction(ArrangementCaption(arrangement), this);
-        action->setShortcut(ArrangementShortcut(arrangement));
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, arrangement] {
-            if (!mTool.Busy())
-                Guarded([&] { ArrangeSelected(mDocument, arrangement); });
-        });
-        addAction(action);
-        mArrangeActions.append(action);
-    }
 }
 
 QRect PageCanvas::BandRect(const QRect& band) const {
@@ -329,10 +312,6 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
     case SelectMoveTool::ContextMenu::Canvas:
         if (!mCanvasMenu)
             BuildCanvasMenu();
-        for (QAction* item : mCanvasMenu->actions()) {
-            if (item->objectName() == QLatin1String("gridAction"))
-                item->setChecked(mView.gridShown);
-        }
         mCanvasMenu->popup(event->globalPos());
         break;
     case SelectMoveTool::ContextMenu::None:
@@ -340,102 +319,64 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
-namespace {
-
-// A menu entry shows the keys that do the same anywhere on the designer tab; they act there, not
-// through the entry (a hidden menu takes no keys), so the two never compete.
-void ShowKeys(QAction* item, const QKeySequence& keys) {
-    item->setShortcut(keys);
-    item->setShortcutContext(Qt::WidgetShortcut);
-    item->setShortcutVisibleInContextMenu(true);
-}
-
-} // namespace
-
-void PageCanvas::AddHistoryEntries(QMenu* menu) {
-    // "Undo Move", "Redo Border": the step's name follows the history. A value typed in the
-    // panel is committed first, as for the keys.
-    QAction* undo = menu->addAction(QString());
-    undo->setObjectName(QStringLiteral("undoAction"));
-    ShowKeys(undo, QKeySequence(Qt::ControlModifier | Qt::Key_Z));
-    QAction* redo = menu->addAction(QString());
-    redo->setObjectName(QStringLiteral("redoAction"));
-    ShowKeys(redo, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z));
-    FollowHistory(undo, redo);
+void PageCanvas::BindCommands(const CommandRegistry& commands) {
+    mCommands = &commands;
+    // The canvas' keys reach their actions through the canvas (see event()); each hands its key
+    // to the tool, as a menu entry of the same command hands the command's first key.
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.scope != KeyScope::Canvas)
+            continue;
+        QAction* action = commands.Action(entry.command);
+        connect(action, &QAction::triggered, this, [this, action] {
+            const QKeyCombination key = mKeyInHand.value_or(action->shortcut()[0]);
+            mKeyTaken = TakeKey(key);
+        });
+    }
+    const auto bind = [this, &commands](Command command, void (PageCanvas::*run)()) {
+        connect(commands.Action(command), &QAction::triggered, this,
+                [this, run] { Guarded([this, run] { (this->*run)(); }); });
+    };
+    bind(Command::BringToFront, &PageCanvas::BringSelectedToFront);
+    bind(Command::SendToBack, &PageCanvas::SendSelectedToBack);
+    // A value typed in the panel is committed first, as for every whole-page command.
+    connect(commands.Action(Command::Undo), &QAction::triggered, this,
+            [this] { Guarded([this] { mDocument.Undo(); }); });
+    connect(commands.Action(Command::Redo), &QAction::triggered, this,
+            [this] { Guarded([this] { mDocument.Redo(); }); });
+    FollowHistory(commands.Action(Command::Undo), commands.Action(Command::Redo));
 }
 
 void PageCanvas::BuildCanvasMenu() {
     mCanvasMenu = new QMenu(this);
     mCanvasMenu->setObjectName(QStringLiteral("canvasMenu"));
-    QAction* paste = mCanvasMenu->addAction(tr("Paste"));
-    paste->setObjectName(QStringLiteral("pasteAction"));
-    ShowKeys(paste, QKeySequence::Paste);
-    connect(paste, &QAction::triggered, this, [this] { Guarded([this] { Paste(); }); });
-    AddHistoryEntries(mCanvasMenu);
+    mCommands->AddToMenu(mCanvasMenu, {Command::Paste, Command::Undo, Command::Redo});
     mCanvasMenu->addSeparator();
-    QAction* grid = mCanvasMenu->addAction(tr("Grid"));
-    grid->setObjectName(QStringLiteral("gridAction"));
-    grid->setCheckable(true);
-    ShowKeys(grid, QKeySequence(Qt::ControlModifier | Qt::Key_G));
-    connect(grid, &QAction::triggered, this, &PageCanvas::GridShownRequested);
+    mCommands->AddToMenu(mCanvasMenu, {Command::Grid});
     mCanvasMenu->addSeparator();
-    const auto zoom = [this](const char* name, const QString& caption, const QKeySequence& keys,
-                             auto command) {
-        QAction* item = mCanvasMenu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        ShowKeys(item, keys);
-        connect(item, &QAction::triggered, this, command);
-    };
-    zoom("zoomInAction", tr("Zoom in"), QKeySequence(Qt::ControlModifier | Qt::Key_Plus),
-         [this] { emit ZoomRequested(ZoomIn(mView.zoom)); });
-    zoom("zoomOutAction", tr("Zoom out"), QKeySequence(Qt::ControlModifier | Qt::Key_Minus),
-         [this] { emit ZoomRequested(ZoomOut(mView.zoom)); });
-    zoom("zoomResetAction", tr("Zoom 1x"), QKeySequence(Qt::ControlModifier | Qt::Key_0),
-         [this] { emit ZoomRequested(kMinZoom); });
-    zoom("zoomFitAction", tr("Fit"), QKeySequence(Qt::ControlModifier | Qt::Key_9),
-         [this] { emit FitRequested(); });
+    mCommands->AddToMenu(mCanvasMenu,
+                         {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::ZoomFit});
     mCanvasMenu->addSeparator();
-    AddKeysEntry(mCanvasMenu);
+    mCommands->AddToMenu(mCanvasMenu, {Command::ShowKeys});
 }
 
 void PageCanvas::BuildElementMenu() {
     mElementMenu = new QMenu(this);
     mElementMenu->setObjectName(QStringLiteral("elementMenu"));
-    AddHistoryEntries(mElementMenu);
+    mCommands->AddToMenu(mElementMenu, {Command::Undo, Command::Redo});
     mElementMenu->addSeparator();
-
-    const auto add = [this](const char* objectName, const QString& caption,
-                            void (PageCanvas::*command)()) {
-        QAction* item = mElementMenu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(objectName));
-        connect(item, &QAction::triggered, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
-        return item;
-    };
-    ShowKeys(add("deleteAction", QStringLiteral("Delete"), &PageCanvas::DeleteSelected),
-             QKeySequence(Qt::Key_Delete));
+    mCommands->AddToMenu(mElementMenu, {Command::Delete});
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
-    add("bringToFrontAction", QStringLiteral("Bring to front"), &PageCanvas::BringSelectedToFront);
-    add("sendToBackAction", QStringLiteral("Send to back"), &PageCanvas::SendSelectedToBack);
+    mCommands->AddToMenu(mElementMenu, {Command::BringToFront, Command::SendToBack});
     mElementMenu->addSeparator();
-    QMenu* arrange = mElementMenu->addMenu(QStringLiteral("Arrange"));
+    QMenu* arrange = mElementMenu->addMenu(tr("Arrange"));
     arrange->setObjectName(QStringLiteral("arrangeMenu"));
-    for (int i = 0; i < mArrangeActions.size(); ++i) {
-        // Aligning and distributing apart.
-        if (i == 6)
-            arrange->addSeparator();
-        arrange->addAction(mArrangeActions[i]);
-    }
-    AddKeysEntry(mElementMenu);
-}
-
-void PageCanvas::AddKeysEntry(QMenu* menu) {
-    QAction* keys = menu->addAction(QStringLiteral("Keys…"));
-    keys->setObjectName(QStringLiteral("keysAction"));
-    keys->setShortcut(QKeySequence(Qt::Key_F1));
-    // F1 itself belongs to the window; the menu only shows it.
-    keys->setShortcutContext(Qt::WidgetShortcut);
-    connect(keys, &QAction::triggered, this, [this] { ShowKeysWindow(window()); });
+    mCommands->AddToMenu(arrange, {Command::AlignLeft, Command::AlignRight, Command::AlignTop,
+                                   Command::AlignBottom, Command::AlignHorizontalCentres,
+                                   Command::AlignVerticalCentres});
+    // Aligning and distributing apart.
+    arrange->addSeparator();
+    mCommands->AddToMenu(arrange, {Command::DistributeHorizontally, Command::DistributeVertically});
+    mCommands->AddToMenu(mElementMenu, {Command::ShowKeys});
 }
 
 void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
@@ -452,24 +393,32 @@ void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
     connect(&history, &QUndoStack::undoTextChanged, undo, showUndo);
     connect(&history, &QUndoStack::canRedoChanged, redo, showRedo);
     connect(&history, &QUndoStack::redoTextChanged, redo, showRedo);
-    connect(undo, &QAction::triggered, this, [this] { mDocument.Undo(); });
-    connect(redo, &QAction::triggered, this, [this] { mDocument.Redo(); });
     showUndo();
     showRedo();
 }
 
 bool PageCanvas::event(QEvent* event) {
-    // Every key goes to the tool first, Tab included, which would otherwise move the focus on.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        SelectMoveTool::KeyOutcome outcome;
-        Guarded([&] { outcome = mTool.Key(key->keyCombination()); });
-        if (outcome.taken) {
-            CarryOut(outcome.forWindow);
-            return true;
+    // Every key of the canvas runs its command's action, Tab included, which would otherwise move
+    // the focus on; the action hands the key to the tool.
+    if (event->type() == QEvent::KeyPress && mCommands) {
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        if (QAction* action = mCommands->ActionForKey(KeyScope::Canvas, key)) {
+            mKeyInHand = key;
+            mKeyTaken = false;
+            action->trigger();
+            mKeyInHand.reset();
+            if (mKeyTaken)
+                return true;
         }
     }
     return QWidget::event(event);
+}
+
+bool PageCanvas::TakeKey(QKeyCombination key) {
+    SelectMoveTool::KeyOutcome outcome;
+    Guarded([&] { outcome = mTool.Key(key); });
+    CarryOut(outcome.forWindow);
+    return outcome.taken;
 }
 
 void PageCanvas::CarryOut(CanvasKey command) {

@@ -5,10 +5,10 @@
 // z x z square (never smoothed). Never in the page picture, it draws the grid beneath the
 // elements and the guide lines of the snaps that hold over them. It holds no page of its own: it
 // draws the document's page and forwards pointer and key events, in page pixels, to its select/move
-// tool, which decides what each key does. It takes palette items dropped on it, carries the
-// element menu (with "Arrange" and "Keys…"), the canvas menu of the free page and the Alt keys that
-// line up the selection, draws the rubber band, and carries out what needs the window: the delete
-// question and the clipboard.
+// tool, which decides what each key does: each key of the canvas runs its command's action, which
+// hands the key to the tool. It takes palette items dropped on it, carries the element menu (with
+// "Arrange" and "Keys…") and the canvas menu of the free page, draws the rubber band, and carries
+// out what needs the window: the delete question and the clipboard.
 
 #include "designer/app_pointer.h"
 #include "designer/handler_guard.h"
@@ -19,13 +19,16 @@
 
 #include <QHash>
 #include <QImage>
+#include <QKeyCombination>
 #include <QWidget>
+#include <optional>
 
 class QAction;
 class QMenu;
 
 namespace zel {
 
+class CommandRegistry;
 class Dialogs;
 class PageDocument;
 struct PaletteDrag;
@@ -40,6 +43,10 @@ public:
     static constexpr int kHeight = 324;
 
     PageCanvas(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+
+    // The canvas' commands run through their actions: its keys, its menus' entries, and undo and
+    // redo, which follow the history.
+    void BindCommands(const CommandRegistry& commands);
 
     // The picture as shown, drawn first when the page changed since.
     const QImage& Picture() const;
@@ -75,10 +82,6 @@ public:
 signals:
     // The pointer position line under the canvas.
     void PointerPositionChanged(const QString& x, const QString& y);
-    // The canvas menu's view entries; the canvas area owns the view.
-    void ZoomRequested(int zoom);
-    void FitRequested();
-    void GridShownRequested(bool shown);
 
 protected:
     bool event(QEvent* event) override;
@@ -112,21 +115,19 @@ private:
     bool PaintGrid(QPainter& painter, const QRect& exposed) const;
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
+    // A key of the canvas, from its command's action: the key pressed, or the command's first
+    // key when a menu ran it. The tool decides; returns whether it took the key.
+    bool TakeKey(QKeyCombination key);
     // What the tool hands back of a key: the commands that need the window.
     void CarryOut(CanvasKey command);
     void BuildElementMenu();
     void BuildCanvasMenu();
-    // "Keys…", showing F1, which opens the list of the designer's keys.
-    void AddKeysEntry(QMenu* menu);
-    void AddHistoryEntries(QMenu* menu);
     // The picture of the elements alone, for laying over the grid; drawn when the page changed.
     const QImage& ElementsPicture() const;
-    // The Alt keys that line up the selection, as actions the element menu shows too.
-    void AddArrangeKeys();
     // The widget pixels the rubber band's outline covers.
     QRect BandRect(const QRect& band) const;
     void PaintBand(QPainter& painter) const;
-    // The element menu's Undo and Redo follow the history: enabled and named by its next steps.
+    // Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
 
     PageDocument& mDocument;
@@ -141,7 +142,10 @@ private:
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;
     QMenu* mCanvasMenu = nullptr;
-    QList<QAction*> mArrangeActions;
+    const CommandRegistry* mCommands = nullptr;
+    // The key pressed while its action runs.
+    std::optional<QKeyCombination> mKeyInHand;
+    bool mKeyTaken = false;
     mutable QImage mPicture;
     mutable bool mValid = false;
     mutable QImage mElements;

@@ -1,6 +1,7 @@
 #include "designer/page_file_commands.h"
 
 #include "base/whole_file.h"
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
@@ -21,30 +22,28 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWi
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("pageFileCommands"));
     setGeometry(kOrigin.x(), kOrigin.y(), 177, 77);
-    const auto add = [this](const char* name, const QString& caption, int top,
-                            void (PageFileCommands::*command)()) {
+    const auto add = [this](const char* name, const QString& caption, int top) {
         auto* button = new PanelButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(0, top - kOrigin.y(), 177, 21);
-        connect(button, &PanelButton::Activated, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+        return button;
     };
-    add("openButton", QStringLiteral("Open"), 272, &PageFileCommands::Open);
-    add("saveButton", QStringLiteral("Save"), 296, &PageFileCommands::Save);
-    add("clearButton", QStringLiteral("Clear"), 328, &PageFileCommands::Clear);
-    // The keys work wherever the focus is on the designer tab the buttons stand on.
-    const auto addKey = [this, parent](const char* name, QKeySequence::StandardKey key,
-                                       void (PageFileCommands::*command)()) {
-        auto* action = new QAction(parent);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mOpenButton = add("openButton", QStringLiteral("Open"), 272);
+    mSaveButton = add("saveButton", QStringLiteral("Save"), 296);
+    mClearButton = add("clearButton", QStringLiteral("Clear"), 328);
+}
+
+void PageFileCommands::BindCommands(const CommandRegistry& commands) {
+    const auto bind = [this, &commands](Command command, PanelButton* button,
+                                        void (PageFileCommands::*run)()) {
+        QAction* action = commands.Action(command);
+        connect(button, &PanelButton::Activated, action, &QAction::trigger);
         connect(action, &QAction::triggered, this,
-                [this, command] { Guarded([this, command] { (this->*command)(); }); });
-        parent->addAction(action);
+                [this, run] { Guarded([this, run] { (this->*run)(); }); });
     };
-    addKey("openKeys", QKeySequence::Open, &PageFileCommands::Open);
-    addKey("saveKeys", QKeySequence::Save, &PageFileCommands::Save);
+    bind(Command::Open, mOpenButton, &PageFileCommands::Open);
+    bind(Command::Save, mSaveButton, &PageFileCommands::Save);
+    bind(Command::Clear, mClearButton, &PageFileCommands::Clear);
 }
 
 void PageFileCommands::Open() {

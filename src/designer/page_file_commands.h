@@ -1,7 +1,8 @@
 #pragma once
 
 // "Open", "Save" and "Clear" under the property panel: reading a page file into the document,
-// writing it as a page file or a page bitmap, and emptying the page, with their questions.
+// writing it as a page file or a page bitmap, and emptying the page, with their questions. The
+// buttons and the keys run the commands' actions.
 
 #include "designer/handler_guard.h"
 
@@ -10,6 +11,7 @@
 
 namespace zel {
 
+class CommandRegistry;
 class Dialogs;
 class PageDocument;
 class PanelButton;
@@ -21,6 +23,9 @@ public:
     static constexpr QPoint kOrigin{251, 272};
 
     PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+
+    // The buttons run the commands' actions, which run the commands.
+    void BindCommands(const CommandRegistry& commands);
 
     // Where the file dialogs start.
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
@@ -36,6 +41,9 @@ private:
     PageDocument& mDocument;
     Dialogs& mDialogs;
     QString mPagesFolder;
+    PanelButton* mOpenButton = nullptr;
+    PanelButton* mSaveButton = nullptr;
+    PanelButton* mClearButton = nullptr;
 };
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #include "designer/palette_pane.h"
 
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/palette_item_widget.h"
@@ -179,16 +180,23 @@ void PalettePane::BuildSearch() {
     });
 }
 
-void PalettePane::AddKeys(QWidget* scope) {
-    auto* action = new QAction(scope);
-    action->setObjectName(QStringLiteral("paletteSearchKeys"));
-    action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_F));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, [this] {
+void PalettePane::BindCommands(const CommandRegistry& commands) {
+    mCommands = &commands;
+    const auto bind = [this, &commands](Command command, auto run) {
+        connect(commands.Action(command), &QAction::triggered, this,
+                [this, run] { RunGuarded(mDialogs, window(), run); });
+    };
+    bind(Command::SearchPalette, [this] {
         mSearch->setFocus(Qt::ShortcutFocusReason);
         mSearch->selectAll();
     });
-    scope->addAction(action);
+    bind(Command::PreviousMatch, [this] { StepChoice(-1); });
+    bind(Command::NextMatch, [this] { StepChoice(1); });
+    bind(Command::PlaceMatch, [this] { PlaceChosenMatch(); });
+    bind(Command::LeaveSearch, [this] {
+        mSearch->clear();
+        emit KeyboardReturned();
+    });
 }
 
 void PalettePane::ShowMatches(const QString& typed) {
@@ -213,34 +221,19 @@ void PalettePane::ShowMatches(const QString& typed) {
 }
 
 bool PalettePane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mSearch && event->type() == QEvent::KeyPress) {
-        bool taken = false;
-        RunGuarded(mDialogs, window(), [&] { taken = SearchKey(*static_cast<QKeyEvent*>(event)); });
-        return taken;
+    // The search box's keys run their commands' actions.
+    if (watched == mSearch && event->type() == QEvent::KeyPress && mCommands) {
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        if (QAction* action = mCommands->ActionForKey(KeyScope::PaletteSearch, key)) {
+            action->trigger();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool PalettePane::SearchKey(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier)
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        mMatches->setCurrentRow(StepPaletteChoice(mMatches->currentRow(), mMatches->count(),
-                                                  key.key() == Qt::Key_Down ? 1 : -1));
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        PlaceChosenMatch();
-        return true;
-    case Qt::Key_Escape:
-        mSearch->clear();
-        emit KeyboardReturned();
-        return true;
-    default:
-        return false;
-    }
+void PalettePane::StepChoice(int step) {
+    mMatches->setCurrentRow(StepPaletteChoice(mMatches->currentRow(), mMatches->count(), step));
 }
 
 bool PalettePane::PlaceChosenMatch() {

@@ -13,13 +13,13 @@
 #include <optional>
 #include <vector>
 
-class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
 
 namespace zel {
 
+class CommandRegistry;
 class Dialogs;
 class PageDocument;
 class PaletteItemWidget;
@@ -51,8 +51,9 @@ public:
 
     QLineEdit* SearchBox() const { return mSearch; }
     QListWidget* Matches() const { return mMatches; }
-    // Ctrl+F, wherever the focus is within `scope`, puts the keyboard in the search box.
-    void AddKeys(QWidget* scope);
+    // The search commands run through their actions: Ctrl+F puts the keyboard in the search box,
+    // whose keys run the commands that choose, place and leave.
+    void BindCommands(const CommandRegistry& commands);
     // Places the item chosen in the list of matches, as a double-click on it would. Returns
     // whether an element was placed.
     bool PlaceChosenMatch();
@@ -69,7 +70,8 @@ private:
     void Build();
     void BuildSearch();
     void ShowMatches(const QString& typed);
-    bool SearchKey(const QKeyEvent& key);
+    // Chooses the match `step` lines down (up when negative).
+    void StepChoice(int step);
     bool Place(const QString& paletteName);
     void FillGroup(int group);
     void OnDoubleClicked(PaletteItemWidget* item);
@@ -77,6 +79,7 @@ private:
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
+    const CommandRegistry* mCommands = nullptr;
     QScrollArea* mScroll = nullptr;
     QLineEdit* mSearch = nullptr;
     QListWidget* mMatches = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/program_settings.h"
 #include "base/settings_file.h"
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/log_pane.h"
@@ -103,9 +104,20 @@ void UploaderTab::Build() {
             [this](QPoint at) { mPortMenu->popup(at); });
     connect(mPageButton, &PanelButton::Activated, this,
             [this](QPoint at) { mPageMenu->popup(at); });
-    connect(mSetButton, &PanelButton::Activated, this,
-            [this] { Guarded([this] { ShowPageSets(); }); });
-    connect(mStartButton, &PanelButton::Activated, this, [this] { Guarded([this] { Start(); }); });
+}
+
+void UploaderTab::BindCommands(const CommandRegistry& commands) {
+    const auto bind = [this, &commands](Command command, auto run) {
+        connect(commands.Action(command), &QAction::triggered, this, [this, run] { Guarded(run); });
+    };
+    bind(Command::ShowPageSets, [this] { ShowPageSets(); });
+    bind(Command::StartUpload, [this] { Start(); });
+    bind(Command::AbortUpload, [this] { RequestAbort(); });
+    connect(mSetButton, &PanelButton::Activated, commands.Action(Command::ShowPageSets),
+            &QAction::trigger);
+    connect(mStartButton, &PanelButton::Activated, commands.Action(Command::StartUpload),
+            &QAction::trigger);
+    mAbortAction = commands.Action(Command::AbortUpload);
 }
 
 void UploaderTab::BindWorker() {
@@ -262,7 +274,8 @@ PageSetDialog* UploaderTab::ShowPageSets() {
 
 bool UploaderTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mAbortLabel && event->type() == QEvent::MouseButtonRelease) {
-        Guarded([this] { RequestAbort(); });
+        if (mAbortAction)
+            mAbortAction->trigger();
         return true;
     }
     return QWidget::eventFilter(watched, event);

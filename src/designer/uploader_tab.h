@@ -23,6 +23,7 @@ class QSettings;
 
 namespace zel {
 
+class CommandRegistry;
 class Dialogs;
 class LogPane;
 class PageDocument;
@@ -47,6 +48,8 @@ public:
     bool ConnectionActive() const { return mConnectionActive; }
     // Waits of the connections to come (tests shorten them).
     void SetLinkTimings(const LinkTimings& timings) { mTimings = timings; }
+    // "Page set", "Start" and "Abort" run the commands' actions, which run the commands.
+    void BindCommands(const CommandRegistry& commands);
     // Where "Open set" and "Save set" start.
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
 
@@ -113,6 +116,7 @@ private:
     QMenu* mPageMenu = nullptr;
     LinkWorker* mWorker = nullptr;
     PageSetDialog* mSetDialog = nullptr;
+    QAction* mAbortAction = nullptr;
 };
 
 } // namespace zel

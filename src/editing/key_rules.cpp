@@ -3,51 +3,104 @@
 #include "editing/gesture_rules.h"
 
 #include <QKeySequence>
-#include <QList>
 
 namespace zel {
 
 namespace {
 
-// As QKeyEvent::matches: a key of the keypad counts as the same key of the main block.
-bool IsStandard(QKeyCombination key, QKeySequence::StandardKey standard) {
-    const QKeyCombination plain(
-        key.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), key.key());
-    return QKeySequence::keyBindings(standard).contains(QKeySequence(plain));
+Command CanvasCommandOf(QKeyCombination key, Qt::KeyboardModifiers modifiers) {
+    switch (key.key()) {
+    case Qt::Key_Delete:
+        return Command::Delete;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+            return Command::None;
+        return key.key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier)
+                   ? Command::SelectPrevious
+                   : Command::SelectNext;
+    case Qt::Key_Escape:
+        return modifiers == Qt::NoModifier ? Command::SelectNone : Command::None;
+    default:
+        break;
+    }
+    if (!NudgeStep(key.key(), modifiers).isNull())
+        return modifiers.testFlag(Qt::ShiftModifier) ? Command::NudgeFar : Command::Nudge;
+    return Command::None;
+}
+
+// The command of the scope that lists the key among its keys.
+Command ListedCommandOf(KeyScope scope, QKeyCombination key) {
+    const QKeySequence pressed(key);
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.scope != scope)
+            continue;
+        if (entry.standard != QKeySequence::UnknownKey &&
+            QKeySequence::keyBindings(entry.standard).contains(pressed))
+            return entry.command;
+        for (QKeyCombination own : entry.keys) {
+            if (own != QKeyCombination() && own == key)
+                return entry.command;
+        }
+    }
+    return Command::None;
 }
 
 } // namespace
 
-CanvasKey CanvasKeyOf(QKeyCombination key) {
-    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
-    switch (key.key()) {
-    case Qt::Key_Delete:
-        return CanvasKey::Delete;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
-            return CanvasKey::None;
-        return key.key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier)
-                   ? CanvasKey::SelectPrevious
-                   : CanvasKey::SelectNext;
-    case Qt::Key_Escape:
-        return modifiers == Qt::NoModifier ? CanvasKey::SelectNone : CanvasKey::None;
-    default:
+Command CommandOfKey(KeyScope scope, QKeyCombination key) {
+    // As QKeyEvent::matches: a key of the keypad counts as the same key of the main block.
+    const Qt::KeyboardModifiers modifiers =
+        key.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const QKeyCombination plain(modifiers, key.key());
+    switch (scope) {
+    case KeyScope::None:
+        return Command::None;
+    case KeyScope::Canvas:
+        if (const Command command = CanvasCommandOf(plain, modifiers); command != Command::None)
+            return command;
+        break;
+    case KeyScope::PaletteSearch:
+        if (modifiers != Qt::NoModifier)
+            return Command::None;
+        break;
+    case KeyScope::Window:
+    case KeyScope::DesignerTab:
         break;
     }
-    if (IsStandard(key, QKeySequence::SelectAll))
-        return CanvasKey::SelectAll;
-    if (IsStandard(key, QKeySequence::Copy))
-        return CanvasKey::Copy;
-    if (IsStandard(key, QKeySequence::Cut))
-        return CanvasKey::Cut;
-    if (IsStandard(key, QKeySequence::Paste))
-        return CanvasKey::Paste;
-    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_D))
-        return CanvasKey::DuplicateLabel;
-    if (!NudgeStep(key.key(), modifiers).isNull())
+    return ListedCommandOf(scope, plain);
+}
+
+CanvasKey CanvasKeyOf(QKeyCombination key) {
+    switch (CommandOfKey(KeyScope::Canvas, key)) {
+    case Command::Delete:
+        return CanvasKey::Delete;
+    case Command::Nudge:
+    case Command::NudgeFar:
         return CanvasKey::Nudge;
-    return CanvasKey::None;
+    case Command::SelectAll:
+        return CanvasKey::SelectAll;
+    case Command::SelectNone:
+        return CanvasKey::SelectNone;
+    case Command::SelectNext:
+        return CanvasKey::SelectNext;
+    case Command::SelectPrevious:
+        return CanvasKey::SelectPrevious;
+    case Command::Copy:
+        return CanvasKey::Copy;
+    case Command::Cut:
+        return CanvasKey::Cut;
+    case Command::Paste:
+        return CanvasKey::Paste;
+    case Command::Duplicate:
+        return CanvasKey::DuplicateLabel;
+    default:
+        return CanvasKey::None;
+    }
+}
+
+std::optional<Arrangement> ArrangementKeyOf(QKeyCombination key) {
+    return ArrangementOf(CommandOfKey(KeyScope::Canvas, key));
 }
 
 } // namespace zel

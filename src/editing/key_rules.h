@@ -1,9 +1,14 @@
 #pragma once
 
-// What a key pressed on the canvas stands for. The select/move tool carries out what needs no
-// window; the canvas carries out the rest (a question, the clipboard).
+// What a key stands for where it is pressed: the command of the designer it runs (the keys are
+// those of the command table), and on the canvas what the select/move tool makes of it. The tool
+// carries out what needs no window; the canvas carries out the rest (a question, the clipboard).
+
+#include "editing/arrange.h"
+#include "editing/command_table.h"
 
 #include <QKeyCombination>
+#include <optional>
 
 namespace zel {
 
@@ -21,8 +26,16 @@ enum class CanvasKey {
     DuplicateLabel, // Ctrl+D
 };
 
-// Delete with any modifier is Delete (Shift+Delete is no cut here); Tab and Shift+Tab only without
-// Ctrl and Alt; Escape only alone.
+// The command a key stands for where `scope`'s keys work, or None. A key of the keypad counts as
+// the same key of the main block. On the canvas Delete counts with any modifier (Shift+Delete is
+// no cut here), Tab and Shift+Tab only without Ctrl and Alt, Escape only alone, and an arrow with
+// any modifier (with Shift it moves far); in the search box a key counts only without modifiers.
+Command CommandOfKey(KeyScope scope, QKeyCombination key);
+
+// What a key on the canvas stands for among the tool's keys; the Arrange keys are apart.
 CanvasKey CanvasKeyOf(QKeyCombination key);
+
+// The arrangement an Alt key of the canvas lines the selection up by.
+std::optional<Arrangement> ArrangementKeyOf(QKeyCombination key);
 
 } // namespace zel

@@ -326,6 +326,13 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
     const Page& page = mDocument.CurrentPage();
     switch (meaning) {
     case CanvasKey::None:
+        // The Alt keys line the selection up.
+        if (const std::optional<Arrangement> arrangement = ArrangementKeyOf(key)) {
+            if (!Busy()) {
+                ArrangeSelected(mDocument, *arrangement);
+            }
+            return {true, CanvasKey::None};
+        }
         return {};
     case CanvasKey::Nudge:
         NudgeKey(key.key(), key.keyboardModifiers());

@@ -51,10 +51,10 @@ public:
 
     // The one entry point of the canvas keys. The tool does what needs no window: Tab and
     // Shift+Tab walk through the elements (on an empty page they are not taken, so the focus moves
-    // on), Escape selects none, an arrow nudges. Delete, the clipboard keys and Ctrl+D come back
-    // in `forWindow` for the canvas (a question, the clipboard); Delete only when something is
-    // selected. While a button is held every key of the canvas is taken and waits: a question
-    // would take the pointer, and a nudge would fight it.
+    // on), Escape selects none, an arrow nudges, an Alt key of Arrange lines the selection up.
+    // Delete, the clipboard keys and Ctrl+D come back in `forWindow` for the canvas (a question,
+    // the clipboard); Delete only when something is selected. While a button is held every key of
+    // the canvas is taken and waits: a question would take the pointer, and a nudge would fight it.
     struct KeyOutcome {
         bool taken = false;
         CanvasKey forWindow = CanvasKey::None;

@@ -91,28 +91,6 @@ QString ArrangementCaption(Arrangement arrangement) {
     return {};
 }
 
-QKeySequence ArrangementShortcut(Arrangement arrangement) {
-    switch (arrangement) {
-    case Arrangement::AlignLeft:
-        return QKeySequence(Qt::AltModifier | Qt::Key_A);
-    case Arrangement::AlignRight:
-        return QKeySequence(Qt::AltModifier | Qt::Key_D);
-    case Arrangement::AlignTop:
-        return QKeySequence(Qt::AltModifier | Qt::Key_W);
-    case Arrangement::AlignBottom:
-        return QKeySequence(Qt::AltModifier | Qt::Key_S);
-    case Arrangement::AlignHorizontalCentres:
-        return QKeySequence(Qt::AltModifier | Qt::Key_H);
-    case Arrangement::AlignVerticalCentres:
-        return QKeySequence(Qt::AltModifier | Qt::Key_V);
-    case Arrangement::DistributeHorizontally:
-        return QKeySequence(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_H);
-    case Arrangement::DistributeVertically:
-        return QKeySequence(Qt::AltModifier | Qt::ShiftModifier | Qt::Key_V);
-    }
-    return {};
-}
-
 bool ArrangeSelected(PageDocument& document, Arrangement arrangement) {
     const QStringList names = document.Selected().Names();
     if (names.isEmpty()) {

@@ -7,7 +7,6 @@
 
 #include "editing/arrange.h"
 
-#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -27,22 +26,6 @@ bool RemoveSelected(PageDocument& document, const QString& stepName);
 // among themselves.
 bool BringSelectedToFront(PageDocument& document, const QString& stepName);
 bool SendSelectedToBack(PageDocument& document, const QString& stepName);
-
-// The arrangements in the order the menu lists them.
-inline constexpr Arrangement kArrangements[] = {
-    Arrangement::AlignLeft,
-    Arrangement::AlignRight,
-    Arrangement::AlignTop,
-    Arrangement::AlignBottom,
-    Arrangement::AlignHorizontalCentres,
-    Arrangement::AlignVerticalCentres,
-    Arrangement::DistributeHorizontally,
-    Arrangement::DistributeVertically,
-};
-
-// The key of an arrangement: Alt+A, D, W, S (left, right, top, bottom), Alt+H and Alt+V (centres),
-// Alt+Shift+H and Alt+Shift+V (distribute).
-QKeySequence ArrangementShortcut(Arrangement arrangement);
 
 // The caption of an arrangement in the menu, which is also the name of its undo step.
 QString ArrangementCaption(Arrangement arrangement);

@@ -66,7 +66,7 @@ protected:
         QMenu* menu = window->findChild<QMenu*>(QStringLiteral("elementMenu"));
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isVisible());
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        QAction* action = MenuEntry(menu, QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         menu->hide();
         action->trigger();

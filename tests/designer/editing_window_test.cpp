@@ -90,8 +90,8 @@ TEST_F(EditingWindowTest, ElementMenuUndoesAndRedoesTheNamedStep) {
     };
     QMenu* menu = openMenu();
     ASSERT_TRUE(menu && menu->isVisible());
-    auto* undo = menu->findChild<QAction*>(QStringLiteral("undoAction"));
-    auto* redo = menu->findChild<QAction*>(QStringLiteral("redoAction"));
+    auto* undo = MenuEntry(menu, QStringLiteral("undoAction"));
+    auto* redo = MenuEntry(menu, QStringLiteral("redoAction"));
     ASSERT_TRUE(undo && redo);
     EXPECT_EQ(undo->text(), "Undo Move");
     EXPECT_FALSE(redo->isEnabled());

@@ -270,7 +270,7 @@ TEST_F(MultiSelectTest, ElementMenuHasArrangeAndKeys) {
     menu->hide();
     arrange->actions().at(2)->trigger();
     EXPECT_EQ(Where(b).y(), 10);
-    auto* keys = menu->findChild<QAction*>(QStringLiteral("keysAction"));
+    auto* keys = MenuEntry(menu, QStringLiteral("keysAction"));
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->text(), QStringLiteral("Keys…"));
 }

@@ -13,9 +13,11 @@
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +29,19 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace zel::test {
+
+// The entry of a menu (or of one of its submenus) that runs the action of this name. Entries are
+// the window's one action per command, not children of the menu.
+inline QAction* MenuEntry(const QMenu* menu, const QString& name) {
+    for (QAction* entry : menu->actions()) {
+        if (entry->objectName() == name)
+            return entry;
+        if (entry->menu())
+            if (QAction* inner = MenuEntry(entry->menu(), name))
+                return inner;
+    }
+    return nullptr;
+}
 
 // A placement by double-click of a palette item.
 inline PlacementRequest DoubleClickOf(const char* item, const QByteArray& text = {}) {

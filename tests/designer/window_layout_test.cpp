@@ -202,9 +202,9 @@ TEST_F(WindowLayoutTest, RightClickMenusActOnWhatIsUnderThePointerAndShowTheirKe
     EXPECT_EQ(SelectedName(), b);
     QMenu* element = Menu("elementMenu");
     ASSERT_TRUE(element && element->isVisible());
-    QAction* remove = element->findChild<QAction*>("deleteAction");
+    QAction* remove = MenuEntry(element, "deleteAction");
     EXPECT_EQ(remove->shortcut(), QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(element->findChild<QAction*>("undoAction")->shortcut(),
+    EXPECT_EQ(MenuEntry(element, "undoAction")->shortcut(),
               QKeySequence(Qt::ControlModifier | Qt::Key_Z));
     element->hide();
     dialogs->answers = {true};
@@ -226,11 +226,11 @@ TEST_F(WindowLayoutTest, RightClickMenusActOnWhatIsUnderThePointerAndShowTheirKe
               (QStringList{"Paste Ctrl+V", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Grid Ctrl+G",
                            "Zoom Ctrl++", "Zoom Ctrl+-", "Zoom Ctrl+0", "Fit Ctrl+9", "Keys… F1"}));
     canvas->hide();
-    canvas->findChild<QAction*>("gridAction")->trigger();
+    MenuEntry(canvas, "gridAction")->trigger();
     EXPECT_TRUE(window->CanvasArea()->View().gridShown);
-    canvas->findChild<QAction*>("zoomInAction")->trigger();
+    MenuEntry(canvas, "zoomInAction")->trigger();
     EXPECT_EQ(window->CanvasArea()->View().zoom, 2);
-    canvas->findChild<QAction*>("undoAction")->trigger();
+    MenuEntry(canvas, "undoAction")->trigger();
     EXPECT_NE(ThePage().Find(b), nullptr) << "the delete undone from the canvas menu";
 }
 

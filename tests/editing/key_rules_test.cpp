@@ -85,5 +85,35 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
     EXPECT_EQ(document.History().count(), 0);
 }
 
+TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
+    PageDocument document;
+    Page& page = document.PageOutsideHistory();
+    QStringList names;
+    for (const char* item : {"img26", "img43"}) {
+        PlacementRequest request;
+        request.paletteName = item;
+        const PlacementResult placed = CreateFromPalette(page, request, {});
+        ASSERT_TRUE(placed.Placed());
+        names.append(placed.name);
+    }
+    page.MoveTo(names[0], 10, 10);
+    page.MoveTo(names[1], 40, 100);
+    document.Select(names[0]);
+    document.Selected().Add(names[1]);
+    SelectMoveTool tool(document);
+
+    tool.Press(Qt::LeftButton, QPoint(300, 300));
+    const SelectMoveTool::KeyOutcome held = tool.Key(Qt::AltModifier | Qt::Key_A);
+    EXPECT_TRUE(held.taken);
+    EXPECT_EQ(document.History().count(), 0) << "waits for the button";
+    tool.Release(Qt::LeftButton, QPoint(300, 300));
+
+    const SelectMoveTool::KeyOutcome outcome = tool.Key(Qt::AltModifier | Qt::Key_A);
+    EXPECT_TRUE(outcome.taken);
+    EXPECT_EQ(outcome.forWindow, CanvasKey::None);
+    EXPECT_EQ(page.Find(names[0])->left, page.Find(names[1])->left);
+    EXPECT_EQ(document.History().count(), 1);
+}
+
 } // namespace
 } // namespace zel
