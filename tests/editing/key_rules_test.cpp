@@ -91,7 +91,7 @@ TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
     QStringList names;
     for (const char* item : {"img26", "img43"}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         const PlacementResult placed = CreateFromPalette(page, request, {});
         ASSERT_TRUE(placed.Placed());
         names.append(placed.name);
@@ -99,7 +99,7 @@ TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
     page.MoveTo(names[0], 10, 10);
     page.MoveTo(names[1], 40, 100);
     document.Select(names[0]);
-    document.Selected().Add(names[1]);
+    document.AddToSelection(names[1]);
     SelectMoveTool tool(document);
 
     tool.Press(Qt::LeftButton, QPoint(300, 300));
