@@ -45,13 +45,14 @@ void FillPage(Page& page) {
     const char* graphics[] = {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"};
     int left = 4;
     for (const char* name : graphics) {
-        CreateFromPalette(page, {name, PlacementPath::Drop, left, 290, {}}, measure);
+        CreateFromPalette(page, {PaletteId::Parse(name), PlacementPath::Drop, left, 290, {}},
+                          measure);
         left += 36;
     }
     for (int label = 0; label < 10; ++label) {
         CreateFromPalette(page,
-                          {"txt" + QByteArray::number(label % 3) + (label % 2 ? "30" : "00"),
-                           PlacementPath::Drop, 8 + label * 11, 20 + label * 28, "Label 12"},
+                          {PaletteId::FreeText(label % 3, label % 2 ? 3 : 0), PlacementPath::Drop,
+                           8 + label * 11, 20 + label * 28, "Label 12"},
                           measure);
     }
 }

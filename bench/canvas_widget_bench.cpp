@@ -41,7 +41,7 @@ void FillPage(Page& page) {
     bench::PlaceStackedGraphicFields(page);
     for (int i = 0; i < 10; ++i) {
         PlacementRequest request;
-        request.paletteName = "txt000";
+        request.paletteName = PaletteId::FreeText(0, 0);
         request.text = "Label " + QByteArray::number(i);
         request.path = PlacementPath::Drop;
         request.left = 10 + (i % 5) * 45;

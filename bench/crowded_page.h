@@ -20,8 +20,7 @@ inline void PlaceDataFields(Page& page) {
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 3; ++column) {
             PlacementRequest request;
-            request.paletteName =
-                "img" + QByteArray::number(kDataFields[kindIndex++].kind).rightJustified(2, '0');
+            request.paletteName = PaletteId::DataField(kDataFields[kindIndex++].kind);
             request.path = PlacementPath::Drop;
             request.left = column * 80;
             request.top = row * 46;
@@ -42,7 +41,7 @@ inline qint64 ThreadNanos() {
 inline void PlaceStackedGraphicFields(Page& page) {
     for (const char* graphic : {"gra100", "gra110", "gra120", "gra130", "gra140", "gra090"}) {
         PlacementRequest request;
-        request.paletteName = graphic;
+        request.paletteName = PaletteId::Parse(graphic);
         request.path = PlacementPath::Drop;
         request.left = 100;
         request.top = 150;

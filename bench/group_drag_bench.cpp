@@ -45,7 +45,7 @@ QStringList FillPage(Page& page) {
     }
     for (int i = 0; i < 10; ++i) {
         PlacementRequest request;
-        request.paletteName = "txt000";
+        request.paletteName = PaletteId::FreeText(0, 0);
         request.text = "Lbl " + QByteArray::number(i);
         request.path = PlacementPath::Drop;
         request.left = 160;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     PageDocument document;
     const QStringList group = FillPage(document.PageOutsideHistory());
     for (const QString& name : group)
-        document.Selected().Add(name);
+        document.AddToSelection(name);
     QtDialogs dialogs;
     CanvasPane pane(document, dialogs, settings, nullptr);
     pane.resize(view.width(), view.height() + CanvasPane::kStatusHeight);

@@ -514,7 +514,7 @@ void PageCanvas::DragLeft() {
 void PageCanvas::Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers) {
     DragLeft();
     PlacementRequest request;
-    request.paletteName = drag.paletteName.toLatin1();
+    request.paletteName = drag.paletteName;
     request.path = PlacementPath::Drop;
     const QPoint corner = DropCorner(drag, pos, modifiers, nullptr);
     request.left = corner.x();

@@ -8,7 +8,7 @@ namespace zel {
 const char* const PaletteDrag::kMimeType = "application/x-zelpages-palette-item";
 
 QByteArray PaletteDrag::Encode() const {
-    return paletteName.toLatin1() + ' ' + QByteArray::number(kind) + ' ' +
+    return paletteName.Text() + ' ' + QByteArray::number(kind) + ' ' +
            QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + ' ' +
            QByteArray::number(grab.x()) + ' ' + QByteArray::number(grab.y());
 }
@@ -22,7 +22,7 @@ std::optional<PaletteDrag> PaletteDrag::Decode(const QMimeData& mime) {
         return std::nullopt;
     bool ok[5] = {};
     PaletteDrag drag;
-    drag.paletteName = QString::fromLatin1(fields[0]);
+    drag.paletteName = PaletteId::Parse(fields[0]);
     drag.kind = fields[1].toInt(&ok[0]);
     drag.size = QSize(fields[2].toInt(&ok[1]), fields[3].toInt(&ok[2]));
     drag.grab = QPoint(fields[4].toInt(&ok[3]), fields[5].toInt(&ok[4]));

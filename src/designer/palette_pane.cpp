@@ -271,13 +271,14 @@ bool PalettePane::Place(const QString& paletteName) {
     if (mPageGate && !mPageGate())
         return false;
     PlacementRequest request;
-    request.paletteName = paletteName.toLatin1();
+    request.paletteName = PaletteId::Parse(paletteName.toLatin1());
     request.path = PlacementPath::DoubleClick;
     return PlaceFromPalette(mDocument, mDialogs, window(), request);
 }
 
 void PalettePane::StartDrag(PaletteItemWidget* item, QPoint grab) {
-    mDrag = PaletteDrag{item->PaletteName(), item->Kind(), item->Picture().size(), grab};
+    mDrag = PaletteDrag{PaletteId::Parse(item->PaletteName().toLatin1()), item->Kind(),
+                        item->Picture().size(), grab};
 }
 
 void PalettePane::EndDrag() {

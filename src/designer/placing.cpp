@@ -11,8 +11,7 @@ bool PlaceFromPalette(PageDocument& document, Dialogs& dialogs, QWidget* parent,
     const TextMeasure measure = FreeTextMeasure();
     PlacementResult result = document.Place(request, measure);
     // A free text sample passes the page limits first, and only then asks for its text.
-    if (result.outcome == PlacementResult::Outcome::Ignored &&
-        request.paletteName.startsWith("txt")) {
+    if (result.outcome == PlacementResult::Outcome::Ignored && request.paletteName.IsFreeText()) {
         const QString text =
             dialogs.InputText(parent, QStringLiteral("Free text label"),
                               QStringLiteral("Please input here the text caption"));

@@ -1,5 +1,6 @@
 #include "editing/clipboard_edits.h"
 
+#include "base/shown_input.h"
 #include "editing/page_document.h"
 #include "editing/paste_plan.h"
 #include "model/page.h"
@@ -13,23 +14,23 @@ namespace zel {
 
 namespace {
 
-// Adds the planned elements as one step and selects them all, the last one current, so they can
-// be moved on together at once.
-void AddPlanned(PageDocument& document, const PastePlan& plan, const QString& stepName) {
+// The element at `index` (from 1) of the pasted text as the text names it: its place there and
+// its name and caption there ("element 2 (AF05, Ground speed)"), not the name the paste would
+// have given it, so that it cannot be taken for an element of the page.
+QString PastedElementReference(const QJsonDocument& json, int index) {
+    const QJsonObject element =
+        json.object().value(QLatin1String(json_key::kElements)).toArray().at(index - 1).toObject();
     QStringList names;
-    document.Edit(stepName, [&](Page& page) {
-        bool added = false;
-        for (const Element& element : plan.elements) {
-            if (page.Add(element)) {
-                added = true;
-                names.append(element.name);
-            }
+    for (const char* key : {json_key::kName, json_key::kCaption}) {
+        const QString text = element.value(QLatin1String(key)).toString();
+        if (!text.isEmpty()) {
+            names.append(ShownInput(text));
         }
-        return added;
-    });
-    if (!names.isEmpty()) {
-        document.Selected().Replace(names, names.last());
     }
+    const QString reference = QStringLiteral("element %1").arg(index);
+    return names.isEmpty()
+               ? reference
+               : reference + QStringLiteral(" (%1)").arg(names.join(QLatin1String(", ")));
 }
 
 } // namespace
@@ -66,13 +67,10 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
     }
     const PastePlan plan = PlanPaste(document.CurrentPage().Elements(), scratch.Elements());
     if (!plan.refusal.isEmpty()) {
-        // Named as zelpage names an element it refuses: its place in the text and its name there.
-        const Element& refused = scratch.Elements().at(plan.refusedElement - 1);
-        return {PasteOutcome::Result::Refused, QStringLiteral("element %1 (%2): %3")
-                                                   .arg(plan.refusedElement)
-                                                   .arg(refused.name, plan.refusal)};
+        return {PasteOutcome::Result::Refused, PastedElementReference(json, plan.refusedElement) +
+                                                   QStringLiteral(": ") + plan.refusal};
     }
-    AddPlanned(document, plan, stepName);
+    document.AddElements(stepName, plan.elements);
     return {PasteOutcome::Result::Pasted, {}};
 }
 
@@ -91,7 +89,7 @@ QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName) 
     if (!plan.refusal.isEmpty()) {
         return plan.refusal;
     }
-    AddPlanned(document, plan, stepName);
+    document.AddElements(stepName, plan.elements);
     return {};
 }
 

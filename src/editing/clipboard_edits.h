@@ -21,8 +21,9 @@ QByteArray SelectedElementJson(const PageDocument& document);
 struct PasteOutcome {
     enum class Result {
         NotElements, // the text is not page JSON at all: nothing happens
-        Refused,     // page JSON that cannot be pasted: `message` names the element and says
-                     // why ("element 1 (AF01): Only one component ..."), nothing changed
+        Refused,     // page JSON that cannot be pasted: `message` names the element as the
+                     // text has it and says why ("element 1 (AF05, Ground speed): Only one
+                     // component ..."), nothing changed
         Pasted,      // every element added as one step and selected, the last one current
     };
     Result result = Result::NotElements;

@@ -31,11 +31,11 @@ void PageChangeCommand::redo() {
         mApplied = false;
         return;
     }
-    mDocument.RestoreElements(mAfter.elements, mAfter.outlined);
+    mDocument.Restore(mAfter);
 }
 
 void PageChangeCommand::undo() {
-    mDocument.RestoreElements(mBefore.elements, mBefore.outlined);
+    mDocument.Restore(mBefore);
 }
 
 bool PageChangeCommand::mergeWith(const QUndoCommand* other) {

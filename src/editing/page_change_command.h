@@ -1,23 +1,27 @@
 #pragma once
 
-// The one undo step of the designer: the page's elements before and after an edit. Every edit
-// (place, move, resize, a property, delete, restacking, clear) is one of these; undo and redo put
-// back exactly the elements that differ, in their stacking order.
+// The one undo step of the designer: the page's elements, the selection and the outlines before
+// and after an edit. Every edit (place, paste, move, resize, a property, delete, restacking,
+// clear) is one of these; undo and redo put back exactly the elements that differ, in their
+// stacking order, and the selection and outlines as they were.
 
 #include "model/element.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUndoCommand>
 
 namespace zel {
 
 class PageDocument;
 
-// The elements of a page and the names outlined among them, as a step records them.
+// The elements of a page, the names selected among them (in the order added, the current one
+// last) and the names outlined, as a step records them.
 struct PageState {
     QList<Element> elements;
+    QStringList selected;
     QSet<QString> outlined;
 };
 

@@ -12,8 +12,32 @@ PageDocument::PageDocument(QObject* parent) : QObject(parent) {
     connect(&mHistory, &QUndoStack::cleanChanged, this, [this] { UpdateUnsaved(); });
 }
 
-void PageDocument::Select(const QString& name) {
-    mSelection.SelectOnly(name);
+bool PageDocument::Select(const QString& name) {
+    return mSelection.SelectOnly(name);
+}
+
+bool PageDocument::AddToSelection(const QString& name) {
+    return mSelection.Add(name);
+}
+
+bool PageDocument::RemoveFromSelection(const QString& name) {
+    return mSelection.Remove(name);
+}
+
+bool PageDocument::ToggleSelected(const QString& name) {
+    return mSelection.Toggle(name);
+}
+
+void PageDocument::SelectAll() {
+    mSelection.SelectAll();
+}
+
+void PageDocument::SelectNone() {
+    mSelection.SelectNone();
+}
+
+void PageDocument::SetSelection(const QStringList& names, const QString& current) {
+    mSelection.Replace(names, current);
 }
 
 bool PageDocument::Edit(const QString& text, const std::function<bool(Page&)>& change, int mergeKey,
@@ -60,6 +84,22 @@ PlacementResult PageDocument::Place(const PlacementRequest& request, const TextM
     return result;
 }
 
+QStringList PageDocument::AddElements(const QString& text, const QList<Element>& elements) {
+    const PageState before = Take();
+    QStringList names;
+    for (const Element& element : elements) {
+        if (mPage.Add(element)) {
+            names.append(element.name);
+        }
+    }
+    if (!names.isEmpty()) {
+        // Selected before the step is recorded, so a redo brings them back selected.
+        mSelection.Replace(names, names.last());
+    }
+    Record(text, before, -1, {});
+    return names;
+}
+
 void PageDocument::Clear() {
     const PageState before = Take();
     mPage.Clear();
@@ -87,10 +127,8 @@ bool PageDocument::Open(const QByteArray& pageBlock, const QString& fileName,
     for (const Element& element : mPage.Elements()) {
         read.insert(element.name);
     }
-    mSelection.RestoreOutlines(read);
-    if (!mPage.IsEmpty()) {
-        mSelection.SelectOnly(mPage.Elements().last().name);
-    }
+    mSelection.Restore(mPage.IsEmpty() ? QStringList() : QStringList{mPage.Elements().last().name},
+                       read);
     mFileName = fileName;
     UpdateUnsaved();
     return true;
@@ -130,9 +168,9 @@ void PageDocument::CommitPendingEdits() {
     emit PendingEditsRequested();
 }
 
-void PageDocument::RestoreElements(const QList<Element>& elements, const QSet<QString>& outlined) {
-    mPage.SetElements(elements);
-    mSelection.RestoreOutlines(outlined);
+void PageDocument::Restore(const PageState& state) {
+    mPage.SetElements(state.elements);
+    mSelection.Restore(state.selected, state.outlined);
     UpdateUnsaved();
 }
 

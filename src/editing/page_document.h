@@ -2,9 +2,10 @@
 
 // The page being designed as a document: the page, what is selected on it, whether it is saved,
 // its undo history and the name of the file it was last read from or saved to. Every edit of the
-// page goes through here and becomes one undo step; the window parts listen to the page's signals
-// and to this document, never to each other. Selecting is never an undo step, and only this
-// document decides whether the page is unsaved.
+// page goes through here and becomes one undo step that puts back the selection too; the window
+// parts listen to the page's signals and to this document, never to each other. Only this
+// document changes the selection (selecting alone is never an undo step) and decides whether the
+// page is unsaved.
 
 #include "editing/page_change_command.h"
 #include "editing/selection.h"
@@ -34,9 +35,8 @@ public:
     // The steps, to show and count them: only this document adds or removes steps.
     const QUndoStack& History() const { return mHistory; }
 
-    // What is selected, and the outline marks.
+    // What is selected, and the outline marks; changed only by the operations below.
     const Selection& Selected() const { return mSelection; }
-    Selection& Selected() { return mSelection; }
 
     // The file the page was last opened from or saved to; empty for a new or cleared page.
     const QString& FileName() const { return mFileName; }
@@ -45,8 +45,22 @@ public:
     // page file holds, or a gesture counted as a change by itself (MarkUnsaved).
     bool IsUnsaved() const { return mUnsaved; }
 
-    // Makes the element the only selected one; "" selects none. Never an undo step.
-    void Select(const QString& name);
+    // Selecting, never an undo step. Each sends the selection's Changed when it changes it; see
+    // Selection for what each does. Select makes the element the only selected one ("" selects
+    // none) and sends Changed even when it was so already (the panel shows it afresh); false,
+    // changing nothing, when there is no such element.
+    bool Select(const QString& name);
+    // Adds the element, which becomes current; false when there is no such element.
+    bool AddToSelection(const QString& name);
+    // Takes the element out (the one added before it becomes current); false when not selected.
+    bool RemoveFromSelection(const QString& name);
+    bool ToggleSelected(const QString& name);
+    // Every element: the current one stays current, else the top one becomes current.
+    void SelectAll();
+    void SelectNone();
+    // Exactly these elements, `current` the current one (else the last of `names`): a rubber
+    // band, a context click on one of several selected.
+    void SetSelection(const QStringList& names, const QString& current);
 
     // One edit: runs `change` on the page and records what it did as one undo step named `text`
     // (the step is left out when nothing changed). Returns what `change` returned. Steps with the
@@ -68,6 +82,10 @@ public:
     // Places a palette item with every check of the page rules; a placed element is selected,
     // makes the page unsaved and is one undo step "Place".
     PlacementResult Place(const PlacementRequest& request, const TextMeasure& measure);
+
+    // Adds the elements on top as one undo step named `text` and selects them all, the last one
+    // current, so they can be moved on together (a paste, a duplicate). Returns the names added.
+    QStringList AddElements(const QString& text, const QList<Element>& elements);
 
     // "Clear": every element goes, as one undo step; the cleared page counts as saved.
     void Clear();
@@ -97,9 +115,8 @@ public:
     // on the whole page (open, save, clear, close, undo) runs.
     void CommitPendingEdits();
 
-    // Puts the elements back as a step recorded them, with the outlines they had then; the
-    // selection stays as far as its elements still exist.
-    void RestoreElements(const QList<Element>& elements, const QSet<QString>& outlined);
+    // Puts the elements, the selection and the outlines back as a step recorded them.
+    void Restore(const PageState& state);
 
 signals:
     void UnsavedChanged(bool unsaved);
@@ -108,8 +125,10 @@ signals:
     void ElementPlaced(const QString& name);
 
 private:
-    // The page and its outlines now, to record an edit as one step.
-    PageState Take() const { return {mPage.Elements(), mSelection.Outlined()}; }
+    // The page, its selection and its outlines now, to record an edit as one step.
+    PageState Take() const {
+        return {mPage.Elements(), mSelection.Members(), mSelection.Outlined()};
+    }
     void Record(const QString& text, const PageState& before, int mergeKey, const QString& subject);
     void UpdateUnsaved();
 

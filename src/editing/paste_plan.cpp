@@ -1,8 +1,8 @@
 #include "editing/paste_plan.h"
 
 #include "model/catalogue.h"
-#include "model/messages.h"
 #include "model/page.h"
+#include "model/placement.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -14,29 +14,6 @@ namespace {
 bool IsTwin(const Element& a, const Element& b) {
     return a.kind == b.kind && a.attributes == b.attributes && a.width == b.width &&
            a.height == b.height && a.left == b.left && a.top == b.top;
-}
-
-bool NameInUse(const QString& name, const QList<Element>& page, const QList<Element>& planned) {
-    auto named = [&name](const Element& element) { return element.name == name; };
-    return std::any_of(page.begin(), page.end(), named) ||
-           std::any_of(planned.begin(), planned.end(), named);
-}
-
-// Lowest number whose name neither the page nor the plan uses; 0 when all are used.
-int LowestFreeNumber(QString (*nameOf)(int), int most, const QList<Element>& page,
-                     const QList<Element>& planned) {
-    for (int number = 1; number <= most; ++number) {
-        if (!NameInUse(nameOf(number), page, planned)) {
-            return number;
-        }
-    }
-    return 0;
-}
-
-bool KindInUse(int kind, const QList<Element>& elements) {
-    return std::any_of(elements.begin(), elements.end(), [kind](const Element& element) {
-        return ClassOf(element) != ElementClass::FreeText && element.kind == kind;
-    });
 }
 
 bool PlaceTaken(const Element& element, const QList<Element>& page) {
@@ -62,28 +39,19 @@ void StepLowerRight(Element& element) {
 
 PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted) {
     PastePlan plan;
-    QList<Element> planned;
+    // The page as it will be, each planned element on it, for the rule of adding the next one.
+    Page growing;
+    growing.SetElements(page);
     for (const Element& source : pasted) {
-        plan.refusedElement = static_cast<int>(planned.size()) + 1;
-        const int fieldNumber = LowestFreeNumber(FieldName, Page::kMaxFields, page, planned);
-        const int labelNumber = LowestFreeNumber(LabelName, Page::kMaxLabels, page, planned);
-        // As when placing: a page with 20 labels takes no field either.
-        if (fieldNumber == 0) {
-            plan.refusal = QString::fromUtf8(kMaxComponentsMessage);
+        const AddVerdict verdict = CanAdd(growing, ClassOf(source), source.kind);
+        if (!verdict.Allowed()) {
+            plan.refusal = verdict.refusal;
+            plan.refusedElement = static_cast<int>(plan.elements.size()) + 1;
+            plan.elements.clear();
             return plan;
         }
-        if (labelNumber == 0) {
-            plan.refusal = QString::fromUtf8(kMaxLabelsMessage);
-            return plan;
-        }
-        const bool label = ClassOf(source) == ElementClass::FreeText;
-        if (!label && (KindInUse(source.kind, page) || KindInUse(source.kind, planned))) {
-            plan.refusal = QString::fromUtf8(kOnePerKindMessage);
-            return plan;
-        }
-
         Element element = source;
-        element.name = label ? LabelName(labelNumber) : FieldName(fieldNumber);
+        element.name = verdict.name;
         while (PlaceTaken(element, page)) {
             const QPoint before(element.left, element.top);
             StepLowerRight(element);
@@ -91,10 +59,9 @@ PastePlan PlanPaste(const QList<Element>& page, const QList<Element>& pasted) {
                 break;
             }
         }
-        planned.append(element);
+        growing.Add(element);
+        plan.elements.append(element);
     }
-    plan.elements = planned;
-    plan.refusedElement = 0;
     return plan;
 }
 

@@ -3,7 +3,7 @@
 // Where pasted elements go, decided before the page changes, so that a paste of several elements
 // is one step that either happens whole or not at all. The elements come from element JSON (a
 // copied element, or a whole page dump) read into a scratch page; Ctrl+D plans the paste of the
-// selected label. The page rules are those of placing from the palette, with the same messages.
+// selected label. Each element is added under the page rule of placing (CanAdd), with its messages.
 
 #include "model/element.h"
 
@@ -27,11 +27,9 @@ struct PastePlan {
 };
 
 // Plans pasting `pasted` (each already valid on its own: a known kind, wholly on the page, its
-// size its own) into a page holding `page`. In order, for each element, the checks of placing:
-// a free field number ("You have reach the maximum components per page allowed."), a free label
-// number, for fields too ("... maximum free text labels per page allowed."), and for a field a
-// kind that neither the page nor an earlier pasted element has ("Only one component for each
-// type allowed per page."). The first refusal refuses the whole paste.
+// size its own) into a page holding `page`. In order, each element must pass the rule of adding
+// (CanAdd) on the page with the earlier pasted elements on it; the first refusal refuses the
+// whole paste.
 //
 // Each element keeps its own position unless an element of the page that is the same element
 // (kind, attributes and size) stands exactly there; then it moves 10 pixels right and down along

@@ -43,7 +43,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
     if (button != Qt::LeftButton || mMode != Mode::Holding) {
         return;
     }
-    Selection& selection = mDocument.Selected();
+    const Selection& selection = mDocument.Selected();
     const bool adding = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     if (!element) {
         // Free canvas: a rubber band once the pointer moves; a click alone keeps the selection.
@@ -54,7 +54,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
     }
     const QString name = element->name;
     if (adding) {
-        selection.Toggle(name);
+        mDocument.ToggleSelected(name);
         return;
     }
     const Gesture gesture = GestureForPress(*element, TargetAt(element, page).own);
@@ -74,7 +74,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
         }
         mGroupMoved = false;
         mDocument.BeginGesture();
-        selection.Add(name);
+        mDocument.AddToSelection(name);
         return;
     }
     if (gesture != Gesture::None) {
@@ -87,7 +87,7 @@ void SelectMoveTool::Press(Qt::MouseButton button, QPoint page, Qt::KeyboardModi
     }
     if (selection.Contains(name) && selection.Count() > 1) {
         // The resize corner of a selected map resizes it alone and keeps the selection.
-        selection.Add(name);
+        mDocument.AddToSelection(name);
     } else {
         mDocument.Select(name);
     }
@@ -184,7 +184,7 @@ void SelectMoveTool::BandStep(QPoint page) {
     if (!names.contains(current)) {
         current = names.isEmpty() ? QString() : names.last();
     }
-    mDocument.Selected().Replace(names, current);
+    mDocument.SetSelection(names, current);
 }
 
 void SelectMoveTool::ShowBand(const QRect& band) {
@@ -301,9 +301,9 @@ SelectMoveTool::ContextMenu SelectMoveTool::ContextClick(QPoint page) {
     }
     // The menu acts on what is under the pointer: an element of a selection of several keeps
     // the others (Arrange lines them up) and becomes current; any other element is selected alone.
-    Selection& selection = mDocument.Selected();
+    const Selection& selection = mDocument.Selected();
     if (selection.Contains(element->name))
-        selection.Replace(selection.Names(), element->name);
+        mDocument.SetSelection(selection.Names(), element->name);
     else
         mDocument.Select(element->name);
     return ContextMenu::Element;
@@ -339,12 +339,12 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
         if (Dragging()) {
             CancelDrag();
         } else if (!Busy()) {
-            mDocument.Selected().SelectNone();
+            mDocument.SelectNone();
         }
         return {true, CanvasKey::None};
     case CanvasKey::SelectAll:
         if (!Busy()) {
-            mDocument.Selected().SelectAll();
+            mDocument.SelectAll();
         }
         return {true, CanvasKey::None};
     case CanvasKey::Delete:

@@ -7,8 +7,13 @@ Selection::Selection(const Page& page, QObject* parent) : QObject(parent), mPage
     connect(&page, &Page::Cleared, this, &Selection::ForgetAll);
 }
 
+const QString& Selection::Current() const {
+    static const QString kNone;
+    return mMembers.isEmpty() ? kNone : mMembers.constLast();
+}
+
 const Element* Selection::CurrentElement() const {
-    return mCurrent.isEmpty() ? nullptr : mPage.Find(mCurrent);
+    return mMembers.isEmpty() ? nullptr : mPage.Find(mMembers.constLast());
 }
 
 QStringList Selection::Names() const {
@@ -30,7 +35,6 @@ bool Selection::SelectOnly(const QString& name) {
         mMembers.append(name);
         mOutlined.insert(name);
     }
-    mCurrent = name;
     emit Changed();
     return true;
 }
@@ -42,7 +46,6 @@ bool Selection::Add(const QString& name) {
     mMembers.removeOne(name);
     mMembers.append(name);
     mOutlined.insert(name);
-    mCurrent = name;
     emit Changed();
     return true;
 }
@@ -51,7 +54,6 @@ bool Selection::Remove(const QString& name) {
     if (!mMembers.removeOne(name)) {
         return false;
     }
-    mCurrent = mMembers.isEmpty() ? QString() : mMembers.last();
     emit Changed();
     return true;
 }
@@ -65,16 +67,15 @@ void Selection::SelectAll() {
     if (elements.isEmpty()) {
         return;
     }
+    const QString current = mMembers.isEmpty() ? elements.last().name : mMembers.last();
     mMembers.clear();
     for (const Element& element : elements) {
         mMembers.append(element.name);
         mOutlined.insert(element.name);
     }
-    const QString current = mCurrent.isEmpty() ? elements.last().name : mCurrent;
     // The current one stays the last added.
     mMembers.removeOne(current);
     mMembers.append(current);
-    mCurrent = current;
     emit Changed();
 }
 
@@ -85,23 +86,19 @@ void Selection::Replace(const QStringList& names, const QString& current) {
             members.append(name);
         }
     }
-    const QString now = members.contains(current) ? current
-                        : members.isEmpty()       ? QString()
-                                                  : members.last();
-    // The current one is the last added.
-    members.removeOne(now);
-    if (!now.isEmpty()) {
-        members.append(now);
+    // The current one is the last added: `current`, else the last of `names`.
+    if (members.contains(current)) {
+        members.removeOne(current);
+        members.append(current);
     }
     bool outlinesGrow = false;
     for (const QString& name : members) {
         outlinesGrow = outlinesGrow || !mOutlined.contains(name);
     }
-    if (members == mMembers && now == mCurrent && !outlinesGrow) {
+    if (members == mMembers && !outlinesGrow) {
         return;
     }
     mMembers = members;
-    mCurrent = now;
     for (const QString& name : members) {
         mOutlined.insert(name);
     }
@@ -113,28 +110,33 @@ void Selection::SelectNone() {
         return;
     }
     mMembers.clear();
-    mCurrent.clear();
     emit Changed();
 }
 
-void Selection::RestoreOutlines(const QSet<QString>& names) {
-    const qsizetype before = mOutlined.size();
-    for (const QString& name : names) {
-        if (mPage.Find(name)) {
-            mOutlined.insert(name);
+void Selection::Restore(const QStringList& members, const QSet<QString>& outlined) {
+    QStringList keptMembers;
+    for (const QString& name : members) {
+        if (!keptMembers.contains(name) && mPage.Find(name)) {
+            keptMembers.append(name);
         }
     }
-    if (mOutlined.size() != before) {
-        emit Changed();
+    QSet<QString> keptOutlines;
+    for (const QString& name : outlined) {
+        if (mPage.Find(name)) {
+            keptOutlines.insert(name);
+        }
     }
+    if (keptMembers == mMembers && keptOutlines == mOutlined) {
+        return;
+    }
+    mMembers = keptMembers;
+    mOutlined = keptOutlines;
+    emit Changed();
 }
 
 void Selection::Forget(const QString& name) {
     mOutlined.remove(name);
     if (mMembers.removeOne(name)) {
-        if (mCurrent == name) {
-            mCurrent = mMembers.isEmpty() ? QString() : mMembers.last();
-        }
         emit Changed();
     }
 }
@@ -143,7 +145,6 @@ void Selection::ForgetAll() {
     mOutlined.clear();
     if (!mMembers.isEmpty()) {
         mMembers.clear();
-        mCurrent.clear();
         emit Changed();
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the designer has selected on the page: a set of element names with a current one (the one
-// the property panel shows), and the outline marks of elements that were selected once. Owned by
-// the document; views listen to Changed. It follows the page by itself: an element that leaves
-// the page leaves the selection and loses its mark.
+// the property panel shows, the last one added), and the outline marks of elements that were
+// selected once. Owned by the document, which alone changes it (its changing operations are the
+// document's); views read it and listen to Changed. It follows the page by itself: an element
+// that leaves the page leaves the selection and loses its mark.
 
 #include "model/page.h"
 
@@ -21,7 +22,7 @@ public:
     explicit Selection(const Page& page, QObject* parent = nullptr);
 
     // The current element's name, "" when nothing is selected.
-    const QString& Current() const { return mCurrent; }
+    const QString& Current() const;
     const Element* CurrentElement() const;
     bool IsEmpty() const { return mMembers.isEmpty(); }
     qsizetype Count() const { return mMembers.size(); }
@@ -32,6 +33,15 @@ public:
     // Selected now or once: the grey dotted outline stays after the selection moves on.
     bool IsOutlined(const QString& name) const { return mOutlined.contains(name); }
     const QSet<QString>& Outlined() const { return mOutlined; }
+    // The selected names in the order they were added, the current one last.
+    const QStringList& Members() const { return mMembers; }
+
+signals:
+    // The selected set, the current element or the outlines changed.
+    void Changed();
+
+private:
+    friend class PageDocument;
 
     // The element alone becomes selected and current; "" selects none. Selecting the current
     // element alone again still sends Changed (the panel shows it afresh). False, changing
@@ -52,22 +62,16 @@ public:
     // the page are passed over. A rubber band selects this way on every pointer move.
     void Replace(const QStringList& names, const QString& current);
 
-    // Outlines elements again (undo brings back an element that was outlined). Names not on the
-    // page are passed over.
-    void RestoreOutlines(const QSet<QString>& names);
+    // Exactly these members (in the order added) and outlines, as an undo step recorded them,
+    // with one Changed and only when something differs. Names not on the page are passed over.
+    void Restore(const QStringList& members, const QSet<QString>& outlined);
 
-signals:
-    // The selected set, the current element or the outlines changed.
-    void Changed();
-
-private:
     void Forget(const QString& name);
     void ForgetAll();
 
     const Page& mPage;
     // In the order they were added; the current one is the last.
     QStringList mMembers;
-    QString mCurrent;
     QSet<QString> mOutlined;
 };
 

@@ -61,10 +61,6 @@ QString Reference(int index, const QString& name) {
                           : QStringLiteral("element %1 (%2)").arg(index).arg(name);
 }
 
-QByteArray TwoDigits(int number) {
-    return QByteArray::number(number).rightJustified(2, '0');
-}
-
 QString LookupMessage(const std::function<void(const Report&)>& lookup) {
     QString message;
     lookup([&message](const QString& text) { message = text; });
@@ -203,7 +199,7 @@ QString MoveOntoPage(Page& page, const QString& name, std::optional<int> left,
 }
 
 // Places the palette item as a double-click does; the caller moves it afterwards.
-PlacementResult PlaceItem(Page& page, const QByteArray& paletteName, const TextMeasure& measure,
+PlacementResult PlaceItem(Page& page, const PaletteId& paletteName, const TextMeasure& measure,
                           const QByteArray& text = {}) {
     PlacementRequest request;
     request.paletteName = paletteName;
@@ -237,8 +233,7 @@ const DataFieldDefinition* FindDataFieldDefinition(int kind) {
 QString DisallowedOption(const DataFieldDefinition& definition, std::optional<int> size,
                          std::optional<bool> reverse, std::optional<int> border,
                          std::optional<int> label) {
-    const QByteArray paletteName = "img" + TwoDigits(definition.kind);
-    const PaletteItem* item = FindPaletteItem(paletteName);
+    const PaletteItem* item = FindPaletteItem(PaletteId::DataField(definition.kind).Text());
     const QString kindName = QStringLiteral("kind %1 (%2)")
                                  .arg(definition.kind)
                                  .arg(QString::fromUtf8(item ? item->caption : ""));
@@ -310,7 +305,7 @@ QString BuildDataField(Page& page, ElementReader& reader, int kind, int index,
         }
     }
 
-    const PlacementResult placed = PlaceItem(page, "img" + TwoDigits(kind), measure);
+    const PlacementResult placed = PlaceItem(page, PaletteId::DataField(kind), measure);
     if (!placed.Placed()) {
         return reference + QStringLiteral(": ") + placed.message;
     }
@@ -425,8 +420,7 @@ QString BuildGraphicField(Page& page, ElementReader& reader, int kind, int index
                });
     }
 
-    const PlacementResult placed =
-        PlaceItem(page, "gra" + TwoDigits(kind) + QByteArray::number(variant), measure);
+    const PlacementResult placed = PlaceItem(page, PaletteId::GraphicField(kind, variant), measure);
     if (!placed.Placed()) {
         return reference + QStringLiteral(": ") + placed.message;
     }
@@ -468,8 +462,7 @@ QString BuildLabel(Page& page, ElementReader& reader, int index, const TextMeasu
         }
     }
 
-    const QByteArray paletteName = "txt" + QByteArray::number(textSize) +
-                                   QByteArray::number(colour == 0 ? 0 : kGreyTextColour) + "0";
+    const PaletteId paletteName = PaletteId::FreeText(textSize, colour == 0 ? 0 : kGreyTextColour);
     const PlacementResult placed = PlaceItem(page, paletteName, measure, text->toUtf8());
     if (placed.outcome == PlacementResult::Outcome::Ignored) {
         return reference + QStringLiteral(": the text is empty");
@@ -569,22 +562,25 @@ QString Differences(const Element& element, const Element& built) {
 
 QJsonObject ElementToJson(const Element& element) {
     QJsonObject object;
-    QByteArray paletteName;
+    PaletteId paletteName;
     switch (ClassOf(element)) {
     case ElementClass::DataField:
         DataFieldToJson(element, object);
-        paletteName = "img" + TwoDigits(element.kind);
+        paletteName = PaletteId::DataField(element.kind);
         break;
     case ElementClass::GraphicField:
         object[key::kKind] = element.kind;
         object[key::kVariant] = AttributeDigit(element, 1);
-        paletteName = "gra" + TwoDigits(element.kind) + element.attributes;
+        if (element.attributes.size() == 1) {
+            paletteName = PaletteId::GraphicField(element.kind, AttributeDigit(element, 1));
+        }
         break;
     case ElementClass::FreeText:
         LabelToJson(element, object);
         break;
     }
-    const PaletteItem* item = paletteName.isEmpty() ? nullptr : FindPaletteItem(paletteName);
+    const PaletteItem* item =
+        paletteName.Text().isEmpty() ? nullptr : FindPaletteItem(paletteName.Text());
     object[key::kName] = element.name;
     object[key::kCaption] = item ? QString::fromUtf8(item->caption) : QString();
     object[key::kLeft] = element.left;

@@ -17,45 +17,11 @@ PlacementResult Refused(const QString& message) {
     return {Outcome::Refused, QString(), message};
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The sort of palette item a name stands for: "img" + 2 digits, "gra" + 3 digits, "txt" + 3
-// digits. The numbers are read from the name, so an unknown kind reaches the catalogue lookup
-// and is refused with its message.
-enum class NameSort { None, Data, Graphic, FreeText };
-
-NameSort SortOf(const QByteArray& name) {
-    auto digits = [&name](int from) {
-        for (int i = from; i < name.size(); ++i) {
-            if (!IsDigit(name[i])) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (name.size() == 5 && name.startsWith("img") && digits(3)) {
-        return NameSort::Data;
-    }
-    if (name.size() == 6 && name.startsWith("gra") && digits(3)) {
-        return NameSort::Graphic;
-    }
-    if (name.size() == 6 && name.startsWith("txt") && digits(3)) {
-        return NameSort::FreeText;
-    }
-    return NameSort::None;
-}
-
 // Where a drop puts an element's corner on one axis: on the page, as the page file holds it (a
 // left of 0 to 239, a top of 0 to 319). An element dropped across the top or left edge is
 // brought inside on that axis, so the canvas shows what a save writes.
 int CornerOnPage(int position, int pageSize) {
     return std::clamp(position, 0, pageSize - 1);
-}
-
-int Digit(const QByteArray& name, int index) {
-    return name[index] - '0';
 }
 
 PlacementResult Place(Page& page, const Element& element) {
@@ -65,28 +31,44 @@ PlacementResult Place(Page& page, const Element& element) {
 
 } // namespace
 
-PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
-                                  const TextMeasure& measure) {
-    const QByteArray& name = request.paletteName;
-    const bool drop = request.path == PlacementPath::Drop;
-
+AddVerdict CanAdd(const Page& page, ElementClass elementClass, int kind) {
     const int fieldNumber = page.NextFreeFieldNumber();
     const int labelNumber = page.NextFreeLabelNumber();
-    // Both limits hold for every sort of item: a page with 20 labels takes no field either.
     if (fieldNumber == 0) {
-        return Refused(QString::fromUtf8(kMaxComponentsMessage));
+        return {QString(), QString::fromUtf8(kMaxComponentsMessage)};
     }
     if (labelNumber == 0) {
-        return Refused(QString::fromUtf8(kMaxLabelsMessage));
+        return {QString(), QString::fromUtf8(kMaxLabelsMessage)};
+    }
+    if (elementClass == ElementClass::FreeText) {
+        return {LabelName(labelNumber), QString()};
+    }
+    if (!page.IsKindFree(kind)) {
+        return {QString(), QString::fromUtf8(kOnePerKindMessage)};
+    }
+    return {FieldName(fieldNumber), QString()};
+}
+
+PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
+                                  const TextMeasure& measure) {
+    const PaletteId& id = request.paletteName;
+    const bool drop = request.path == PlacementPath::Drop;
+
+    // The limits hold for every sort of item: an id of no sort passes them before it is ignored.
+    const PaletteId::Sort sort = id.ItemSort();
+    const int kind = id.Kind();
+    const ElementClass elementClass = sort == PaletteId::Sort::DataField ? ElementClass::DataField
+                                      : sort == PaletteId::Sort::GraphicField
+                                          ? ElementClass::GraphicField
+                                          : ElementClass::FreeText;
+    const AddVerdict verdict = CanAdd(page, elementClass, kind);
+    if (!verdict.Allowed()) {
+        return Refused(verdict.refusal);
     }
 
-    switch (SortOf(name)) {
-    case NameSort::Graphic: {
-        const int kind = Digit(name, 3) * 10 + Digit(name, 4);
-        const QByteArray variant = name.right(1);
-        if (!page.IsKindFree(kind)) {
-            return Refused(QString::fromUtf8(kOnePerKindMessage));
-        }
+    switch (sort) {
+    case PaletteId::Sort::GraphicField: {
+        const QByteArray variant = QByteArray::number(id.Variant());
         QString message;
         const std::optional<int> index = FindGraphicDefinition(
             kind, variant, [&message](const QString& text) { message = text; });
@@ -95,7 +77,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         }
         const GraphicFieldDefinition& definition = kGraphicFields[*index];
         Element element;
-        element.name = FieldName(fieldNumber);
+        element.name = verdict.name;
         element.kind = kind;
         element.attributes = variant;
         const bool resizable = definition.defaultWidth != 0 && definition.defaultHeight != 0;
@@ -111,11 +93,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
                                                            : 0;
         return Place(page, element);
     }
-    case NameSort::Data: {
-        const int kind = Digit(name, 3) * 10 + Digit(name, 4);
-        if (!page.IsKindFree(kind)) {
-            return Refused(QString::fromUtf8(kOnePerKindMessage));
-        }
+    case PaletteId::Sort::DataField: {
         QString message;
         const std::optional<int> index =
             FindDataDefinition(kind, [&message](const QString& text) { message = text; });
@@ -124,7 +102,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         }
         const DataFieldDefinition& definition = kDataFields[*index];
         Element element;
-        element.name = FieldName(fieldNumber);
+        element.name = verdict.name;
         element.kind = kind;
         element.attributes =
             DataFieldAttributes(definition.sizeCode, definition.digitCount, definition.reverse,
@@ -137,7 +115,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         element.top = drop ? CornerOnPage(request.top, kPageHeight) : 0;
         return Place(page, element);
     }
-    case NameSort::FreeText: {
+    case PaletteId::Sort::FreeText: {
         const QByteArray& text = request.text;
         if (text.isEmpty()) {
             return {};
@@ -145,15 +123,15 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         if (text.size() > kMaxFreeTextLength) {
             return Refused(QString::fromUtf8(kTextLengthMessage));
         }
-        const int textSize = Digit(name, 3);
-        const int textColour = Digit(name, 4);
+        const int textSize = id.TextSize();
+        const int textColour = id.TextColour();
         const QSize size = measure ? measure(textSize, text) : QSize(0, 0);
         if (size.width() > kPageWidth) {
             return Refused(
                 QString::fromUtf8(drop ? kTextWidthDropMessage : kTextWidthDoubleClickMessage));
         }
         Element element;
-        element.name = LabelName(labelNumber);
+        element.name = verdict.name;
         element.kind = kFreeTextKind;
         element.attributes = FreeTextAttributes(textSize, textColour, text);
         element.width = size.width();
@@ -168,7 +146,7 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         }
         return Place(page, element);
     }
-    case NameSort::None:
+    case PaletteId::Sort::None:
         break;
     }
     return {};

@@ -1,9 +1,11 @@
 #pragma once
 
-// Creating an element from a palette item with every check of the page rules. The window's
-// double-click and drop and the command-line tool all place elements through here.
+// The page rule for adding an element, and creating an element from a palette item with every
+// check of that rule. The window's double-click, drop, paste and duplicate, and the command-line
+// tool's page JSON, all add elements under this rule.
 
 #include "model/element.h"
+#include "model/palette_id.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,12 +15,26 @@ namespace zel {
 
 class Page;
 
+// Whether one more element may go on a page, and the name it gets there.
+struct AddVerdict {
+    QString name;    // "AF07" or "AT03" when allowed
+    QString refusal; // "" when allowed, else the placing message that refuses it
+    bool Allowed() const { return refusal.isEmpty(); }
+};
+
+// The page rule for adding an element of `elementClass` (a field of `kind`) to `page`, checked in
+// the program's order: a free field number ("You have reach the maximum components per page
+// allowed."), a free label number ("... maximum free text labels per page allowed."), both for
+// every class (a page with 20 labels takes no field either), then for a field a kind no element
+// of the page has ("Only one component for each type allowed per page.").
+AddVerdict CanAdd(const Page& page, ElementClass elementClass, int kind);
+
 // The two ways of placing differ in where the element lands and in the message that refuses a
 // free text label wider than the page.
 enum class PlacementPath { DoubleClick, Drop };
 
 struct PlacementRequest {
-    QByteArray paletteName; // "img26", "gra031", "txt130"
+    PaletteId paletteName;
     PlacementPath path = PlacementPath::DoubleClick;
     // Drop only: where the item's top-left corner lands (drop point minus grab offset), page
     // pixels. A corner off the page is brought onto it (left 0 to 239, top 0 to 319); a graphic
@@ -42,10 +58,9 @@ struct PlacementResult {
     bool Placed() const { return outcome == Outcome::Placed; }
 };
 
-// Runs the checks in the program's order (free field number, free label number, one field per
-// kind, definition lookup, text length, text width), builds the element and puts it on top. A
-// kind or variant with no definition refuses with the lookup's message. `measure` sizes free text
-// labels; without one a label measures 0 x 0.
+// Runs the checks in the program's order (CanAdd, definition lookup, text length, text width),
+// builds the element and puts it on top. A kind or variant with no definition refuses with the
+// lookup's message. `measure` sizes free text labels; without one a label measures 0 x 0.
 PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
                                   const TextMeasure& measure);
 

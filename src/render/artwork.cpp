@@ -14,18 +14,18 @@ QImage LoadOpaque(const QString& resource) {
 
 } // namespace
 
-QString GraphicPictureResource(QStringView paletteName) {
-    return QStringLiteral(":/zel/%1.png").arg(paletteName);
+QString GraphicPictureResource(const PaletteId& paletteName) {
+    return QStringLiteral(":/zel/%1.png").arg(QLatin1String(paletteName.Text()));
 }
 
-QImage GraphicPicture(QStringView paletteName) {
-    // Only the palette's own names are looked up, so the cache stays as small as the palette.
-    if (paletteName.size() != 6 || !paletteName.startsWith(QLatin1String("gra")))
+QImage GraphicPicture(const PaletteId& paletteName) {
+    // Only graphic fields' ids are looked up, so the cache stays as small as the palette.
+    if (paletteName.ItemSort() != PaletteId::Sort::GraphicField)
         return {};
     static QMutex mutex;
-    static QHash<QString, QImage> loaded;
+    static QHash<QByteArray, QImage> loaded;
     const QMutexLocker lock(&mutex);
-    const QString name = paletteName.toString();
+    const QByteArray& name = paletteName.Text();
     if (const auto it = loaded.constFind(name); it != loaded.constEnd())
         return *it;
     const QImage picture = LoadOpaque(GraphicPictureResource(paletteName));

@@ -2,9 +2,10 @@
 
 // The pictures built into the program (assets/, embedded as Qt resources under ":/zel/").
 
+#include "model/palette_id.h"
+
 #include <QImage>
 #include <QString>
-#include <QStringView>
 
 namespace zel {
 
@@ -15,11 +16,11 @@ inline constexpr char kAppIconResource[] = ":/zel/zelpages.png";     // 256 x 25
 inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";  // scalable icon
 
 // Resource name of a graphic field's palette picture: ":/zel/gra031.png" for "gra031".
-QString GraphicPictureResource(QStringView paletteName);
+QString GraphicPictureResource(const PaletteId& paletteName);
 
 // The palette picture of a graphic field ("gra000" .. "gra600") in Format_RGB32, at the size the
-// catalogue gives; a null image for a name that has no picture. Loaded once, then shared.
-QImage GraphicPicture(QStringView paletteName);
+// catalogue gives; a null image for an id that has no picture. Loaded once, then shared.
+QImage GraphicPicture(const PaletteId& paletteName);
 
 // The window's artwork; null images only in a program built without its assets.
 QImage LeftStripArtwork();

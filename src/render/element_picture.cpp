@@ -12,12 +12,6 @@ namespace zel {
 
 namespace {
 
-QString GraphicPaletteName(int kind, const QByteArray& variant) {
-    return QStringLiteral("gra%1%2")
-        .arg(kind, 2, 10, QLatin1Char('0'))
-        .arg(QString::fromLatin1(variant));
-}
-
 int DigitOr(int digit, int fallback) {
     return digit < 0 ? fallback : digit;
 }
@@ -45,7 +39,8 @@ QImage GraphicFieldPicture(const Element& element) {
         return picture;
     }
     if (index)
-        picture = GraphicPicture(GraphicPaletteName(element.kind, variant));
+        picture =
+            GraphicPicture(PaletteId::GraphicField(element.kind, kGraphicFields[*index].variant));
     if (picture.isNull())
         RenderPlaceholder(picture, element.width, element.height, QString());
     return picture;
@@ -101,7 +96,7 @@ QImage PalettePicture(QStringView paletteName) {
         return picture;
     }
     case PaletteClass::GraphicField:
-        return GraphicPicture(paletteName);
+        return GraphicPicture(PaletteId::GraphicField(item->kind, item->variant));
     case PaletteClass::FreeText:
         return FreeTextSample(*item);
     }

@@ -286,8 +286,9 @@ TEST_F(CanvasZoomTest, ClipboardKeysCopyCutPasteAndDuplicateThroughTheHistory) {
 
     // The same field again is refused as placing refuses it, naming it, and nothing changes.
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialogs->Texts("refuse"), QStringList{"element 1 (AF01): Only one component for "
-                                                    "each type allowed per page."});
+    EXPECT_EQ(dialogs->Texts("refuse"),
+              QStringList{"element 1 (AF01, Altimeter 1): Only one component for "
+                          "each type allowed per page."});
     EXPECT_EQ(ThePage().Elements().size(), 2);
 
     // Cut, then paste: back where it was, as two steps.

@@ -29,7 +29,7 @@ protected:
         canvas = window->Canvas();
     }
 
-    Selection& Selected() { return window->Document().Selected(); }
+    const Selection& Selected() { return window->Document().Selected(); }
 
     // Pointer events with the keys held; at 1x a canvas pixel is a page pixel.
     void Mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
@@ -50,9 +50,9 @@ protected:
         QTest::keyClick(canvas, static_cast<Qt::Key>(key), modifiers);
     }
     void SelectAll(const QStringList& names) {
-        Selected().SelectOnly(names.front());
+        window->Document().Select(names.front());
         for (const QString& name : names)
-            Selected().Add(name);
+            window->Document().AddToSelection(name);
     }
     int Steps() { return window->Document().History().count(); }
 
@@ -195,7 +195,7 @@ TEST_F(MultiSelectTest, AltKeysLineUpTheSelectionAndOneUndoPutsItBack) {
     EXPECT_EQ(Where(c), QPoint(21, 130));
 
     // One element lines up with the page.
-    Selected().SelectOnly(b);
+    window->Document().Select(b);
     Key(Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(Where(b), QPoint(100, 52));
 }
@@ -296,7 +296,7 @@ TEST_F(MultiSelectTest, PanelChoicesGoToEverySelectedElementThatAllowsThemPositi
     const QString wind = Place("img08", 10, 200); // no label, no reverse, no size
     const QString label = Label(150, 20);
     SelectAll({air, ground, wind, label});
-    Selected().Add(ground);
+    window->Document().AddToSelection(ground);
 
     auto* size = Child<RadioGroup>("sizeGroup");
     for (QRadioButton* button : size->findChildren<QRadioButton*>())

@@ -46,7 +46,7 @@ inline QAction* MenuEntry(const QMenu* menu, const QString& name) {
 // A placement by double-click of a palette item.
 inline PlacementRequest DoubleClickOf(const char* item, const QByteArray& text = {}) {
     PlacementRequest request;
-    request.paletteName = item;
+    request.paletteName = PaletteId::Parse(item);
     request.text = text;
     return request;
 }

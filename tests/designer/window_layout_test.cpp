@@ -281,7 +281,8 @@ TEST_F(WindowLayoutTest, PastedTextThatHoldsNoElementsSaysSoWithoutABox) {
     QTest::keyClick(window->Canvas(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(window->Canvas(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialogs->Texts("refuse"),
-              QStringList{"element 1 (AF01): Only one component for each type allowed per page."});
+              QStringList{"element 1 (AF01, Altimeter 1): Only one component for each type "
+                          "allowed per page."});
 }
 
 } // namespace

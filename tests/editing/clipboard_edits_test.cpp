@@ -24,7 +24,7 @@ class ClipboardEditsTest : public ::testing::Test {
 protected:
     QString Place(const char* item, int left, int top, const QByteArray& text = {}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         request.path = PlacementPath::Drop;
         request.left = left;
         request.top = top;
@@ -108,7 +108,8 @@ TEST_F(ClipboardEditsTest, RefusalsAndForeignTextLeaveThePageAsItWas) {
     // A second field of the same kind, as placing refuses it.
     PasteOutcome outcome = Paste(fieldJson);
     EXPECT_EQ(outcome.result, PasteOutcome::Result::Refused);
-    EXPECT_EQ(outcome.message, "element 1 (AF01): " + QString::fromUtf8(kOnePerKindMessage));
+    EXPECT_EQ(outcome.message,
+              "element 1 (AF01, Altimeter 1): " + QString::fromUtf8(kOnePerKindMessage));
 
     // Text that is not page JSON is none of ours; page JSON with a bad element says so.
     for (const QByteArray& foreign :
@@ -125,10 +126,41 @@ TEST_F(ClipboardEditsTest, RefusalsAndForeignTextLeaveThePageAsItWas) {
     document.Select(ThePage().Elements().last().name);
     EXPECT_EQ(DuplicateSelectedLabel(document, "Duplicate"), kMaxLabelsMessage);
     outcome = Paste(R"({"elements": [{"kind": 30, "left": 0, "top": 0}]})");
-    EXPECT_EQ(outcome.message, "element 1 (AF01): " + QString::fromUtf8(kMaxLabelsMessage));
+    EXPECT_EQ(outcome.message, "element 1: " + QString::fromUtf8(kMaxLabelsMessage));
     EXPECT_EQ(PageToJson(ThePage()), full);
     EXPECT_EQ(document.History().count(), 0);
     EXPECT_NE(before, full);
+}
+
+// A refusal names the element as the clipboard has it, never by the name the paste would have
+// given it, which may be another element's on the page.
+TEST_F(ClipboardEditsTest, ARefusedPasteNamesTheElementAsTheClipboardHasIt) {
+    Place("img23", 10, 10); // AF01, the variometer
+    const QByteArray speed = Copy(Place("img21", 10, 100));
+    EXPECT_EQ(Paste(speed).message,
+              "element 1 (AF02, Ground speed): " + QString::fromUtf8(kOnePerKindMessage));
+
+    // From a page dump: the second element of the text, a label has no caption, a text without
+    // names has only its place, and outside text is shown on one line.
+    const QString kOnePerKind = QString::fromUtf8(kOnePerKindMessage);
+    const struct {
+        QByteArray json;
+        QString message;
+    } cases[] = {
+        {R"({"elements": [{"text": "Hi", "left": 0, "top": 0, "name": "AT07"},
+                          {"kind": 21, "left": 0, "top": 0, "name": "AF09",
+                           "caption": "Ground speed"}]})",
+         "element 2 (AF09, Ground speed): " + kOnePerKind},
+        {R"({"elements": [{"kind": 23, "left": 0, "top": 0}]})", "element 1: " + kOnePerKind},
+        {R"({"elements": [{"kind": 23, "left": 0, "top": 0, "caption": "Vario\nmeter"}]})",
+         "element 1 (Vario\\x0ameter): " + kOnePerKind},
+    };
+    for (const auto& c : cases) {
+        const PasteOutcome outcome = Paste(c.json);
+        EXPECT_EQ(outcome.result, PasteOutcome::Result::Refused) << c.json.constData();
+        EXPECT_EQ(outcome.message, c.message) << c.json.constData();
+    }
+    EXPECT_EQ(ThePage().Elements().size(), 2);
 }
 
 TEST_F(ClipboardEditsTest, DuplicateCopiesOnlyAFreeTextLabel) {

@@ -17,7 +17,7 @@ protected:
     // Places a palette item as a double-click does and puts it at (left, top), unclamped.
     QString Place(const char* item, int left, int top) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         const PlacementResult result = CreateFromPalette(page, request, {});
         EXPECT_TRUE(result.Placed()) << item;
         page.MoveTo(result.name, left, top);

@@ -49,7 +49,7 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
     Page& page = document.PageOutsideHistory();
     for (const char* item : {"img26", "img43"}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         ASSERT_TRUE(CreateFromPalette(page, request, {}).Placed());
     }
     const CanvasView view;
@@ -92,7 +92,7 @@ TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
     QStringList names;
     for (const char* item : {"img26", "img43"}) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         const PlacementResult placed = CreateFromPalette(page, request, {});
         ASSERT_TRUE(placed.Placed());
         names.append(placed.name);
@@ -100,7 +100,7 @@ TEST(KeyRules, TheArrangeKeysLineUpThroughTheToolAndWaitWhileAButtonIsHeld) {
     page.MoveTo(names[0], 10, 10);
     page.MoveTo(names[1], 40, 100);
     document.Select(names[0]);
-    document.Selected().Add(names[1]);
+    document.AddToSelection(names[1]);
     const CanvasView view;
     SelectMoveTool tool(document, view);
 

@@ -1,7 +1,10 @@
-// The page document: every kind of edit is one undo step that gives back the exact page bytes,
-// and the unsaved state follows the history.
+// The page document: every kind of edit is one undo step that gives back the exact page bytes
+// and the selection and outlines it found or left, and the unsaved state follows the history.
 
+#include "editing/clipboard_edits.h"
 #include "editing/page_document.h"
+#include "editing/select_move_tool.h"
+#include "editing/selection_edits.h"
 #include "model/page_image.h"
 
 #include <functional>
@@ -16,7 +19,7 @@ QSize TextSize(int, const QByteArray& text) {
 
 PlacementRequest Item(const char* name, int left = 0, int top = 0, const QByteArray& text = {}) {
     PlacementRequest request;
-    request.paletteName = name;
+    request.paletteName = PaletteId::Parse(name);
     request.path = PlacementPath::Drop;
     request.left = left;
     request.top = top;
@@ -47,7 +50,40 @@ struct EditCase {
     std::function<void(PageDocument&)> edit;
     bool unsavedDone;   // from a saved page, after the edit
     bool unsavedUndone; // after undoing it
+    // Selected before the edit, the last one current; none given keeps AF01 alone.
+    QStringList selected = {};
+    // Steps the edit leaves: an open starts a new history.
+    int steps = 1;
 };
+
+// What the designer sees selected: the names in the order added (the current one last) and the
+// outlined names.
+struct SelectionState {
+    QStringList members;
+    QStringList outlined;
+    bool operator==(const SelectionState&) const = default;
+};
+
+void PrintTo(const SelectionState& state, std::ostream* os) {
+    *os << "selected {" << state.members.join(',').toStdString() << "} outlined {"
+        << state.outlined.join(',').toStdString() << "}";
+}
+
+SelectionState SelectionOf(const PageDocument& document) {
+    QStringList outlined(document.Selected().Outlined().begin(),
+                         document.Selected().Outlined().end());
+    outlined.sort();
+    return {document.Selected().Members(), outlined};
+}
+
+// A drag of the map by the select/move tool: the press selects the map inside the gesture.
+void DragMap(PageDocument& document) {
+    SelectMoveTool tool(document);
+    tool.Press(Qt::LeftButton, {50, 50});
+    tool.Move({60, 55});
+    tool.Move({70, 60});
+    tool.Release(Qt::LeftButton, {70, 60});
+}
 
 const EditCase kEdits[] = {
     {"place data field", [](PageDocument& d) { d.Place(Item("img20", 5, 5), TextSize); }, true,
@@ -125,7 +161,65 @@ const EditCase kEdits[] = {
      [](PageDocument& d) { d.Edit("Send to back", [](Page& p) { return p.SendToBack("AT01"); }); },
      false, false},
     // A cleared page is a new page: saved until edited; undoing the clear brings back a change.
-    {"clear", [](PageDocument& d) { d.Clear(); }, false, true},
+    {"clear", [](PageDocument& d) { d.Clear(); }, false, true, {"AT01", "AF02"}},
+    // The edits of the window, each as the window makes it, from a selection of its own.
+    {"paste",
+     [](PageDocument& d) {
+         const QByteArray json = R"({"elements": [{"kind": 20, "left": 5, "top": 5},
+                                                   {"text": "Lo", "left": 0, "top": 0}]})";
+         EXPECT_EQ(PasteElementJson(d, json, TextSize, "Paste").result,
+                   PasteOutcome::Result::Pasted);
+     },
+     true,
+     false,
+     {"AT01", "AF02"}},
+    {"duplicate",
+     [](PageDocument& d) { EXPECT_EQ(DuplicateSelectedLabel(d, "Duplicate"), ""); },
+     true,
+     false,
+     {"AT01"}},
+    {"delete selected",
+     [](PageDocument& d) { EXPECT_TRUE(RemoveSelected(d, "Delete")); },
+     true,
+     false,
+     {"AF01", "AT01"}},
+    {"drag", DragMap, true, false, {"AF03"}},
+    {"nudge",
+     [](PageDocument& d) {
+         EXPECT_TRUE(NudgeSelected(d, {1, 0}, "Nudge"));
+     },
+     true,
+     false,
+     {"AT01", "AF01"}},
+    {"panel change",
+     [](PageDocument& d) {
+         EXPECT_TRUE(EditSelected(d, "Reverse color", [](Page& p, const QString& name) {
+             return p.SetReverse(name, true);
+         }));
+     },
+     true,
+     false,
+     {"AF01"}},
+    {"restack",
+     [](PageDocument& d) { EXPECT_TRUE(SendSelectedToBack(d, "Send to back")); },
+     false,
+     false,
+     {"AT01", "AF03"}},
+    {"arrange",
+     [](PageDocument& d) { EXPECT_TRUE(ArrangeSelected(d, Arrangement::AlignLeft)); },
+     true,
+     false,
+     {"AT01", "AF01"}},
+    {"open",
+     [](PageDocument& d) {
+         Page other;
+         ASSERT_TRUE(CreateFromPalette(other, Item("img30", 40, 40), TextSize).Placed());
+         ASSERT_TRUE(d.Open(EncodePage(other), "other.dat", TextSize, {}));
+     },
+     false,
+     false,
+     {"AT01"},
+     0},
 };
 
 TEST(PageDocument, EveryEditUndoesAndRedoesToTheExactPageBytes) {
@@ -133,24 +227,40 @@ TEST(PageDocument, EveryEditUndoesAndRedoesToTheExactPageBytes) {
         SCOPED_TRACE(c.name);
         PageDocument document;
         MakeSavedPage(document);
+        if (!c.selected.isEmpty()) {
+            document.Select(c.selected.first());
+            for (const QString& name : c.selected.mid(1))
+                document.AddToSelection(name);
+        }
         const QByteArray before = EncodePage(document.CurrentPage());
         const QStringList orderBefore = Order(document);
+        const SelectionState selectionBefore = SelectionOf(document);
 
         c.edit(document);
         const QByteArray after = EncodePage(document.CurrentPage());
         const QStringList orderAfter = Order(document);
-        ASSERT_EQ(document.History().count(), 1) << "one step per edit";
+        const SelectionState selectionAfter = SelectionOf(document);
+        ASSERT_EQ(document.History().count(), c.steps) << "one step per edit";
         EXPECT_TRUE(after != before || orderAfter != orderBefore) << "the edit changed nothing";
         EXPECT_EQ(document.IsUnsaved(), c.unsavedDone);
+        if (c.steps == 0) {
+            // Nothing to undo: the page and the selection stay as the edit left them.
+            document.Undo();
+            EXPECT_EQ(EncodePage(document.CurrentPage()), after);
+            EXPECT_EQ(SelectionOf(document), selectionAfter);
+            continue;
+        }
 
         document.Undo();
         EXPECT_EQ(EncodePage(document.CurrentPage()), before);
         EXPECT_EQ(Order(document), orderBefore);
+        EXPECT_EQ(SelectionOf(document), selectionBefore);
         EXPECT_EQ(document.IsUnsaved(), c.unsavedUndone);
 
         document.Redo();
         EXPECT_EQ(EncodePage(document.CurrentPage()), after);
         EXPECT_EQ(Order(document), orderAfter);
+        EXPECT_EQ(SelectionOf(document), selectionAfter);
         EXPECT_EQ(document.IsUnsaved(), c.unsavedDone);
 
         // Saved after the edit: undoing it is now the change.
@@ -158,13 +268,15 @@ TEST(PageDocument, EveryEditUndoesAndRedoesToTheExactPageBytes) {
         EXPECT_FALSE(document.IsUnsaved());
         document.Undo();
         EXPECT_EQ(EncodePage(document.CurrentPage()), before);
+        EXPECT_EQ(SelectionOf(document), selectionBefore);
         EXPECT_EQ(document.IsUnsaved(), after != before);
         document.Redo();
+        EXPECT_EQ(SelectionOf(document), selectionAfter);
         EXPECT_FALSE(document.IsUnsaved());
     }
 }
 
-TEST(PageDocument, UndoKeepsTheSelectionWhereItsElementStillExists) {
+TEST(PageDocument, UndoGivesBackTheSelectionTheStepFound) {
     PageDocument document;
     MakeSavedPage(document);
     document.Select("AF02");
@@ -174,11 +286,11 @@ TEST(PageDocument, UndoKeepsTheSelectionWhereItsElementStillExists) {
     EXPECT_EQ(document.History().undoText(), "");
     EXPECT_EQ(document.History().redoText(), "Delete");
 
-    // Undoing a place takes the new, selected element away: nothing stays selected.
+    // Undoing a place takes the new, selected element away and selects what was selected before.
     const QString placed = document.Place(Item("img20", 5, 5), TextSize).name;
     EXPECT_EQ(document.Selected().Current(), placed);
     document.Undo();
-    EXPECT_EQ(document.Selected().Current(), "");
+    EXPECT_EQ(document.Selected().Current(), "AF02");
     EXPECT_EQ(document.CurrentPage().Find("AF01")->left, 100) << "the deleted field is back";
 }
 

@@ -12,7 +12,7 @@ namespace {
 Element Placed(const char* item, const QByteArray& text = "Hi") {
     Page page;
     PlacementRequest request;
-    request.paletteName = item;
+    request.paletteName = PaletteId::Parse(item);
     request.text = text;
     const PlacementResult result = CreateFromPalette(
         page, request, [](int, const QByteArray& t) { return QSize(int(t.size()) * 8, 15); });

@@ -14,7 +14,7 @@ class SelectMoveToolTest : public ::testing::Test {
 protected:
     QString Place(const char* item, int left, int top) {
         PlacementRequest request;
-        request.paletteName = item;
+        request.paletteName = PaletteId::Parse(item);
         request.path = PlacementPath::Drop;
         request.left = left;
         request.top = top;

@@ -18,7 +18,7 @@ QSize TextSize(int, const QByteArray& text) {
 
 PlacementRequest Item(const char* name, int left, int top, const QByteArray& text = {}) {
     PlacementRequest request;
-    request.paletteName = name;
+    request.paletteName = PaletteId::Parse(name);
     request.path = PlacementPath::Drop;
     request.left = left;
     request.top = top;
@@ -68,8 +68,8 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"no such element changes nothing",
          [](PageDocument& d) {
              d.Select("AF02");
-             EXPECT_FALSE(d.Selected().SelectOnly("AF09"));
-             EXPECT_FALSE(d.Selected().Add("AT05"));
+             EXPECT_FALSE(d.Select("AF09"));
+             EXPECT_FALSE(d.AddToSelection("AT05"));
          },
          {"AF02"},
          "AF02",
@@ -77,7 +77,7 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"add: page order, the last added current",
          [](PageDocument& d) {
              d.Select("AF03");
-             d.Selected().Add("AF01");
+             d.AddToSelection("AF01");
          },
          {"AF01", "AF03"},
          "AF01",
@@ -85,9 +85,9 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"remove the current: the one added before it becomes current",
          [](PageDocument& d) {
              d.Select("AF02");
-             d.Selected().Add("AT01");
-             d.Selected().Add("AF01");
-             d.Selected().Remove("AF01");
+             d.AddToSelection("AT01");
+             d.AddToSelection("AF01");
+             d.RemoveFromSelection("AF01");
          },
          {"AF02", "AT01"},
          "AT01",
@@ -95,18 +95,18 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"remove another keeps the current",
          [](PageDocument& d) {
              d.Select("AF02");
-             d.Selected().Add("AT01");
-             EXPECT_TRUE(d.Selected().Remove("AF02"));
-             EXPECT_FALSE(d.Selected().Remove("AF03"));
+             d.AddToSelection("AT01");
+             EXPECT_TRUE(d.RemoveFromSelection("AF02"));
+             EXPECT_FALSE(d.RemoveFromSelection("AF03"));
          },
          {"AT01"},
          "AT01",
          {"AF02", "AT01"}},
         {"toggle adds and takes out",
          [](PageDocument& d) {
-             d.Selected().Toggle("AF01");
-             d.Selected().Toggle("AF02");
-             d.Selected().Toggle("AF01");
+             d.ToggleSelected("AF01");
+             d.ToggleSelected("AF02");
+             d.ToggleSelected("AF01");
          },
          {"AF02"},
          "AF02",
@@ -114,20 +114,20 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"select all keeps the current",
          [](PageDocument& d) {
              d.Select("AF02");
-             d.Selected().SelectAll();
+             d.SelectAll();
          },
          {"AF01", "AF02", "AT01", "AF03"},
          "AF02",
          {"AF01", "AF02", "AF03", "AT01"}},
         {"select all from none: the top one is current",
-         [](PageDocument& d) { d.Selected().SelectAll(); },
+         [](PageDocument& d) { d.SelectAll(); },
          {"AF01", "AF02", "AT01", "AF03"},
          "AF03",
          {"AF01", "AF02", "AF03", "AT01"}},
         {"select none keeps the outlines",
          [](PageDocument& d) {
              d.Select("AF02");
-             d.Selected().SelectNone();
+             d.SelectNone();
          },
          {},
          "",
@@ -143,38 +143,38 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
         {"deleting another keeps the selection",
          [remove](PageDocument& d) {
              d.Select("AF02");
-             d.Selected().Add("AT01");
+             d.AddToSelection("AT01");
              remove("AF01")(d);
          },
          {"AF02", "AT01"},
          "AT01",
          {"AF02", "AT01"}},
-        {"undoing a delete brings the element back outlined, not selected",
+        {"undoing a delete brings back the selection and outlines it ended",
          [remove](PageDocument& d) {
              d.Select("AF02");
              remove("AF02")(d);
              d.Select("AF01");
              d.Undo();
          },
-         {"AF01"},
-         "AF01",
-         {"AF01", "AF02"}},
+         {"AF02"},
+         "AF02",
+         {"AF02"}},
         {"clear ends everything",
          [](PageDocument& d) {
-             d.Selected().SelectAll();
+             d.SelectAll();
              d.Clear();
          },
          {},
          "",
          {}},
-        {"undoing a clear brings the outlines, not the selection",
+        {"undoing a clear brings back the selection and the outlines",
          [](PageDocument& d) {
              d.Select("AT01");
              d.Clear();
              d.Undo();
          },
-         {},
-         "",
+         {"AT01"},
+         "AT01",
          {"AT01"}},
         {"a place selects the new element",
          [](PageDocument& d) {
@@ -184,23 +184,23 @@ TEST(Selection, WhatSelectingAndEditingDoToTheSet) {
          {"AF04"},
          "AF04",
          {"AF01", "AF04"}},
-        {"undoing a place takes it out of the selection",
+        {"undoing a place gives back the selection it replaced",
          [](PageDocument& d) {
              d.Select("AF01");
              d.Place(Item("img20", 5, 5), TextSize);
              d.Undo();
          },
-         {},
-         "",
+         {"AF01"},
+         "AF01",
          {"AF01"}},
-        {"redoing a place brings it back outlined",
+        {"redoing a place brings it back selected and outlined",
          [](PageDocument& d) {
              d.Place(Item("img20", 5, 5), TextSize);
              d.Undo();
              d.Redo();
          },
-         {},
-         "",
+         {"AF04"},
+         "AF04",
          {"AF04"}},
         {"a refused place changes nothing",
          [](PageDocument& d) {
@@ -253,10 +253,10 @@ TEST(Selection, SelectingIsNoStepAndLeavesThePageSaved) {
     QSignalSpy changed(&document.Selected(), &Selection::Changed);
     document.Select("AF01");
     document.Select("AF01"); // again: the panel shows it afresh
-    document.Selected().Toggle("AF02");
-    document.Selected().SelectAll();
-    document.Selected().SelectNone();
-    document.Selected().SelectNone(); // nothing left to change
+    document.ToggleSelected("AF02");
+    document.SelectAll();
+    document.SelectNone();
+    document.SelectNone(); // nothing left to change
     EXPECT_EQ(changed.count(), 5);
     EXPECT_EQ(document.History().count(), 0);
     EXPECT_FALSE(document.IsUnsaved());

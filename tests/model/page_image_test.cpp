@@ -153,7 +153,8 @@ TEST(PageImageTest, EveryPaletteItemSurvivesARoundTrip) {
     for (const PaletteItem& item : kPaletteItems) {
         Page page;
         const PlacementResult placed = CreateFromPalette(
-            page, {item.name, PlacementPath::Drop, 11, 290 - 183, "Abcd"}, kFakeMeasure);
+            page, {PaletteId::Parse(item.name), PlacementPath::Drop, 11, 290 - 183, "Abcd"},
+            kFakeMeasure);
         ASSERT_TRUE(placed.Placed()) << item.name;
         page.KeepInside(placed.name);
         Page decoded;

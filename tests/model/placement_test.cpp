@@ -13,12 +13,14 @@ using test::kFakeMeasure;
 using Outcome = PlacementResult::Outcome;
 
 PlacementResult DoubleClick(Page& page, const QByteArray& name, const QByteArray& text = {}) {
-    return CreateFromPalette(page, {name, PlacementPath::DoubleClick, 0, 0, text}, kFakeMeasure);
+    return CreateFromPalette(page, {PaletteId::Parse(name), PlacementPath::DoubleClick, 0, 0, text},
+                             kFakeMeasure);
 }
 
 PlacementResult Drop(Page& page, const QByteArray& name, int left, int top,
                      const QByteArray& text = {}) {
-    return CreateFromPalette(page, {name, PlacementPath::Drop, left, top, text}, kFakeMeasure);
+    return CreateFromPalette(page, {PaletteId::Parse(name), PlacementPath::Drop, left, top, text},
+                             kFakeMeasure);
 }
 
 void ExpectRefused(const PlacementResult& result, const char* message) {
@@ -73,8 +75,8 @@ TEST(PlacementTest, GraphicFieldTakesFixedAxesPictureSizeAndVariant) {
     };
     for (const Case& c : cases) {
         Page page;
-        const PlacementResult result =
-            CreateFromPalette(page, {c.name, c.path, c.dropLeft, c.dropTop, {}}, kFakeMeasure);
+        const PlacementResult result = CreateFromPalette(
+            page, {PaletteId::Parse(c.name), c.path, c.dropLeft, c.dropTop, {}}, kFakeMeasure);
         ASSERT_TRUE(result.Placed()) << c.name;
         const Element* field = page.Find(result.name);
         EXPECT_EQ(field->left, c.left) << c.name;
@@ -102,6 +104,21 @@ TEST(PlacementTest, OneFieldPerKindAcrossVariants) {
     Page page;
     EXPECT_TRUE(DoubleClick(page, "gra000").Placed());
     EXPECT_TRUE(DoubleClick(page, "img23").Placed());
+}
+
+// The rule every way of adding uses: the name an element would get, or why it may not come.
+TEST(PlacementTest, CanAddGivesTheNextNameOrTheRefusal) {
+    Page page;
+    ASSERT_TRUE(DoubleClick(page, "img26").Placed());
+    ASSERT_TRUE(DoubleClick(page, "txt000", "x").Placed());
+    EXPECT_EQ(CanAdd(page, ElementClass::DataField, 27).name, "AF02");
+    EXPECT_EQ(CanAdd(page, ElementClass::GraphicField, 3).name, "AF02");
+    // A label never takes a field's kind, whatever kind it is given.
+    EXPECT_EQ(CanAdd(page, ElementClass::FreeText, 26).name, "AT02");
+    const AddVerdict taken = CanAdd(page, ElementClass::DataField, 26);
+    EXPECT_FALSE(taken.Allowed());
+    EXPECT_EQ(taken.refusal, QString::fromUtf8(kOnePerKindMessage));
+    EXPECT_TRUE(taken.name.isEmpty());
 }
 
 TEST(PlacementTest, LimitsRefuseEverySortWithTheirMessages) {
@@ -180,15 +197,20 @@ TEST(PlacementTest, FreeTextLengthAndWidthLimits) {
     // 121, so a measure of exactly 240 and 241 come from a custom one.
     int width = 240;
     const TextMeasure measure = [&width](int, const QByteArray&) { return QSize(width, 27); };
-    EXPECT_TRUE(CreateFromPalette(page, {"txt200", PlacementPath::DoubleClick, 0, 0, "w"}, measure)
-                    .Placed());
     EXPECT_TRUE(
-        CreateFromPalette(page, {"txt200", PlacementPath::Drop, 0, 0, "w"}, measure).Placed());
+        CreateFromPalette(page, {PaletteId::Parse("txt200"), PlacementPath::DoubleClick, 0, 0, "w"},
+                          measure)
+            .Placed());
+    EXPECT_TRUE(CreateFromPalette(
+                    page, {PaletteId::Parse("txt200"), PlacementPath::Drop, 0, 0, "w"}, measure)
+                    .Placed());
     width = 241;
     ExpectRefused(
-        CreateFromPalette(page, {"txt200", PlacementPath::DoubleClick, 0, 0, "w"}, measure),
+        CreateFromPalette(page, {PaletteId::Parse("txt200"), PlacementPath::DoubleClick, 0, 0, "w"},
+                          measure),
         kTextWidthDoubleClickMessage);
-    ExpectRefused(CreateFromPalette(page, {"txt200", PlacementPath::Drop, 0, 0, "w"}, measure),
+    ExpectRefused(CreateFromPalette(
+                      page, {PaletteId::Parse("txt200"), PlacementPath::Drop, 0, 0, "w"}, measure),
                   kTextWidthDropMessage);
 }
 

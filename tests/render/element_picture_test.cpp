@@ -49,7 +49,8 @@ TEST(ElementPicture, DataFieldFromItsDigitsWithItsFrame) {
 
 TEST(ElementPicture, GraphicFieldIsItsPaletteOrItsPlaceholder) {
     const Element compass = Make("AF01", 3, "1");
-    EXPECT_TRUE(SamePixels(ElementPicture(compass, ElementMark::None), GraphicPicture(u"gra031")));
+    EXPECT_TRUE(SamePixels(ElementPicture(compass, ElementMark::None),
+                           GraphicPicture(PaletteId::GraphicField(3, 1))));
     ASSERT_EQ(ElementPicture(compass, ElementMark::None).size(), QSize(160, 25));
 
     const QImage outlined = ElementPicture(compass, ElementMark::Outlined);
@@ -57,7 +58,7 @@ TEST(ElementPicture, GraphicFieldIsItsPaletteOrItsPlaceholder) {
     EXPECT_EQ(outlined.pixel(2, 0), kGrey);
     EXPECT_EQ(ElementPicture(compass, ElementMark::Selected).pixel(0, 0), kRed);
     EXPECT_TRUE(SamePixels(ElementPicture(compass, ElementMark::Selected, false),
-                           GraphicPicture(u"gra031")));
+                           GraphicPicture(PaletteId::GraphicField(3, 1))));
 
     const Element map = Make("AF02", 15, "0", {200, 150});
     QImage placeholder;

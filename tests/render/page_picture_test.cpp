@@ -86,12 +86,13 @@ TEST(PagePicture, ElementsInStackingOrderWithTheirMarks) {
 
     // Without marks: the compass as the instrument shows it.
     const QImage bare = RenderPage(page);
-    EXPECT_TRUE(ShowsRegion(bare, QPoint(42, 40), GraphicPicture(u"gra031"), QRect(0, 0, 160, 25)));
+    EXPECT_TRUE(ShowsRegion(bare, QPoint(42, 40), GraphicPicture(PaletteId::GraphicField(3, 1)),
+                            QRect(0, 0, 160, 25)));
     // The page alone, without the frame.
     const QImage alone = PagePicture(page);
     ASSERT_EQ(alone.size(), QSize(240, 320));
-    EXPECT_TRUE(
-        ShowsRegion(alone, QPoint(42, 40), GraphicPicture(u"gra031"), QRect(0, 0, 160, 25)));
+    EXPECT_TRUE(ShowsRegion(alone, QPoint(42, 40), GraphicPicture(PaletteId::GraphicField(3, 1)),
+                            QRect(0, 0, 160, 25)));
 }
 
 TEST(PageBitmap, WritesTheCanvasAsABmp) {

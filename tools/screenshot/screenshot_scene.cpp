@@ -21,7 +21,7 @@ bool ParsePlacement(const QString& argument, PlacementRequest& request) {
     const QRegularExpressionMatch match = pattern.match(argument);
     if (!match.hasMatch())
         return false;
-    request.paletteName = match.captured(1).toLatin1();
+    request.paletteName = PaletteId::Parse(match.captured(1).toLatin1());
     request.path = PlacementPath::Drop;
     request.left = match.captured(2).toInt();
     request.top = match.captured(3).toInt();
