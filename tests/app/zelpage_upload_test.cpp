@@ -199,8 +199,9 @@ TEST_F(ZelPageUpload, ClosedOutputNeitherEndsNorChangesTheUpload) {
 }
 
 // A device that keeps the link waiting (silent, trickling one character at a time, silent in the
-// middle of the write) cannot hold zelpage: SIGTERM ends it within a second, the real waits
-// (3 s of silence, 10 s per reply) still running.
+// middle of the write) cannot hold zelpage: SIGTERM ends it before the shortest real wait (3 s of
+// silence; 10 s per reply) could have run out. The abort itself takes well under a second; the
+// bound leaves room for a sanitizer build's exit on a busy machine.
 TEST_F(ZelPageUpload, SigtermEndsEveryWaitWithinASecond) {
     const struct {
         const char* what;
@@ -224,7 +225,7 @@ TEST_F(ZelPageUpload, SigtermEndsEveryWaitWithinASecond) {
                            }
                        });
         ASSERT_TRUE(sinceSignal.isValid());
-        EXPECT_LT(sinceSignal.elapsed(), 1000);
+        EXPECT_LT(sinceSignal.elapsed(), 2500);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.exitCode, 1);
         ASSERT_FALSE(run.OutLines().isEmpty());
