@@ -202,7 +202,7 @@ TEST_F(ZelPageUpload, ClosedOutputNeitherEndsNorChangesTheUpload) {
 // middle of the write) cannot hold zelpage: SIGTERM ends it before the shortest real wait (3 s of
 // silence; 10 s per reply) could have run out. The abort itself takes well under a second; the
 // bound leaves room for a sanitizer build's exit on a busy machine.
-TEST_F(ZelPageUpload, SigtermEndsEveryWaitWithinASecond) {
+TEST_F(ZelPageUpload, SigtermEndsEveryWaitBeforeItRunsOut) {
     const struct {
         const char* what;
         InstrumentConfig config;
