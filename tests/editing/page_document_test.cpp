@@ -78,7 +78,8 @@ SelectionState SelectionOf(const PageDocument& document) {
 
 // A drag of the map by the select/move tool: the press selects the map inside the gesture.
 void DragMap(PageDocument& document) {
-    SelectMoveTool tool(document);
+    const CanvasView view;
+    SelectMoveTool tool(document, view);
     tool.Press(Qt::LeftButton, {50, 50});
     tool.Move({60, 55});
     tool.Move({70, 60});
