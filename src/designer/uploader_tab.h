@@ -74,9 +74,6 @@ signals:
     // An upload has ended and its port is closed.
     void UploadFinished(const zel::UploadReport& report);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Build();
     void BindWorker();
@@ -105,13 +102,12 @@ private:
     PanelButton* mStartButton = nullptr;
     LogPane* mLog = nullptr;
     QLabel* mProgressLabel = nullptr;
-    QLabel* mAbortLabel = nullptr;
+    PanelButton* mAbortButton = nullptr;
     QProgressBar* mProgressBar = nullptr;
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
     LinkWorker* mWorker = nullptr;
     PageSetDialog* mSetDialog = nullptr;
-    QAction* mAbortAction = nullptr;
 };
 
 } // namespace zel
