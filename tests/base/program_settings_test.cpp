@@ -43,8 +43,9 @@ TEST(ProgramSettings, BaseFolderFollowsTheDocumentsFolderUnlessAnEarlierOneExist
             ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
             dirs.write(c.userDirs);
         }
-        if (c.earlierFolder)
+        if (c.earlierFolder) {
             ASSERT_TRUE(QDir().mkpath(home.Path() + "/Documents/Brevona"));
+        }
         const QString expected = home.Path() + c.base;
         const std::string what = std::string(c.userDirs ? c.userDirs : "(none)") +
                                  (c.earlierFolder ? " with ~/Documents/Brevona" : "");
@@ -53,8 +54,9 @@ TEST(ProgramSettings, BaseFolderFollowsTheDocumentsFolderUnlessAnEarlierOneExist
         EXPECT_EQ(CreateWorkingFolders(), "") << what;
         EXPECT_TRUE(QFileInfo(expected + "/Pages").isDir()) << what;
         // Made where it belongs and nowhere else: the earlier folder is not made anew.
-        if (!c.earlierFolder && expected != home.Path() + "/Documents/Brevona")
+        if (!c.earlierFolder && expected != home.Path() + "/Documents/Brevona") {
             EXPECT_FALSE(QFileInfo::exists(home.Path() + "/Documents/Brevona")) << what;
+        }
     }
 }
 
