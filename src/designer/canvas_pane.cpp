@@ -76,13 +76,15 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mGridBox->setObjectName(QStringLiteral("gridCheck"));
     // The style asks a pixel more than the row gives; the caption fits as it is.
     mGridBox->setFixedSize(50, 18);
-    mGridBox->setFocusPolicy(Qt::NoFocus);
+    // By Tab only: a click keeps the keyboard on the canvas.
+    mGridBox->setFocusPolicy(Qt::TabFocus);
     mSpacingBox = new QSpinBox(mFooter);
     mSpacingBox->setObjectName(QStringLiteral("gridSpacingSpin"));
     mSpacingBox->setFixedSize(56, 22);
     mSpacingBox->setRange(kMinGridSpacing, kMaxGridSpacing);
     mSpacingBox->setSuffix(QStringLiteral(" px"));
     mSpacingBox->setToolTip(QStringLiteral("Grid spacing in page pixels"));
+    mSpacingBox->setAccessibleName(tr("Grid spacing"));
     connect(mGridBox, &QCheckBox::toggled, this, &CanvasPane::SetGridShown);
     connect(mSpacingBox, &QSpinBox::valueChanged, this, &CanvasPane::SetGridSpacing);
 

@@ -1,6 +1,7 @@
 #include "designer/main_window.h"
 
 #include "base/program_settings.h"
+#include "designer/accessible_parts.h"
 #include "designer/app_look.h"
 #include "designer/canvas_pane.h"
 #include "designer/command_registry.h"
@@ -266,6 +267,7 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
     mCanvasPane->BindCommands(*mCommands);
     mFileCommands->BindCommands(*mCommands);
+    MakeCanvasAccessible(mCanvas);
     AddUndoKeys(tab);
 
     // The canvas area takes the room; the property panel and the file commands keep their
@@ -315,6 +317,8 @@ void MainWindow::OnFirstShown() {
     // A folder that cannot be made is reported, and start-up goes on.
     if (!failure.isEmpty())
         ShowFileError(*mDialogs, this, failure);
+    // The designer's keys work from the first frame: the canvas has the keyboard.
+    mCanvas->setFocus(Qt::OtherFocusReason);
     StartVersionsCheck();
 }
 

@@ -53,7 +53,8 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
     setFixedSize(kWidth, kHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab comes to the canvas too, and an empty page takes the keyboard (to paste, say).
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Page& page = mDocument.CurrentPage();
@@ -294,7 +295,35 @@ void PageCanvas::leaveEvent(QEvent* event) {
     mTool.Leave();
 }
 
+void PageCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        Guarded([&] { mTool.EnterByKey(event->reason() == Qt::BacktabFocusReason); });
+}
+
+void PageCanvas::ShowMenuByKey() {
+    // The selected element's menu beside it, else the page's at the top left of what shows.
+    const Element* element = mDocument.CurrentPage().Find(mDocument.Selected().Current());
+    const QRect shown = visibleRegion().boundingRect();
+    if (!element) {
+        if (!mCanvasMenu)
+            BuildCanvasMenu();
+        mCanvasMenu->popup(mapToGlobal(shown.topLeft() + QPoint(8, 8)));
+        return;
+    }
+    const QRect box = Mapping().ToWidget(element->Box()) & shown;
+    if (!mElementMenu)
+        BuildElementMenu();
+    mElementMenu->popup(mapToGlobal(box.isEmpty() ? shown.topLeft() : box.center()));
+}
+
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // The keyboard's menu is the selected element's, wherever the pointer is.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (!mTool.Busy())
+            Guarded([this] { ShowMenuByKey(); });
+        return;
+    }
     switch (mTool.ContextClick(Mapping().ToPage(event->pos()))) {
     case SelectMoveTool::ContextMenu::Element:
         if (!mElementMenu)
@@ -425,6 +454,8 @@ void PageCanvas::CarryOut(CanvasKey command) {
         return Guarded([this] { Paste(); });
     case CanvasKey::DuplicateLabel:
         return Guarded([this] { DuplicateSelectedLabel(); });
+    case CanvasKey::Menu:
+        return Guarded([this] { ShowMenuByKey(); });
     default:
         return;
     }

@@ -53,6 +53,7 @@ public:
     const QImage& Picture() const;
     CanvasMapping Mapping() const { return mView.Mapping(); }
     SelectMoveTool& Tool() { return mTool; }
+    const PageDocument& Document() const { return mDocument; }
 
     // The zoom or the grid changed: the canvas takes the size of the zoomed page and draws again.
     void FollowView();
@@ -92,12 +93,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
+    // The menu key: the selected element's menu, or the page's when none is selected.
+    void ShowMenuByKey();
     void Invalidate();
     // An element changed: only its old and new boxes are drawn again (a drag step at 8x would
     // otherwise repaint the whole visible canvas).

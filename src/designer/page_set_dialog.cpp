@@ -92,6 +92,9 @@ void PageSetDialog::Build() {
         assign->setObjectName(QStringLiteral("assignButton"));
         mClearButtons[i] = new QPushButton(QStringLiteral("Clear"), cell);
         mClearButtons[i]->setObjectName(QStringLiteral("clearButton"));
+        // Twelve alike captions: a screen reader names each by its destination.
+        assign->setAccessibleName(tr("Assign a page file to %1").arg(DestinationCaption(number)));
+        mClearButtons[i]->setAccessibleName(tr("Clear %1").arg(DestinationCaption(number)));
         mEditors.append(assign);
         buttons->addWidget(assign);
         buttons->addWidget(mClearButtons[i]);

@@ -1,8 +1,11 @@
 #include "designer/palette_item_widget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace zel {
 
@@ -13,12 +16,36 @@ PaletteItemWidget::PaletteItemWidget(const QString& paletteName, int kind, char 
     setObjectName(paletteName);
     setFixedSize(picture.isNull() ? QSize(16, 16) : picture.size());
     setCursor(Qt::OpenHandCursor);
+    // By Tab only: a click keeps the keyboard where it was (on the canvas, say).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PaletteItemWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(0, 0), mPicture);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PaletteItemWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (!event->isAutoRepeat())
+                Activate();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PaletteItemWidget::mousePressEvent(QMouseEvent* event) {

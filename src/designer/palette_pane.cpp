@@ -126,6 +126,7 @@ void PalettePane::FillGroup(int g) {
         auto* item = new PaletteItemWidget(name, entry.kind, static_cast<char>('0' + entry.variant),
                                            PaletteItemPicture(name), rollOut->Body());
         const QString caption = QString::fromLatin1(entry.caption);
+        item->setAccessibleName(PaletteSearchCaption(entry));
         const bool graphic = entry.itemClass == PaletteClass::GraphicField;
         // The two variants of a graphic field stand together under one caption.
         const bool pairs =

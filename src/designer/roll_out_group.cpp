@@ -1,5 +1,6 @@
 #include "designer/roll_out_group.h"
 
+#include "designer/accessible_parts.h"
 #include "designer/app_look.h"
 #include "designer/layout_parts.h"
 
@@ -15,13 +16,16 @@ RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* 
     mHeader->setFont(headerFont);
     mHeader->setFlat(true);
     mHeader->setCursor(Qt::PointingHandCursor);
-    mHeader->setFocusPolicy(Qt::NoFocus);
+    // By Tab only: a click keeps the keyboard where it was.
+    mHeader->setFocusPolicy(Qt::TabFocus);
     // A style sheet keeps the header's colour the same in every state and style; its colours are
     // the palette's highlight pair.
     mHeader->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: palette(highlight); color: palette(highlighted-text);"
         " border: none;"
-        " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"));
+        " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"
+        // The keyboard's place shows without moving the caption.
+        " QPushButton:focus { text-decoration: underline; }"));
     mHeader->setFixedHeight(kHeaderHeight);
     mBody->setAutoFillBackground(false);
     mBody->hide();
@@ -38,6 +42,7 @@ void RollOutGroup::SetExpanded(bool expanded) {
     mExpanded = expanded;
     mBody->setVisible(expanded);
     setFixedHeight(expanded ? mExpandedHeight : kHeaderHeight);
+    AnnounceExpanded(mHeader);
     emit ExpandedChanged(expanded);
 }
 

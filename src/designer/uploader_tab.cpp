@@ -94,6 +94,7 @@ void UploaderTab::Build() {
     mProgressBar->setRange(0, kProgressMaximum);
     mProgressBar->setValue(0);
     mProgressBar->setTextVisible(false);
+    mProgressBar->setAccessibleName(tr("Progress"));
     mProgressBar->hide();
 
     // The buttons in a row over the log; under it the progress line, and the bar with "Abort"

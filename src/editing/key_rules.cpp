@@ -94,6 +94,8 @@ CanvasKey CanvasKeyOf(QKeyCombination key) {
         return CanvasKey::Paste;
     case Command::Duplicate:
         return CanvasKey::DuplicateLabel;
+    case Command::ElementMenu:
+        return CanvasKey::Menu;
     default:
         return CanvasKey::None;
     }

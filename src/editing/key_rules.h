@@ -24,6 +24,7 @@ enum class CanvasKey {
     Cut,
     Paste,
     DuplicateLabel, // Ctrl+D
+    Menu,           // the Menu key, Shift+F10: the selected element's menu
 };
 
 // The command a key stands for where `scope`'s keys work, or None. A key of the keypad counts as

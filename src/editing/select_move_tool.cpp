@@ -309,6 +309,14 @@ SelectMoveTool::ContextMenu SelectMoveTool::ContextClick(QPoint page) {
     return ContextMenu::Element;
 }
 
+void SelectMoveTool::EnterByKey(bool backwards) {
+    const Page& page = mDocument.CurrentPage();
+    if (Busy() || page.IsEmpty()) {
+        return;
+    }
+    mDocument.Select(NextInStackingOrder(page.Elements(), QString(), backwards));
+}
+
 SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
     const CanvasKey meaning = CanvasKeyOf(key);
     const Page& page = mDocument.CurrentPage();
@@ -326,15 +334,20 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
         NudgeKey(key.key(), key.keyboardModifiers());
         return {true, CanvasKey::None};
     case CanvasKey::SelectNext:
-    case CanvasKey::SelectPrevious:
-        if (page.IsEmpty()) {
+    case CanvasKey::SelectPrevious: {
+        if (Busy()) {
+            return {!page.IsEmpty(), CanvasKey::None};
+        }
+        const QString next = NextInStackingOrder(page.Elements(), mDocument.Selected().Current(),
+                                                 meaning == CanvasKey::SelectPrevious);
+        // Past the last element (or an empty page) the key is not taken: the keyboard moves on
+        // to the next control.
+        if (next.isEmpty()) {
             return {};
         }
-        if (!Busy()) {
-            mDocument.Select(NextInStackingOrder(page.Elements(), mDocument.Selected().Current(),
-                                                 meaning == CanvasKey::SelectPrevious));
-        }
+        mDocument.Select(next);
         return {true, CanvasKey::None};
+    }
     case CanvasKey::SelectNone:
         if (Dragging()) {
             CancelDrag();
@@ -356,6 +369,7 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
     case CanvasKey::Cut:
     case CanvasKey::Paste:
     case CanvasKey::DuplicateLabel:
+    case CanvasKey::Menu:
         return {true, Busy() ? CanvasKey::None : meaning};
     }
     return {};

@@ -48,19 +48,24 @@ public:
     ContextMenu ContextClick(QPoint page);
 
     // The one entry point of the canvas keys. The tool does what needs no window: Tab and
-    // Shift+Tab walk through the elements (on an empty page they are not taken, so the focus moves
-    // on), Escape selects none, an arrow nudges, an Alt key of Arrange lines the selection up.
-    // Delete, the clipboard keys and Ctrl+D come back in `forWindow` for the canvas (a question,
-    // the clipboard); Delete only when something is selected. While a button is held every key of
-    // the canvas is taken and dropped, not kept for later: a question would take the pointer, and
-    // a nudge would fight it. Escape during a drag (a move or a resize) is the one exception: it
-    // puts the dragged elements back where the drag began, as if it had never happened (no undo
-    // step, nothing unsaved), and the rest of the drag does nothing until the button is released.
+    // Shift+Tab walk through the elements (past the last one, and on an empty page, they are not
+    // taken, so the focus moves on), Escape selects none, an arrow nudges, an Alt key of Arrange
+    // lines the selection up. Delete, the clipboard keys, Ctrl+D and the menu keys come back in
+    // `forWindow` for the canvas (a question, the clipboard, a menu); Delete only when something is
+    // selected. While a button is held every key of the canvas is taken and dropped, not kept for
+    // later: a question would take the pointer, and a nudge would fight it. Escape during a drag (a
+    // move or a resize) is the one exception: it puts the dragged elements back where the drag
+    // began, as if it had never happened (no undo step, nothing unsaved), and the rest of the drag
+    // does nothing until the button is released.
     struct KeyOutcome {
         bool taken = false;
         CanvasKey forWindow = CanvasKey::None;
     };
     KeyOutcome Key(QKeyCombination key);
+
+    // The keyboard came to the canvas by Tab (`backwards`: by Shift+Tab): the walk starts at the
+    // bottom element (the top one), as a Tab with nothing selected does. Nothing while busy.
+    void EnterByKey(bool backwards);
 
     // An arrow key (one pixel; with Shift ten, or one grid spacing while the grid shows) moves the
     // selected elements. Returns whether the key was one of the tool's.

@@ -17,8 +17,8 @@ QString NextInStackingOrder(const QList<Element>& elements, const QString& curre
     if (index < 0) {
         return elements[backwards ? count - 1 : 0].name;
     }
-    const qsizetype next = backwards ? (index + count - 1) % count : (index + 1) % count;
-    return elements[next].name;
+    const qsizetype next = backwards ? index - 1 : index + 1;
+    return next < 0 || next >= count ? QString() : elements[next].name;
 }
 
 } // namespace zel

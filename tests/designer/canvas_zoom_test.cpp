@@ -316,7 +316,7 @@ TEST_F(CanvasZoomTest, ClipboardKeysCopyCutPasteAndDuplicateThroughTheHistory) {
     EXPECT_EQ(dialogs->Texts("refuse").size(), 1);
 }
 
-TEST_F(CanvasZoomTest, TabWalksTheStackingOrderAndEscapeClearsTheSelection) {
+TEST_F(CanvasZoomTest, TabWalksTheStackingOrderAndLeavesFromTheEnds) {
     const QString a = Place("img26", 10, 10);
     const QString b = Place("gra090", 100, 100);
     const QString c = Place("txt000", 50, 250);
@@ -324,17 +324,31 @@ TEST_F(CanvasZoomTest, TabWalksTheStackingOrderAndEscapeClearsTheSelection) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(SelectedName(), a);
     Key(Qt::Key_Tab);
+    EXPECT_EQ(SelectedName(), b);
     Key(Qt::Key_Tab);
     EXPECT_EQ(SelectedName(), c);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(SelectedName(), a) << "round at the top";
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(SelectedName(), c);
-    EXPECT_TRUE(canvas->hasFocus()) << "Tab stays on the canvas";
     Key(Qt::Key_Escape);
     EXPECT_EQ(SelectedName(), "");
+    // Shift+Tab with nothing selected starts at the top.
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedName(), c);
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(canvas->hasFocus()) << "Tab from the top element leaves the canvas";
+    EXPECT_EQ(SelectedName(), c);
+    // Coming back with Shift+Tab starts at the top; Shift+Tab from the bottom leaves again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(canvas->hasFocus());
+    EXPECT_EQ(SelectedName(), c);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedName(), a);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(canvas->hasFocus()) << "Shift+Tab from the bottom element leaves the canvas";
+    // Coming back with Tab starts at the bottom.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(canvas->hasFocus());
+    EXPECT_EQ(SelectedName(), a);
     EXPECT_EQ(window->Document().History().count(), 0);
-    (void)b;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ Element Named(const char* name) {
     return element;
 }
 
-TEST(SelectionCycleTest, TabWalksTheStackingOrderRoundBothWays) {
+TEST(SelectionCycleTest, TabWalksTheStackingOrderBothWaysAndLeavesAtTheEnds) {
     // Stacking order, bottom first; names do not follow it after a bring to front.
     const QList<Element> page{Named("AF02"), Named("AT01"), Named("AF01")};
     struct Case {
@@ -20,9 +20,9 @@ TEST(SelectionCycleTest, TabWalksTheStackingOrderRoundBothWays) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", false, "AF02"},     {"", true, "AF01"},      {"AF02", false, "AT01"},
-        {"AT01", false, "AF01"}, {"AF01", false, "AF02"}, {"AF02", true, "AF01"},
-        {"AT01", true, "AF02"},  {"AF77", false, "AF02"},
+        {"", false, "AF02"},     {"", true, "AF01"},     {"AF02", false, "AT01"},
+        {"AT01", false, "AF01"}, {"AF01", false, ""},    {"AF02", true, ""},
+        {"AT01", true, "AF02"},  {"AF01", true, "AT01"}, {"AF77", false, "AF02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << (c.backwards ? " Shift+Tab" : " Tab"));
@@ -30,7 +30,8 @@ TEST(SelectionCycleTest, TabWalksTheStackingOrderRoundBothWays) {
                   QString::fromLatin1(c.expected));
     }
     EXPECT_EQ(NextInStackingOrder({}, QString(), false), QString());
-    EXPECT_EQ(NextInStackingOrder({Named("AT01")}, "AT01", false), "AT01");
+    EXPECT_EQ(NextInStackingOrder({Named("AT01")}, "AT01", false), "");
+    EXPECT_EQ(NextInStackingOrder({Named("AT01")}, "", true), "AT01");
 }
 
 } // namespace
