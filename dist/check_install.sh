@@ -82,6 +82,17 @@ gzip -dc "$share/man/man1/zelpage.1.gz" >"$tmp/zelpage.1"
 grep -q "^\.TH ZELPAGE 1 .*\"ZelPages $version\"" "$tmp/zelpage.1" ||
   fail "the manual page is not of version $version"
 
+# The installed zelpage makes a page set of the installed starter pages and splits it again.
+starter=$share/zelpages/starter
+if ! "$zelpage" set make "$tmp/set.zelset" 1="$starter/01-flight-thermal.dat" \
+  12="$starter/12-map.dat" >"$tmp/set.err" 2>&1 ||
+  ! "$zelpage" set split "$tmp/set.zelset" "$tmp/split" >"$tmp/split.txt" 2>"$tmp/set.err"; then
+  cat "$tmp/set.err" >&2
+  fail "the installed zelpage could not make and split a page set"
+elif ! cmp -s "$tmp/split/12-map.dat" "$starter/12-map.dat"; then
+  fail "zelpage set split did not give back the page of the set"
+fi
+
 # The commands of the help: the indented lines of its "Commands:" block.
 commands=$(sed -n '/^Commands:/,/^$/{s/^  \([a-z][a-z-]*\) .*/\1/p}' "$tmp/help.txt")
 [ -n "$commands" ] || fail "zelpage --help lists no commands"
@@ -137,7 +148,16 @@ expect_completion "zelpage upload club.dat --page = 1" "1 10 11 12"
 expect_completion "zelpage upload club.dat --port " "$tmp/devices/ttyUSB0 auto"
 expect_completion "zelpage upload --page 4 " "club.dat club.json pages"
 expect_completion "zelpage upload club.dat --p" "--page --port"
-expect_completion "zelpage check " "club.dat pages"
+expect_completion "zelpage check " "club.dat club.zelset pages"
+expect_completion "zelpage set " "make split"
+expect_completion "zelpage set make " "club.zelset pages"
+expect_completion "zelpage set make club.zelset 9" "9="
+expect_completion "zelpage set make club.zelset 4 = " "club.dat club.json pages"
+expect_completion "zelpage set split " "club.zelset pages"
+expect_completion "zelpage set split club.zelset " "pages"
+expect_completion "zelpage export club.dat club.png --" "--format --help"
+expect_completion "zelpage export club.dat club.png --format " "bmp png"
+expect_completion "zelpage sheet club.zelset - --format = " "pdf png"
 expect_completion "zelpage build " "club.json pages"
 expect_completion "zelpage build club.json " "club.dat pages"
 expect_completion "zelpage export club.dat " "club.png pages"
