@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "app/cli/upload_command.h"
 #include "base/shown_input.h"
@@ -13,7 +14,6 @@
 #include "model/page_input.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 
@@ -85,8 +85,8 @@ int Dump(const CommandCall& call, Console& console) {
     QStringList warnings;
     const auto warn = [&warnings](const QString& message) { warnings << message; };
     Page page;
-    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText, warn, warn);
-    warnings << RebuildDifferences(page, MeasureFreeText);
+    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureStartingGraphics, warn, warn);
+    warnings << RebuildDifferences(page, MeasureStartingGraphics);
     console.Write(PageToJson(page));
     for (const QString& warning : std::as_const(warnings)) {
         console.Error(QStringLiteral("warning: %1: %2").arg(ShownInput(path), warning));
@@ -109,7 +109,7 @@ int Build(const CommandCall& call, Console& console) {
     }
     Page page;
     if (problem.isEmpty()) {
-        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
+        const QString refusal = BuildPageFromJson(json, page, MeasureStartingGraphics);
         if (!refusal.isEmpty()) {
             problem = ShownInput(input) + QStringLiteral(": ") + refusal;
         }
@@ -135,9 +135,10 @@ int Export(const CommandCall& call, Console& console) {
     QString problem = OverwritesInput(input, output);
     Page page;
     if (problem.isEmpty()) {
-        problem = LoadPage(input, page, MeasureFreeText);
+        problem = LoadPage(input, page, MeasureStartingGraphics);
     }
     if (problem.isEmpty()) {
+        StartGraphics();
         // The page as the instrument shows it: no marks, and none of the canvas frame.
         const QImage picture = PagePicture(page);
         problem = WriteWholeImage(output, picture, format);
@@ -218,6 +219,8 @@ int Sheet(const CommandCall& call, Console& console) {
     if (problem.isEmpty() && set.IsEmpty()) {
         problem = ShownInput(setPath) + QStringLiteral(": the set assigns no page");
     }
+    // Captions and pages are drawn.
+    StartGraphics();
     QList<SheetPage> pages;
     for (int number : set.AssignedPages()) {
         if (!problem.isEmpty()) {
@@ -226,7 +229,7 @@ int Sheet(const CommandCall& call, Console& console) {
         Page page;
         problem = OverwritesInput(set.PageFile(number), output);
         if (problem.isEmpty()) {
-            problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
+            problem = LoadPage(set.PageFile(number), page, MeasureStartingGraphics);
         }
         pages.append({DestinationCaption(number), QFileInfo(set.PageFile(number)).fileName(),
                       PagePicture(page)});

@@ -2,11 +2,11 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "link/port_discovery.h"
 #include "model/page_input.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -103,7 +103,7 @@ int RunUpload(const UploadOptions& options, Console& console) {
     QList<PageWrite> pages;
     for (const UploadInput& input : std::as_const(inputs)) {
         PageWrite page{input.pageNumber, QFileInfo(input.input).fileName(), {}};
-        const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
+        const QString problem = LoadPageBlock(input.input, page.block, MeasureStartingGraphics);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
@@ -122,6 +122,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
         link.chosenPort = options.port;
     else // the port the designer's "Set COM" menu would mark
         link.chosenPort = ChoosePort(settings.comPort, FindSerialDevices(settings.deviceFolder));
+    // The serial port's notices need an application's event machinery.
+    StartCore();
     UploadSession session;
     session.SetSettings(link);
 
