@@ -212,7 +212,7 @@ int Sheet(const CommandCall& call, Console& console) {
     QString problem = OverwritesInput(setPath, output);
     PageSet set;
     if (problem.isEmpty()) {
-        problem = ReadPageSet(setPath, set);
+        problem = ReadPageSet(setPath, set, MeasureStartingGraphics);
     }
     if (problem.isEmpty() && set.IsEmpty()) {
         problem = ShownInput(setPath) + QStringLiteral(": the set assigns no page");
@@ -221,15 +221,12 @@ int Sheet(const CommandCall& call, Console& console) {
     StartGraphics();
     QList<SheetPage> pages;
     for (int number : set.AssignedPages()) {
-        if (!problem.isEmpty()) {
-            break;
+        if (problem.isEmpty()) {
+            problem = OverwritesInput(set.Source(number), output);
         }
         Page page;
-        problem = OverwritesInput(set.PageFile(number), output);
-        if (problem.isEmpty()) {
-            problem = LoadPage(set.PageFile(number), page, MeasureStartingGraphics);
-        }
-        pages.append({DestinationCaption(number), QFileInfo(set.PageFile(number)).fileName(),
+        page.SetElements(set.Elements(number));
+        pages.append({DestinationCaption(number), QFileInfo(set.Source(number)).fileName(),
                       PagePicture(page)});
     }
     if (problem.isEmpty()) {
