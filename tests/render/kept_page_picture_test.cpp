@@ -16,18 +16,6 @@
 namespace zel {
 namespace {
 
-Element Make(const char* name, int kind, QByteArray attributes, QRect geometry) {
-    Element e;
-    e.name = QString::fromLatin1(name);
-    e.kind = kind;
-    e.left = geometry.left();
-    e.top = geometry.top();
-    e.width = geometry.width();
-    e.height = geometry.height();
-    e.attributes = std::move(attributes);
-    return e;
-}
-
 // The page over `ground` as the canvas' grid pixels show it: elements over the ground colour.
 QImage ExpectedOver(const Page& page, const PageMarks& marks, QRgb ground) {
     QImage expected(kPageWidth, kPageHeight, QImage::Format_RGB32);
@@ -45,11 +33,12 @@ QImage ExpectedOver(const Page& page, const PageMarks& marks, QRgb ground) {
 TEST(KeptPagePicture, FollowsEveryChangeAsRenderPageDrawsItAndRedrawsOnlyChangedLooks) {
     Page page;
     // A data field, the narrow compass over it, a label over both, a map past the right edge.
-    ASSERT_TRUE(page.Add(Make("AF01", 23, "64022", {10, 10, 69, 44})));
-    ASSERT_TRUE(page.Add(Make("AF02", 3, "1", {42, 40, 160, 25})));
-    ASSERT_TRUE(page.Add(Make("AT01", kFreeTextKind, FreeTextAttributes(2, 0, "Hi"),
-                              QRect(QPoint(20, 30), MeasureFreeText(2, "Hi")))));
-    ASSERT_TRUE(page.Add(Make("AF03", 15, "0", {120, 200, 168, 168})));
+    ASSERT_TRUE(page.Add({"AF01", 23, 10, 10, 69, 44, "64022"}));
+    ASSERT_TRUE(page.Add({"AF02", 3, 42, 40, 160, 25, "1"}));
+    const QSize hi = MeasureFreeText(2, "Hi");
+    ASSERT_TRUE(page.Add(
+        {"AT01", kFreeTextKind, 20, 30, hi.width(), hi.height(), FreeTextAttributes(2, 0, "Hi")}));
+    ASSERT_TRUE(page.Add({"AF03", 15, 120, 200, 168, 168, "0"}));
     PageMarks marks;
     constexpr QRgb kGround = 0xFF2080E0;
     KeptPagePicture kept;
@@ -84,7 +73,7 @@ TEST(KeptPagePicture, FollowsEveryChangeAsRenderPageDrawsItAndRedrawsOnlyChanged
         {"removed", [&] { page.Remove("AF01"); }, 0, "AF01"},
         {"added",
          [&] {
-             page.Add(Make("AF04", 26, "74022", {0, 250, 73, 45}));
+             page.Add({"AF04", 26, 0, 250, 73, 45, "74022"});
          },
          1, "AF04"},
         {"nothing", [] {}, 0, ""},
