@@ -57,12 +57,12 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const Page& page = mDocument.CurrentPage();
-    connect(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
-    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
-        connect(&page, signal, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
-    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
+    for (auto signal : {&Page::ElementChanged, &Page::ElementAdded, &Page::ElementRemoved})
+        connect(&page, signal, this, &PageCanvas::FollowPage);
+    connect(&page, &Page::OrderChanged, this, &PageCanvas::FollowPage);
+    connect(&page, &Page::Cleared, this, &PageCanvas::FollowPage);
+    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::FollowPage);
+    FollowPage();
     // After placing, the Delete and arrow keys act on the new element at once.
     connect(&mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
@@ -90,7 +90,6 @@ QRect PageCanvas::BandRect(const QRect& band) const {
 
 void PageCanvas::FollowView() {
     setFixedSize(Mapping().ToWidget(QSize(kWidth, kHeight)));
-    mScreen = QImage();
     update();
 }
 
@@ -102,35 +101,20 @@ QPoint PageCanvas::PagePixel(QPointF widget) const {
     return Mapping().ToPage(WidgetPixel(widget));
 }
 
-void PageCanvas::Invalidate() {
-    mValid = false;
-    mElementsValid = false;
-    mShownBoxes.clear();
-    mScreenStale = rect();
-    update();
+void PageCanvas::FollowPage() {
+    Repaint(mKept.Follow(mDocument.CurrentPage(), MarksOf(mDocument.Selected())));
 }
 
-QRect PageCanvas::ShownBox(const Element& element) const {
-    // An element draws within its box only; a page pixel of margin keeps that true whatever the
-    // marks do.
-    return Mapping().ToWidget(element.Box().adjusted(-1, -1, 1, 1));
-}
-
-void PageCanvas::InvalidateElement(const QString& name) {
-    mValid = false;
-    mElementsValid = false;
+void PageCanvas::FollowElement(const QString& name) {
     const Element* element = mDocument.CurrentPage().Find(name);
-    const auto shown = mShownBoxes.constFind(name);
-    // Boxes not known yet (nothing painted since the last full redraw): draw everything.
-    if (!element || mShownBoxes.isEmpty() || shown == mShownBoxes.constEnd()) {
-        Invalidate();
-        return;
-    }
-    const QRect now = ShownBox(*element);
-    const QRect changed = *shown | now;
-    mScreenStale += changed;
-    update(changed);
-    mShownBoxes[name] = now;
+    if (!element || !mKept.Keeps(name))
+        return FollowPage();
+    Repaint(mKept.FollowElement(*element, MarkOf(mDocument.Selected(), name)));
+}
+
+void PageCanvas::Repaint(const QList<QRect>& changed) {
+    for (const QRect& box : changed)
+        update(Mapping().ToWidget(box));
 }
 
 QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
@@ -152,94 +136,45 @@ void PageCanvas::InvalidateGuides() {
     update(changed);
 }
 
-const QImage& PageCanvas::Picture() const {
-    if (!mValid) {
-        mPicture = CanvasPicture(mDocument);
-        mValid = true;
-    }
-    return mPicture;
-}
-
-const QImage& PageCanvas::ElementsPicture() const {
-    if (!mElementsValid) {
-        mElements = CanvasElementsPicture(mDocument);
-        mElementsValid = true;
-    }
-    return mElements;
-}
-
-const QImage& PageCanvas::Screen(const QRegion& exposed) {
-    // In screen pixels, so a fractional scale of the screen still enlarges straight from the page.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (mScreen.size() != pixels || mScreen.devicePixelRatio() != ratio) {
-        mScreen = QImage(pixels, QImage::Format_RGB32);
-        mScreen.setDevicePixelRatio(ratio);
-        mScreenStale = rect();
-    }
-    const QRegion due = mScreenStale & exposed;
-    if (due.isEmpty())
-        return mScreen;
-    QPainter painter(&mScreen);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(due);
-    if (mView.GridOnScreen()) {
-        // The grid lies on the white page, beneath the elements: laid over them it would run
-        // through digits and across reversed fields. The frame and the white page are plain
-        // fills, so the elements are drawn once, in their own layer, not again in the picture.
-        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kCanvasWidth, kCanvasHeight)),
-                         QColor::fromRgb(kCanvasFrameColour));
-        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight)),
-                         QColor::fromRgb(kWhite));
-        PaintGrid(painter, due.boundingRect());
-        const QImage& elements = ElementsPicture();
-        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(elements.size())), elements);
-    } else {
-        const QImage& picture = Picture();
-        // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
-        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(picture.size())), picture);
-    }
-    mScreenStale -= due;
-    return mScreen;
-}
-
 void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool drawable = mView.GridOnScreen() ? !ElementsPicture().isNull() : !Picture().isNull();
-    if (drawable) {
-        const QImage& screen = Screen(event->region());
-        const qreal ratio = screen.devicePixelRatio();
-        const QRectF exposed(event->rect());
-        painter.drawImage(exposed, screen,
-                          QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
-    } else {
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        PaintGrid(painter, event->rect());
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // One exposed rectangle at a time: clipped to one rectangle, Qt enlarges an image with a
+    // plain copy of rows, where a clip of many rectangles sends every pixel through its general
+    // path and its threads.
+    for (const QRect& exposed : event->region())
+        PaintPage(painter, exposed);
+    painter.setClipping(false);
     PaintGuides(painter);
     PaintBand(painter);
-    if (mShownBoxes.isEmpty()) {
-        for (const Element& element : mDocument.CurrentPage().Elements())
-            mShownBoxes.insert(element.name, ShownBox(element));
-    }
 }
 
-bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
-    // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
-    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const int step = mView.GridSpacing() * mView.Zoom();
+void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
+    // The whole picture enlarged pixel for pixel; the painter only works on the exposed part.
+    painter.setClipRect(exposed);
+    painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(QSize(kWidth, kHeight))),
+                      mKept.Picture());
     if (!mView.GridOnScreen())
-        return false;
-    // A mid blue that reads on the white page and in the gaps of black fields.
-    const QColor grid(40, 140, 230);
+        return;
+    // The grid lies on the white page, beneath the elements: laid over them it would run through
+    // digits and across reversed fields. A grid line's pixels show the page laid over the grid's
+    // colour, one-pixel strips of it enlarged the same way.
+    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const QRect area = exposed & page;
-    for (int x = (area.left() / step) * step; x <= area.right(); x += step)
-        painter.fillRect(x, area.top(), 1, area.height(), grid);
-    for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
-        painter.fillRect(area.left(), y, area.width(), 1, grid);
-    return true;
+    if (area.isEmpty())
+        return;
+    // A mid blue that reads on the white page and in the gaps of black fields.
+    const QImage& overGrid = mKept.PictureOver(qRgb(40, 140, 230));
+    const int step = mView.GridSpacing() * mView.Zoom();
+    for (int x = (area.left() + step - 1) / step * step; x <= area.right(); x += step) {
+        painter.setClipRect(QRect(x, area.top(), 1, area.height()));
+        painter.drawImage(page, overGrid);
+    }
+    for (int y = (area.top() + step - 1) / step * step; y <= area.bottom(); y += step) {
+        painter.setClipRect(QRect(area.left(), y, area.width(), 1));
+        painter.drawImage(page, overGrid);
+    }
 }
 
 void PageCanvas::PaintGuides(QPainter& painter) const {

@@ -16,8 +16,8 @@
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
 #include "editing/snapping.h"
+#include "render/kept_page_picture.h"
 
-#include <QHash>
 #include <QImage>
 #include <QKeyCombination>
 #include <QWidget>
@@ -49,8 +49,8 @@ public:
     // redo, which follow the history.
     void BindCommands(const CommandRegistry& commands);
 
-    // The picture as shown, drawn first when the page changed since.
-    const QImage& Picture() const;
+    // The picture as shown, at one pixel per page pixel.
+    const QImage& Picture() const { return mKept.Picture(); }
     CanvasMapping Mapping() const { return mView.Mapping(); }
     SelectMoveTool& Tool() { return mTool; }
 
@@ -98,20 +98,19 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
-    void Invalidate();
-    // An element changed: only its old and new boxes are drawn again (a drag step at 8x would
-    // otherwise repaint the whole visible canvas).
-    void InvalidateElement(const QString& name);
+    // The page or its marks changed: the kept picture follows, and only the boxes that changed
+    // are painted again (a drag step at 8x would otherwise repaint the whole visible canvas).
+    void FollowPage();
+    // One element changed in its place in the stacking order: a drag step, once per element.
+    void FollowElement(const QString& name);
+    void Repaint(const QList<QRect>& changed);
     void InvalidateGuides();
-    QRect ShownBox(const Element& element) const;
     QPoint PagePixel(QPointF widget) const;
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;
-    // The enlarged picture with the grid over it, brought up to date where it is shown.
-    const QImage& Screen(const QRegion& exposed);
-    // Returns whether a grid was drawn.
-    bool PaintGrid(QPainter& painter, const QRect& exposed) const;
+    // The page enlarged into one rectangle of the widget, the grid beneath its elements.
+    void PaintPage(QPainter& painter, const QRect& exposed);
     void PaintGuides(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     // A key of the canvas, from its command's action: the key pressed, or the command's first
@@ -121,8 +120,6 @@ private:
     void CarryOut(CanvasKey command);
     void BuildElementMenu();
     void BuildCanvasMenu();
-    // The picture of the elements alone, for laying over the grid; drawn when the page changed.
-    const QImage& ElementsPicture() const;
     // The widget pixels the rubber band's outline covers.
     QRect BandRect(const QRect& band) const;
     void PaintBand(QPainter& painter) const;
@@ -133,8 +130,7 @@ private:
     Dialogs& mDialogs;
     const CanvasView& mView;
     QList<SnapGuide> mDropGuides;
-    // What the screen shows now: each element's box and the guides, to know what to redraw.
-    QHash<QString, QRect> mShownBoxes;
+    // The guides the screen shows now, to know what to redraw.
     QList<SnapGuide> mShownGuides;
     SelectMoveTool mTool;
     AppPointer mAppPointer;
@@ -144,14 +140,10 @@ private:
     // The key pressed while its action runs.
     std::optional<QKeyCombination> mKeyInHand;
     bool mKeyTaken = false;
-    mutable QImage mPicture;
-    mutable bool mValid = false;
-    mutable QImage mElements;
-    mutable bool mElementsValid = false;
-    // The page enlarged with the grid, kept between repaints: a drag step at 8x only enlarges
-    // the boxes that changed, and a repaint is one plain copy. Stale: what no longer matches.
-    QImage mScreen;
-    QRegion mScreenStale;
+    // The page at one pixel per page pixel, laid again only where it changed; every repaint
+    // enlarges straight from it into the widget, so no enlarged page is kept.
+    // Laid again when it is painted or asked for.
+    mutable KeptPagePicture mKept;
 };
 
 } // namespace zel

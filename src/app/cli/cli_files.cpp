@@ -1,4 +1,5 @@
 #include "app/cli/cli_files.h"
+#include "app/cli/cli_start.h"
 
 #include "app/cli/console.h"
 #include "base/whole_file.h"
@@ -47,17 +48,17 @@ QString InputName(const QString& path) {
 
 QString LoadInputPage(const QString& path, Page& page, Console& console) {
     return FromFileOrInput(
-        path, kMaxPageInputSize, console, [&] { return LoadPage(path, page, MeasureFreeText); },
+        path, kMaxPageInputSize, console, [&] { return LoadPage(path, page, MeasureStartingGraphics); },
         [&](const QByteArray& bytes) {
             return LoadPageFrom(bytes, InputKindOfBytes(bytes), kStandardInput, page,
-                                MeasureFreeText);
+                                MeasureStartingGraphics);
         });
 }
 
 QString LoadInputBlock(const QString& path, QByteArray& block, Console& console) {
     return FromFileOrInput(
         path, kMaxPageInputSize, console,
-        [&] { return LoadPageBlock(path, block, MeasureFreeText); },
+        [&] { return LoadPageBlock(path, block, MeasureStartingGraphics); },
         [&](const QByteArray& bytes) {
             if (InputKindOfBytes(bytes) == PageInputKind::PageFile) {
                 // A page file goes as it is, as a named one does.
@@ -70,7 +71,7 @@ QString LoadInputBlock(const QString& path, QByteArray& block, Console& console)
             }
             Page page;
             const QString problem =
-                LoadPageFrom(bytes, PageInputKind::Json, kStandardInput, page, MeasureFreeText);
+                LoadPageFrom(bytes, PageInputKind::Json, kStandardInput, page, MeasureStartingGraphics);
             if (problem.isEmpty()) {
                 block = EncodePage(page);
             }
@@ -80,10 +81,10 @@ QString LoadInputBlock(const QString& path, QByteArray& block, Console& console)
 
 QString ReadInputSet(const QString& path, PageSet& set, Console& console) {
     return FromFileOrInput(
-        path, kMaxPageSetSize, console, [&] { return ReadPageSet(path, set, MeasureFreeText); },
+        path, kMaxPageSetSize, console, [&] { return ReadPageSet(path, set, MeasureStartingGraphics); },
         [&](const QByteArray& bytes) {
             return PageSetFromJson(bytes, kStandardInput, QDir::currentPath(), set,
-                                   MeasureFreeText);
+                                   MeasureStartingGraphics);
         });
 }
 

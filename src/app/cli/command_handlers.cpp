@@ -3,6 +3,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_files.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "app/cli/set_commands.h"
 #include "app/cli/upload_command.h"
@@ -15,7 +16,6 @@
 #include "model/page_input.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 
@@ -149,12 +149,12 @@ int Dump(const CommandCall& call, Console& console) {
     const auto warn = [&warnings](const QString& message) { warnings << message; };
     Page page;
     const PageFileRead read = IsStandardStream(path)
-                                  ? OpenPageBytes(bytes, page, MeasureFreeText, warn, warn)
-                                  : OpenPageFile(path, page, MeasureFreeText, warn, warn);
+                                  ? OpenPageBytes(bytes, page, MeasureStartingGraphics, warn, warn)
+                                  : OpenPageFile(path, page, MeasureStartingGraphics, warn, warn);
     if (read.outcome != PageFileRead::Outcome::Sound) {
         return Failed(console, PageFileProblem(InputName(path), read));
     }
-    warnings << RebuildDifferences(page, MeasureFreeText);
+    warnings << RebuildDifferences(page, MeasureStartingGraphics);
     console.Write(PageToJson(page));
     for (const QString& warning : std::as_const(warnings)) {
         console.Error(QStringLiteral("warning: %1: %2").arg(ShownInput(InputName(path)), warning));
@@ -177,7 +177,7 @@ int Build(const CommandCall& call, Console& console) {
     }
     Page page;
     if (problem.isEmpty()) {
-        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
+        const QString refusal = BuildPageFromJson(json, page, MeasureStartingGraphics);
         if (!refusal.isEmpty()) {
             problem = ShownInput(InputName(input)) + QStringLiteral(": ") + refusal;
         }
@@ -203,6 +203,7 @@ int Export(const CommandCall& call, Console& console) {
         problem = LoadInputPage(input, page, console);
     }
     if (problem.isEmpty()) {
+        StartGraphics();
         // The page as the instrument shows it: no marks, and none of the canvas frame.
         problem = WriteImage(output, PagePicture(page), format, console);
     }
@@ -286,6 +287,8 @@ int Sheet(const CommandCall& call, Console& console) {
     if (problem.isEmpty() && set.IsEmpty()) {
         problem = ShownInput(InputName(setPath)) + QStringLiteral(": the set assigns no page");
     }
+    // Captions and pages are drawn.
+    StartGraphics();
     QList<SheetPage> pages;
     for (int number : set.AssignedPages()) {
         if (problem.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_files.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/command_handlers.h"
 #include "app/cli/console.h"
 #include "base/shown_input.h"
@@ -22,7 +23,7 @@ namespace {
 // A set given on standard input was read before its form was known; a named one is read here.
 QString ReadSet(const QString& path, const QByteArray& bytes, PageSet& set, Console& console) {
     if (IsStandardStream(path)) {
-        return PageSetFromJson(bytes, InputName(path), QDir::currentPath(), set, MeasureFreeText);
+        return PageSetFromJson(bytes, InputName(path), QDir::currentPath(), set, MeasureStartingGraphics);
     }
     return ReadInputSet(path, set, console);
 }
@@ -85,7 +86,7 @@ int SetMake(const CommandCall& call, Console& console) {
             problem = LoadInputPage(input.input, page, console);
         }
         if (problem.isEmpty()) {
-            problem = CheckPageForSet(page, InputName(input.input), MeasureFreeText);
+            problem = CheckPageForSet(page, InputName(input.input), MeasureStartingGraphics);
         }
         if (!problem.isEmpty()) {
             return Failed(console, problem);

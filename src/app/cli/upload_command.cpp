@@ -3,6 +3,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_files.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "link/port_discovery.h"
 #include "model/page.h"
@@ -124,6 +125,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
         link.chosenPort = options.port;
     else // the port the designer's "Set COM" menu would mark
         link.chosenPort = ChoosePort(settings.comPort, FindSerialDevices(settings.deviceFolder));
+    // The serial port's notices need an application's event machinery.
+    StartCore();
     UploadSession session;
     session.SetSettings(link);
 
