@@ -1,6 +1,6 @@
 #include "app/cli/cli_files.h"
-#include "app/cli/cli_start.h"
 
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "base/whole_file.h"
 #include "model/page.h"
@@ -48,7 +48,8 @@ QString InputName(const QString& path) {
 
 QString LoadInputPage(const QString& path, Page& page, Console& console) {
     return FromFileOrInput(
-        path, kMaxPageInputSize, console, [&] { return LoadPage(path, page, MeasureStartingGraphics); },
+        path, kMaxPageInputSize, console,
+        [&] { return LoadPage(path, page, MeasureStartingGraphics); },
         [&](const QByteArray& bytes) {
             return LoadPageFrom(bytes, InputKindOfBytes(bytes), kStandardInput, page,
                                 MeasureStartingGraphics);
@@ -70,8 +71,8 @@ QString LoadInputBlock(const QString& path, QByteArray& block, Console& console)
                 return PageFileProblem(kStandardInput, {PageFileRead::Outcome::Corrupted, reason});
             }
             Page page;
-            const QString problem =
-                LoadPageFrom(bytes, PageInputKind::Json, kStandardInput, page, MeasureStartingGraphics);
+            const QString problem = LoadPageFrom(bytes, PageInputKind::Json, kStandardInput, page,
+                                                 MeasureStartingGraphics);
             if (problem.isEmpty()) {
                 block = EncodePage(page);
             }
@@ -81,7 +82,8 @@ QString LoadInputBlock(const QString& path, QByteArray& block, Console& console)
 
 QString ReadInputSet(const QString& path, PageSet& set, Console& console) {
     return FromFileOrInput(
-        path, kMaxPageSetSize, console, [&] { return ReadPageSet(path, set, MeasureStartingGraphics); },
+        path, kMaxPageSetSize, console,
+        [&] { return ReadPageSet(path, set, MeasureStartingGraphics); },
         [&](const QByteArray& bytes) {
             return PageSetFromJson(bytes, kStandardInput, QDir::currentPath(), set,
                                    MeasureStartingGraphics);
