@@ -2,11 +2,12 @@
 # Installs a build into a temporary folder and checks it as a desktop, a software centre and a
 # packager see it: the validators pass, the designer starts as its menu entry starts it, the
 # installed zelpage runs, the manual page and the bash completion know every command that
-# "zelpage --help" lists, and lintian finds no error in the Debian package.
+# "zelpage --help" lists, and lintian finds no error in the Debian package; in a hardened build
+# (a release build), no hardening flag is missing from the packaged programs either.
 #
-#     check_install.sh CMAKE BUILD_FOLDER APP_ID
+#     check_install.sh CMAKE BUILD_FOLDER APP_ID [hardened|plain]
 set -uo pipefail
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$2 id=$3 hardening=${4:-plain}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -174,10 +175,26 @@ if ! (cd "$build" && "$cpack" -G DEB -B "$tmp/deb" >"$tmp/cpack.log" 2>&1); then
   fail "cpack could not build the Debian package"
 else
   deb=$(find "$tmp/deb" -maxdepth 1 -name '*.deb' | head -n 1)
-  lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1
+  lintian -I --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1
   if grep -q '^E: ' "$tmp/lintian.log"; then
     grep '^E: ' "$tmp/lintian.log" >&2
     fail "lintian reports errors in the Debian package"
+  fi
+  if [ "$hardening" = hardened ]; then
+    if grep -q 'hardening-' "$tmp/lintian.log"; then
+      grep 'hardening-' "$tmp/lintian.log" >&2
+      fail "lintian finds hardening missing in the Debian package"
+    fi
+    dpkg-deb -x "$deb" "$tmp/unpacked"
+    for program in zelpages zelpage; do
+      elf=$tmp/unpacked/usr/bin/$program
+      readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with BIND_NOW"
+      readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
+      readelf -sW --dyn-syms "$elf" | grep -q '__stack_chk_fail' ||
+        fail "$program has no stack protector"
+      readelf -sW --dyn-syms "$elf" | grep -q '__[a-z]*_chk@' ||
+        fail "$program calls no checked (fortified) function"
+    done
   fi
 fi
 

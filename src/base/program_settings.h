@@ -24,10 +24,12 @@ inline constexpr char kDefaultDeviceFolderPath[] = "/dev";
 // ~/.config.
 QString SettingsFilePath();
 
-// ~/Documents/Brevona, where the versions file lives.
+// The base folder, where the versions file lives: "Brevona" in the desktop's documents folder
+// (XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents); but ~/Documents/Brevona while that
+// folder exists, so a pilot's pages stay where they were.
 QString BaseFolderPath();
 
-// ~/Documents/Brevona/Pages, where the file dialogs start.
+// "Pages" in the base folder, where the file dialogs start.
 QString PagesFolderPath();
 
 // Creates the base folder and then the pages folder where missing. Returns an empty text on

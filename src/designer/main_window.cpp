@@ -332,6 +332,12 @@ void MainWindow::StartVersionsCheck() {
     auto* check = new VersionsCheck(mBaseFolder, VersionsCheck::kDefaultRequestTimeout, this);
     // Until the check ends, the connection step compares with the copy saved by an earlier run.
     mUploader->SetFirmwareVersion(check->FirmwareVersion());
+    const QString section = QLatin1String(kVersionsUrlSection) + QLatin1Char('/');
+    // Switched off, nothing is fetched: the saved copy alone tells the firmware.
+    if (!VersionsCheckOn(mSettings->Values().value(section + QLatin1String(kVersionsCheckKey)))) {
+        delete check;
+        return;
+    }
     connect(check, &VersionsCheck::ProgressText, mUploader, &UploaderTab::ShowCheckProgress);
     connect(check, &VersionsCheck::Finished, this, [this, check](const QStringList& lines) {
         for (const QString& line : lines) {
@@ -343,9 +349,8 @@ void MainWindow::StartVersionsCheck() {
         mUploader->SetFirmwareVersion(check->FirmwareVersion());
         check->deleteLater();
     });
-    const QString key =
-        QLatin1String(kVersionsUrlSection) + QLatin1Char('/') + QLatin1String(kVersionsUrlKey);
-    check->CheckVersions(VersionsFileUrl(mSettings->Values().value(key).toString()));
+    check->CheckVersions(VersionsFileUrl(
+        mSettings->Values().value(section + QLatin1String(kVersionsUrlKey)).toString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -62,10 +61,7 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
     BindWorker();
 }
 
-UploaderTab::~UploaderTab() {
-    // The children die after this body; their last events must not reach a half-gone tab.
-    mAbortLabel->removeEventFilter(this);
-}
+UploaderTab::~UploaderTab() = default;
 
 void UploaderTab::Build() {
     mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {72, 21}, this);
@@ -82,14 +78,13 @@ void UploaderTab::Build() {
     mProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     mProgressLabel->setMinimumHeight(15);
 
-    mAbortLabel = new QLabel(QStringLiteral("Abort"), this);
-    mAbortLabel->setObjectName(QStringLiteral("abortLabel"));
-    SetDesignSize(mAbortLabel, {27, 14});
-    KeepPlaceWhenHidden(mAbortLabel);
-    mAbortLabel->setToolTip(QStringLiteral("Click here to abort current operation"));
-    mAbortLabel->setCursor(Qt::PointingHandCursor);
-    mAbortLabel->installEventFilter(this);
-    mAbortLabel->hide();
+    // A bare word as before, but a button: the keyboard reaches it too.
+    mAbortButton = new PanelButton(QStringLiteral("Abort"), this, PanelButton::Look::Caption);
+    mAbortButton->setObjectName(QStringLiteral("abortButton"));
+    SetDesignSize(mAbortButton, {27, 14});
+    KeepPlaceWhenHidden(mAbortButton);
+    mAbortButton->setToolTip(QStringLiteral("Click here to abort current operation"));
+    mAbortButton->hide();
 
     mProgressBar = new QProgressBar(this);
     mProgressBar->setObjectName(QStringLiteral("progressBar"));
@@ -126,7 +121,7 @@ void UploaderTab::Build() {
     barRoom->addWidget(mProgressBar);
     progress->addLayout(barRoom, 1);
     progress->addSpacing(8);
-    progress->addWidget(mAbortLabel, 0, Qt::AlignTop);
+    progress->addWidget(mAbortButton, 0, Qt::AlignTop);
     column->addLayout(progress);
 
     mPortMenu = new QMenu(this);
@@ -157,7 +152,8 @@ void UploaderTab::BindCommands(const CommandRegistry& commands) {
             &QAction::trigger);
     connect(mStartButton, &PanelButton::Activated, commands.Action(Command::StartUpload),
             &QAction::trigger);
-    mAbortAction = commands.Action(Command::AbortUpload);
+    connect(mAbortButton, &PanelButton::Activated, commands.Action(Command::AbortUpload),
+            &QAction::trigger);
 }
 
 void UploaderTab::BindWorker() {
@@ -170,7 +166,7 @@ void UploaderTab::BindWorker() {
     connect(mWorker, &LinkWorker::ProgressRangeChanged, mProgressBar,
             [this](int maximum) { mProgressBar->setRange(0, maximum); });
     connect(mWorker, &LinkWorker::ProgressTextChanged, mProgressLabel, &QLabel::setText);
-    connect(mWorker, &LinkWorker::AbortShown, mAbortLabel, &QWidget::setVisible);
+    connect(mWorker, &LinkWorker::AbortShown, mAbortButton, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::FirmwareNoticeShown, this, &UploaderTab::NewerFirmwareFound);
     connect(mWorker, &LinkWorker::ConnectionActiveChanged, mProgressBar, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::PortListChanged, this, &UploaderTab::RebuildPortMenu);
@@ -314,15 +310,6 @@ PageSetDialog* UploaderTab::ShowPageSets() {
 
 bool UploaderTab::ClosePageSets() {
     return !mSetDialog || !mSetDialog->isVisible() || mSetDialog->CloseAsking();
-}
-
-bool UploaderTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mAbortLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (mAbortAction)
-            mAbortAction->trigger();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zel

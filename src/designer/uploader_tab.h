@@ -76,7 +76,6 @@ signals:
     void UploadFinished(const zel::UploadReport& report);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -110,13 +109,12 @@ private:
     PanelButton* mStartButton = nullptr;
     LogPane* mLog = nullptr;
     QLabel* mProgressLabel = nullptr;
-    QLabel* mAbortLabel = nullptr;
+    PanelButton* mAbortButton = nullptr;
     QProgressBar* mProgressBar = nullptr;
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
     LinkWorker* mWorker = nullptr;
     PageSetDialog* mSetDialog = nullptr;
-    QAction* mAbortAction = nullptr;
 };
 
 } // namespace zel
