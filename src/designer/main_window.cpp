@@ -26,16 +26,20 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <utility>
 
 namespace zel {
@@ -145,6 +149,7 @@ void MainWindow::BuildWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kWidth, kHeight);
+    setAcceptDrops(true);
     resize(kWidth, kHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
@@ -273,7 +278,7 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
-    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->BindCommands(*mCommands);
     mFileCommands->BindCommands(*mCommands);
     AddUndoKeys(tab);
@@ -326,6 +331,19 @@ void MainWindow::OnFirstShown() {
     if (!failure.isEmpty())
         ShowFileError(*mDialogs, this, failure);
     StartVersionsCheck();
+    if (!mFileAtStart.isEmpty())
+        OpenWhenShown(std::exchange(mFileAtStart, {}));
+}
+
+void MainWindow::OpenWhenShown(const QString& path) {
+    if (!mShown) {
+        mFileAtStart = path;
+        return;
+    }
+    // Once the window stands, so that a box about the file comes up over it.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenFile(path); });
+    });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -378,6 +396,35 @@ bool MainWindow::RequestClose() {
         return false;
     mDocument->StartNew();
     return true;
+}
+
+namespace {
+
+// The file a drag brings that the window opens: the first local file of the designer's kinds.
+QString DroppedDocument(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && IsDocumentFileName(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDocument(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the question is modal and the dragging program waits meanwhile.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenOther(path); });
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
