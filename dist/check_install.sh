@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary folder and checks it as a desktop, a software centre and a
 # packager see it: the validators pass, the designer starts as its menu entry starts it, the
-# installed zelpage runs, the manual page and the bash completion know every command that
-# "zelpage --help" lists, and lintian finds no error in the Debian package; in a hardened build
-# (a release build), no hardening flag is missing from the packaged programs either.
+# installed zelpage runs, the desktop knows the designer's file types, the manual page and the
+# bash completion know every command that "zelpage --help" lists, and lintian finds no error in
+# the Debian package; in a hardened build (a release build), no hardening flag is missing from
+# the packaged programs either.
 #
 #     check_install.sh CMAKE BUILD_FOLDER APP_ID [hardened|plain]
 set -uo pipefail
@@ -39,8 +40,25 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate $id.metainfo.xml"; }
 
+# The menu entry opens the types of its files, which the desktop learns from the installed
+# type definitions.
+mime=$share/mime/packages/$id.xml
+[ -f "$mime" ] || fail "not installed: ${mime#"$prefix"/}"
+if update-mime-database "$share/mime" >"$tmp/mime.log" 2>&1; then
+  grep -qx 'application/x-zelpages-set:\*\.zelset' "$share/mime/globs" ||
+    fail "*.zelset is not a page set to the desktop"
+  for type in application/x-zelpages-set application/x-zelpages-page; do
+    grep -q "^MimeType=.*$type;" "$desktop" || fail "the menu entry does not open $type"
+  done
+else
+  cat "$tmp/mime.log" >&2
+  fail "update-mime-database refused $id.xml"
+fi
+
 # What the menu entry names is there: its program and its icon at every size.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# The files the desktop would hand over stand in the line as %F; the start below hands none.
+exec_line=${exec_line// %F/}
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
 # The designer starts as the menu starts it (in a home of its own, photographed and closed).
 mkdir -p "$tmp/start-home"

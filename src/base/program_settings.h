@@ -16,6 +16,10 @@ inline constexpr char kDeviceFolderKey[] = "Application/DeviceFolder";
 inline constexpr char kZoomKey[] = "Canvas/Zoom";
 inline constexpr char kGridShownKey[] = "Canvas/GridShown";
 inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
+// The designer's files: the last ones opened or saved, newest first, and the folder its file
+// dialogs last went to.
+inline constexpr char kRecentFilesKey[] = "Files/Recent";
+inline constexpr char kLastFolderKey[] = "Files/LastFolder";
 
 // Where the serial devices are searched when the settings name no folder.
 inline constexpr char kDefaultDeviceFolderPath[] = "/dev";

@@ -11,6 +11,7 @@
 #include "designer/log_pane.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
+#include "designer/page_files.h"
 #include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/property_panel.h"
@@ -25,16 +26,20 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <utility>
 
 namespace zel {
@@ -131,12 +136,20 @@ LogPane* MainWindow::Log() const {
     return mUploader->Log();
 }
 
+void MainWindow::ShowDocumentInTitle() {
+    const DocumentFile& file = mDocument->File();
+    setWindowTitle(WindowTitleOf(file));
+    // A document without a file has no name to mark.
+    setWindowModified(file.IsNamed() && mDocument->IsUnsaved());
+}
+
 void MainWindow::BuildWindow() {
-    setWindowTitle(QStringLiteral("Brevona ZelPages"));
+    setWindowTitle(WindowTitleOf(mDocument->File()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kWidth, kHeight);
+    setAcceptDrops(true);
     resize(kWidth, kHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
@@ -218,6 +231,8 @@ void MainWindow::BuildWindow() {
     paletteColumn->addWidget(mPalette);
     columns->addLayout(paletteColumn);
 
+    connect(mDocument.get(), &PageDocument::FileChanged, this, &MainWindow::ShowDocumentInTitle);
+    connect(mDocument.get(), &PageDocument::UnsavedChanged, this, &MainWindow::ShowDocumentInTitle);
     connect(mUploader->Worker(), &LinkWorker::BusyChanged, this, &MainWindow::OnLinkBusy);
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
     connect(mTabs, &QTabWidget::currentChanged, this, &MainWindow::OnTabChanged);
@@ -263,7 +278,7 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
-    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->BindCommands(*mCommands);
     mFileCommands->BindCommands(*mCommands);
     AddUndoKeys(tab);
@@ -316,6 +331,19 @@ void MainWindow::OnFirstShown() {
     if (!failure.isEmpty())
         ShowFileError(*mDialogs, this, failure);
     StartVersionsCheck();
+    if (!mFileAtStart.isEmpty())
+        OpenWhenShown(std::exchange(mFileAtStart, {}));
+}
+
+void MainWindow::OpenWhenShown(const QString& path) {
+    if (!mShown) {
+        mFileAtStart = path;
+        return;
+    }
+    // Once the window stands, so that a box about the file comes up over it.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenFile(path); });
+    });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -365,9 +393,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::RequestClose() {
     if (!ClosingAllowed())
         return false;
-    if (!PageMayGo(*mDocument, *mDialogs, this,
-                   QStringLiteral("The page was not saved. If you continue with application "
-                                  "close you will lose any change. Do you want continue?")))
+    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
         return false;
     // The set's question too comes while every window still stands; being the last, what it
     // lets go is gone only once nothing can keep the window open any more.
@@ -375,6 +401,35 @@ bool MainWindow::RequestClose() {
         return false;
     mDocument->StartNew();
     return true;
+}
+
+namespace {
+
+// The file a drag brings that the window opens: the first local file of the designer's kinds.
+QString DroppedDocument(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && IsDocumentFileName(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDocument(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the question is modal and the dragging program waits meanwhile.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenOther(path); });
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
