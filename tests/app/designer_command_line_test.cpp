@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zel {
@@ -34,8 +35,11 @@ TEST(DesignerCommandLine, FilesHelpVersionAndRefusals) {
         const DesignerCommandLine line = ParseDesignerCommandLine(c.arguments);
         EXPECT_EQ(line.outcome, c.outcome);
         EXPECT_EQ(line.files, c.files);
-        EXPECT_TRUE(line.text.startsWith(QString::fromUtf8(c.textStart)))
-            << line.text.toStdString();
+        if (*c.textStart == '\0')
+            EXPECT_TRUE(line.text.isEmpty()) << line.text.toStdString();
+        else
+            EXPECT_TRUE(line.text.startsWith(QString::fromUtf8(c.textStart)))
+                << line.text.toStdString();
     }
 }
 
@@ -71,6 +75,9 @@ TEST(DesignerCommandLine, HelpAndVersionNeedNoDisplay) {
 TEST(DesignerCommandLine, AnUnknownOptionIsAUsageError) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Without a runtime folder Qt warns of it on standard error, which is not the designer's line.
+    QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess designer;
     designer.setProcessEnvironment(environment);
     designer.start(QStringLiteral(ZELPAGES_PATH), {QStringLiteral("--bogus")});
