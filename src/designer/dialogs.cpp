@@ -108,12 +108,21 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt) {
+QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& text) {
     const FocusReturn focus;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    // The window manager cuts a title wider than the box: the box leaves room for the whole title
+    // beside the title bar's icon and buttons.
+    constexpr int kTitleBarRoom = 200;
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + kTitleBarRoom;
+    dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleWidth));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,
