@@ -55,6 +55,18 @@ QString PlayScene(MainWindow& window, const QString& scene) {
             document.Select(argument);
         } else if (verb == QLatin1String("add")) {
             done = document.AddToSelection(argument);
+        } else if (verb == QLatin1String("digits")) {
+            // NAME=DIGITS: a data field's five attribute digits.
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            const QString digits = argument.section(QLatin1Char('='), 1);
+            done = digits.size() == 5 && document.Edit(QStringLiteral("Options"), [&](Page& page) {
+                bool changed = false;
+                for (int position = 1; position <= 5; ++position)
+                    changed = page.SetAttributeDigit(name, position,
+                                                     digits.at(position - 1).digitValue()) ||
+                              changed;
+                return changed;
+            });
         } else if (verb == QLatin1String("relabel")) {
             LabelChange change;
             change.text = argument.toUtf8();

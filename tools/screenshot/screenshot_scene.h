@@ -13,6 +13,7 @@ class MainWindow;
 //   text:ITEM@X,Y=TEXT   drops free text sample ITEM ("txt130") with TEXT at X, Y
 //   select:NAME          selects element NAME ("AF01")
 //   add:NAME             adds element NAME to the selection, as its current element
+//   digits:NAME=DIGITS   gives data field NAME the five attribute digits DIGITS ("74122")
 //   relabel:TEXT         changes the text of the selected free text labels to TEXT
 //   undo                 undoes the last step
 //   zoom:N               zooms the canvas to N (1 to 8)
