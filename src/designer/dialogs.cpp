@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -117,9 +118,11 @@ QString QtDialogs::InputText(QWidget* parent, const QString& title, const QStrin
     dialog.setTextValue(text);
     // The window manager cuts a title wider than the box: the box leaves room for the whole title
     // beside the title bar's icon and buttons.
+    // The box's own layout sets its least size, so the room goes to its text field.
     constexpr int kTitleBarRoom = 200;
     const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + kTitleBarRoom;
-    dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleWidth));
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleWidth);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
