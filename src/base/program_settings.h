@@ -20,6 +20,9 @@ inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
 // dialogs last went to.
 inline constexpr char kRecentFilesKey[] = "Files/Recent";
 inline constexpr char kLastFolderKey[] = "Files/LastFolder";
+// How the designer's window was left: maximised or not, and its size when not maximised.
+inline constexpr char kWindowMaximisedKey[] = "Window/Maximised";
+inline constexpr char kWindowSizeKey[] = "Window/Size";
 
 // Where the serial devices are searched when the settings name no folder.
 inline constexpr char kDefaultDeviceFolderPath[] = "/dev";

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace zel {
@@ -26,6 +27,9 @@ QLabel* MakeLabel(const QString& text, QSize size, QWidget* parent) {
     SetDesignSize(label, size);
     return label;
 }
+
+// How long a note stays over the status row.
+constexpr int kNoteMs = 5000;
 
 } // namespace
 
@@ -114,6 +118,19 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     lines->addLayout(view);
     lines->addStretch(1);
 
+    // A note over the status row, for a few seconds: why a key's command does not run now.
+    mNote = new QLabel(mFooter);
+    mNote->setObjectName(QStringLiteral("canvasNote"));
+    mNote->setWordWrap(true);
+    mNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mNote->setAutoFillBackground(true);
+    mNote->hide();
+    mNoteTime = new QTimer(this);
+    mNoteTime->setSingleShot(true);
+    mNoteTime->setInterval(kNoteMs);
+    connect(mNoteTime, &QTimer::timeout, mNote, &QWidget::hide);
+    connect(mCanvas, &PageCanvas::Note, this, &CanvasPane::ShowNote);
+
     // At 1x the whole page is in view without scroll bars.
     mScroll->setMinimumSize(PageCanvas::kWidth, PageCanvas::kHeight);
     QVBoxLayout* column = NewColumn(this);
@@ -158,6 +175,15 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     const QPoint target = ScrollForZoom({scroll, pointer, QPoint(0, 0)}, oldZoom, zoom, maxScroll);
     horizontal->setValue(target.x());
     vertical->setValue(target.y());
+}
+
+void CanvasPane::ShowNote(const QString& text) {
+    // Below the row's line, over both its lines: the status row is as narrow as the page at 1x.
+    mNote->setText(text);
+    mNote->setGeometry(QRect(QPoint(1, 2), mFooter->size() - QSize(1, 2)));
+    mNote->show();
+    mNote->raise();
+    mNoteTime->start();
 }
 
 int CanvasPane::FitZoomNow() const {

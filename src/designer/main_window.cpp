@@ -150,12 +150,7 @@ void MainWindow::BuildWindow() {
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kWidth, kHeight);
     setAcceptDrops(true);
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    RestoreWindowState();
 
     mLeftStrip = new LeftStrip(this);
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
@@ -384,10 +379,44 @@ void MainWindow::StartVersionsCheck() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunGuarded(*mDialogs, this, [&] { mayClose = RequestClose(); });
-    if (mayClose)
+    if (mayClose) {
+        SaveWindowState();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void MainWindow::RestoreWindowState() {
+    // The size it was left at (never below the smallest, never beyond the screen), centred; then
+    // maximised again if it was left so, keeping that size for when it is restored.
+    QSettings& settings = mSettings->Values();
+    QSize size = settings.value(QLatin1String(kWindowSizeKey)).toSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!size.isValid())
+        size = QSize(kWidth, kHeight);
+    if (room.isValid())
+        size = size.boundedTo(room.size());
+    size = size.expandedTo(QSize(kWidth, kHeight));
+    resize(size);
+    if (room.isValid()) {
+        QRect frame(QPoint(0, 0), size);
+        frame.moveCenter(room.center());
+        move(frame.topLeft());
+    }
+    if (settings.value(QLatin1String(kWindowMaximisedKey), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::SaveWindowState() {
+    QSettings& settings = mSettings->Values();
+    const bool maximised = isMaximized();
+    settings.setValue(QLatin1String(kWindowMaximisedKey), maximised);
+    // Maximised, the size to keep is the one it returns to.
+    const QSize size = maximised ? normalGeometry().size() : this->size();
+    if (size.isValid())
+        settings.setValue(QLatin1String(kWindowSizeKey), size);
 }
 
 bool MainWindow::RequestClose() {

@@ -79,6 +79,9 @@ protected:
 
 private:
     void BuildWindow();
+    // The window opens as it was left: its size, and maximised or not (the settings file).
+    void RestoreWindowState();
+    void SaveWindowState();
     void BuildDesignerTab(QWidget* tab);
     // The designer tab's keys, which work in its number boxes and text boxes too.
     void AddUndoKeys(QWidget* tab);

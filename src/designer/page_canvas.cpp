@@ -7,9 +7,11 @@
 #include "designer/pictures.h"
 #include "designer/placing.h"
 #include "editing/clipboard_edits.h"
+#include "editing/label_edits.h"
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
 #include "editing/selection_edits.h"
+#include "editing/selection_outline.h"
 #include "model/page.h"
 #include "render/display_colours.h"
 #include "render/page_renderer.h"
@@ -113,8 +115,10 @@ void PageCanvas::FollowElement(const QString& name) {
 }
 
 void PageCanvas::Repaint(const QList<QRect>& changed) {
+    // A selected element's outline reaches a few screen pixels past its box.
+    const int reach = kSelectionOutlineReach;
     for (const QRect& box : changed)
-        update(Mapping().ToWidget(box));
+        update(Mapping().ToWidget(box).adjusted(-reach, -reach, reach, reach));
 }
 
 QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
@@ -147,6 +151,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
         PaintPage(painter, exposed);
     painter.setClipping(false);
     PaintGuides(painter);
+    PaintSelectionOutlines(painter);
     PaintBand(painter);
 }
 
@@ -190,6 +195,17 @@ void PageCanvas::PaintGuides(QPainter& painter) const {
             painter.fillRect(std::min(at, page.right()), from, 1, length, guide);
         else
             painter.fillRect(from, std::min(at, page.bottom()), length, 1, guide);
+    }
+}
+
+void PageCanvas::PaintSelectionOutlines(QPainter& painter) const {
+    // Over the page, never in its picture: the page bitmap and the marks inside pictures stay
+    // as they are.
+    const QColor colour = QColor::fromRgb(kSelectionOutlineColour);
+    for (const SelectionOutline& outline :
+         SelectionOutlines(mDocument.CurrentPage(), mDocument.Selected(), Mapping(), size())) {
+        for (const QRect& piece : OutlinePieces(outline))
+            painter.fillRect(piece, colour);
     }
 }
 
@@ -264,6 +280,11 @@ void PageCanvas::BindCommands(const CommandRegistry& commands) {
                 [this, run] { Guarded([this, run] { (this->*run)(); }); });
     };
     bind(Command::BringToFront, &PageCanvas::BringSelectedToFront);
+    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::FollowSelection);
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
+        connect(&mDocument.CurrentPage(), signal, this, &PageCanvas::FollowSelection);
+    connect(&mDocument.CurrentPage(), &Page::Cleared, this, &PageCanvas::FollowSelection);
+    FollowSelection();
     bind(Command::SendToBack, &PageCanvas::SendSelectedToBack);
     // A value typed in the panel is committed first, as for every whole-page command.
     connect(commands.Action(Command::Undo), &QAction::triggered, this,
@@ -289,9 +310,14 @@ void PageCanvas::BuildCanvasMenu() {
 void PageCanvas::BuildElementMenu() {
     mElementMenu = new QMenu(this);
     mElementMenu->setObjectName(QStringLiteral("elementMenu"));
+    // A disabled entry tells why in its tip.
+    mElementMenu->setToolTipsVisible(true);
     mCommands->AddToMenu(mElementMenu, {Command::Undo, Command::Redo});
     mElementMenu->addSeparator();
-    mCommands->AddToMenu(mElementMenu, {Command::Delete});
+    mCommands->AddToMenu(mElementMenu,
+                         {Command::Cut, Command::Copy, Command::Paste, Command::Duplicate});
+    mElementMenu->addSeparator();
+    mCommands->AddToMenu(mElementMenu, {Command::EditLabel, Command::Delete});
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
     mCommands->AddToMenu(mElementMenu, {Command::BringToFront, Command::SendToBack});
     mElementMenu->addSeparator();
@@ -330,6 +356,12 @@ bool PageCanvas::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && mCommands) {
         const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
         if (QAction* action = mCommands->ActionForKey(KeyScope::Canvas, key)) {
+            // A command not offered now says why, where the pointer position is shown.
+            if (!action->isEnabled()) {
+                if (!action->statusTip().isEmpty() && !mTool.Busy())
+                    emit Note(action->statusTip());
+                return true;
+            }
             mKeyInHand = key;
             mKeyTaken = false;
             action->trigger();
@@ -358,8 +390,10 @@ void PageCanvas::CarryOut(CanvasKey command) {
         return Guarded([this] { CutSelected(); });
     case CanvasKey::Paste:
         return Guarded([this] { Paste(); });
-    case CanvasKey::DuplicateLabel:
-        return Guarded([this] { DuplicateSelectedLabel(); });
+    case CanvasKey::Duplicate:
+        return Guarded([this] { DuplicateSelected(); });
+    case CanvasKey::EditLabel:
+        return Guarded([this] { EditSelectedLabel(); });
     default:
         return;
     }
@@ -393,10 +427,55 @@ void PageCanvas::Paste() {
     }
 }
 
-void PageCanvas::DuplicateSelectedLabel() {
-    const QString refusal = zel::DuplicateSelectedLabel(mDocument, tr("Duplicate"));
+void PageCanvas::DuplicateSelected() {
+    // Offered only when it can run (see FollowSelection); a refusal is said where the key's is.
+    const QString refusal = zel::DuplicateSelected(mDocument, tr("Duplicate"));
+    if (!refusal.isEmpty())
+        emit Note(refusal);
+}
+
+void PageCanvas::EditSelectedLabel() {
+    const QString name = LabelToEdit(mDocument);
+    if (name.isEmpty())
+        return;
+    const QString text =
+        mDialogs.InputText(window(), QStringLiteral("Free text label"),
+                           QStringLiteral("Please input here the text caption"),
+                           QString::fromUtf8(TextOf(*mDocument.CurrentPage().Find(name))));
+    // Cancelled, or the same text: nothing changes.
+    if (text.isEmpty() || !mDocument.CurrentPage().Find(name))
+        return;
+    LabelChange change;
+    change.text = text.toUtf8();
+    const QString refusal = ChangeSelectedLabels(mDocument, change, FreeTextMeasure(), tr("Text"));
     if (!refusal.isEmpty())
         mDialogs.Refuse(window(), refusal);
+}
+
+void PageCanvas::FollowSelection() {
+    // Duplicate and "Edit text…" are offered only when they can run; their keys say why not.
+    const auto offer = [](QAction* action, const QString& refusal) {
+        action->setEnabled(refusal.isEmpty());
+        action->setStatusTip(refusal);
+        action->setToolTip(refusal.isEmpty() ? action->text() : refusal);
+    };
+    offer(mCommands->Action(Command::Duplicate), DuplicateRefusal(mDocument));
+    offer(mCommands->Action(Command::EditLabel),
+          LabelToEdit(mDocument).isEmpty() ? tr("Select one free text label to change its text.")
+                                           : QString());
+}
+
+void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double-click on the free text label the first click selected changes its text; anywhere
+    // else it is a press like any other.
+    const QString label = LabelToEdit(mDocument);
+    const Element* element = label.isEmpty() ? nullptr : mDocument.CurrentPage().Find(label);
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && element &&
+        element->Box().contains(PagePixel(event->position())) && !mTool.Busy()) {
+        Guarded([this] { EditSelectedLabel(); });
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void PageCanvas::DeleteSelected() {

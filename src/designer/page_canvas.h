@@ -72,7 +72,9 @@ public:
     void CopySelected();
     void CutSelected();
     void Paste();
-    void DuplicateSelectedLabel();
+    void DuplicateSelected();
+    // The selected free text label's text, in the input box placing asks it in.
+    void EditSelectedLabel();
 
     // The element menu's commands, acting on the selected elements: one question and one step
     // for all of them; restacking keeps their order among themselves.
@@ -83,6 +85,8 @@ public:
 signals:
     // The pointer position line under the canvas.
     void PointerPositionChanged(const QString& x, const QString& y);
+    // A short note for the status row under the canvas: why a key's command does not run now.
+    void Note(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -90,6 +94,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -112,6 +117,8 @@ private:
     // The page enlarged into one rectangle of the widget, the grid beneath its elements.
     void PaintPage(QPainter& painter, const QRect& exposed);
     void PaintGuides(QPainter& painter) const;
+    // The outline around each selected element, over the page.
+    void PaintSelectionOutlines(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     // A key of the canvas, from its command's action: the key pressed, or the command's first
     // key when a menu ran it. The tool decides; returns whether it took the key.
@@ -125,6 +132,9 @@ private:
     void PaintBand(QPainter& painter) const;
     // Undo and Redo follow the history: enabled and named by its next steps.
     void FollowHistory(QAction* undo, QAction* redo);
+    // Duplicate and "Edit text…" follow the selection: enabled when they can run, else disabled
+    // with the reason as their tip.
+    void FollowSelection();
 
     PageDocument& mDocument;
     Dialogs& mDialogs;
