@@ -23,7 +23,8 @@ namespace {
 // A set given on standard input was read before its form was known; a named one is read here.
 QString ReadSet(const QString& path, const QByteArray& bytes, PageSet& set, Console& console) {
     if (IsStandardStream(path)) {
-        return PageSetFromJson(bytes, InputName(path), QDir::currentPath(), set, MeasureStartingGraphics);
+        return PageSetFromJson(bytes, InputName(path), QDir::currentPath(), set,
+                               MeasureStartingGraphics);
     }
     return ReadInputSet(path, set, console);
 }
