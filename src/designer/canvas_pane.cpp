@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -105,8 +106,9 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     pointer->addSpacing(2);
     pointer->addWidget(mPointerY);
     pointer->addStretch(1);
-    lines->addLayout(pointer);
-    lines->addSpacing(4);
+    QVBoxLayout* rows = NewColumn();
+    rows->addLayout(pointer);
+    rows->addSpacing(4);
     QHBoxLayout* view = NewRow();
     view->setContentsMargins(1, 0, 0, 0);
     view->addWidget(mZoomLabel);
@@ -115,16 +117,24 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     view->addSpacing(2);
     view->addWidget(mSpacingBox);
     view->addStretch(1);
-    lines->addLayout(view);
-    lines->addStretch(1);
+    rows->addLayout(view);
 
-    // A note over the status row, for a few seconds: why a key's command does not run now.
+    // A note over the status row, for a few seconds: why a key's command does not run now. It
+    // shares the rows' cell and never asks for room of its own, so showing it moves nothing.
     mNote = new QLabel(mFooter);
     mNote->setObjectName(QStringLiteral("canvasNote"));
     mNote->setWordWrap(true);
     mNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mNote->setAutoFillBackground(true);
+    mNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     mNote->hide();
+    auto* status = new QGridLayout;
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(0);
+    status->addLayout(rows, 0, 0);
+    status->addWidget(mNote, 0, 0);
+    lines->addLayout(status);
+    lines->addStretch(1);
     mNoteTime = new QTimer(this);
     mNoteTime->setSingleShot(true);
     mNoteTime->setInterval(kNoteMs);
@@ -178,9 +188,8 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
 }
 
 void CanvasPane::ShowNote(const QString& text) {
-    // Below the row's line, over both its lines: the status row is as narrow as the page at 1x.
+    // Over both lines of the status row: it is as narrow as the page at 1x.
     mNote->setText(text);
-    mNote->setGeometry(QRect(QPoint(1, 2), mFooter->size() - QSize(1, 2)));
     mNote->show();
     mNote->raise();
     mNoteTime->start();
