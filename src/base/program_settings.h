@@ -16,6 +16,13 @@ inline constexpr char kDeviceFolderKey[] = "Application/DeviceFolder";
 inline constexpr char kZoomKey[] = "Canvas/Zoom";
 inline constexpr char kGridShownKey[] = "Canvas/GridShown";
 inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
+// The designer's files: the last ones opened or saved, newest first, and the folder its file
+// dialogs last went to.
+inline constexpr char kRecentFilesKey[] = "Files/Recent";
+inline constexpr char kLastFolderKey[] = "Files/LastFolder";
+// How the designer's window was left: maximised or not, and its size when not maximised.
+inline constexpr char kWindowMaximisedKey[] = "Window/Maximised";
+inline constexpr char kWindowSizeKey[] = "Window/Size";
 
 // Where the serial devices are searched when the settings name no folder.
 inline constexpr char kDefaultDeviceFolderPath[] = "/dev";

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -38,6 +39,22 @@ private:
     QPointer<QWidget> mWidget;
 };
 
+// A question titled "Confirmation" with these buttons; the one the pilot chose (Escape and the
+// close box choose `escape`).
+QMessageBox::StandardButton Confirm(QWidget* parent, const QString& question,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton byDefault,
+                                    QMessageBox::StandardButton escape) {
+    const FocusReturn focus;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, buttons,
+                    parent);
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(escape);
+    box.exec();
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+    return chosen == QMessageBox::NoButton ? escape : chosen;
+}
+
 } // namespace
 
 bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
@@ -57,6 +74,16 @@ bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QSt
     return false;
 }
 
+bool DocumentMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
+                   const std::function<bool()>& save) {
+    if (!unsaved)
+        return true;
+    const Dialogs::UnsavedAnswer answer = dialogs.AskUnsaved(parent, question);
+    if (answer == Dialogs::UnsavedAnswer::Save)
+        return save();
+    return answer == Dialogs::UnsavedAnswer::Yes;
+}
+
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
     if (!starterFolder.isEmpty()) {
         const QUrl starter = QUrl::fromLocalFile(starterFolder);
@@ -67,12 +94,8 @@ QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
 }
 
 bool QtDialogs::Ask(QWidget* parent, const QString& question) {
-    const FocusReturn focus;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return Confirm(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::Refuse(QWidget* parent, const QString& text) {
@@ -88,18 +111,25 @@ void QtDialogs::Warn(QWidget* parent, const QString& text) {
 }
 
 Dialogs::SaveAnswer QtDialogs::AskToSave(QWidget* parent, const QString& question) {
-    const FocusReturn focus;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    if (clicked == box.button(QMessageBox::Save))
+    switch (Confirm(parent, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QMessageBox::Save, QMessageBox::Cancel)) {
+    case QMessageBox::Save:
         return SaveAnswer::Save;
-    if (clicked == box.button(QMessageBox::Discard))
+    case QMessageBox::Discard:
         return SaveAnswer::Discard;
-    return SaveAnswer::Cancel;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+Dialogs::UnsavedAnswer QtDialogs::AskUnsaved(QWidget* parent, const QString& question) {
+    const QMessageBox::StandardButton chosen =
+        Confirm(parent, question, QMessageBox::Save | QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No, QMessageBox::No);
+    return chosen == QMessageBox::Save  ? UnsavedAnswer::Save
+           : chosen == QMessageBox::Yes ? UnsavedAnswer::Yes
+                                        : UnsavedAnswer::No;
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {
@@ -108,12 +138,23 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt) {
+QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& text) {
     const FocusReturn focus;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    // The window manager cuts a title wider than the box: the box leaves room for the whole title
+    // beside the title bar's icon and buttons.
+    // The box's own layout sets its least size, so the room goes to its text field.
+    constexpr int kTitleBarRoom = 200;
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + kTitleBarRoom;
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleWidth);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,

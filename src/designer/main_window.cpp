@@ -12,6 +12,7 @@
 #include "designer/log_pane.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
+#include "designer/page_files.h"
 #include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/property_panel.h"
@@ -26,16 +27,20 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <utility>
 
 namespace zel {
@@ -132,18 +137,21 @@ LogPane* MainWindow::Log() const {
     return mUploader->Log();
 }
 
+void MainWindow::ShowDocumentInTitle() {
+    const DocumentFile& file = mDocument->File();
+    setWindowTitle(WindowTitleOf(file));
+    // A document without a file has no name to mark.
+    setWindowModified(file.IsNamed() && mDocument->IsUnsaved());
+}
+
 void MainWindow::BuildWindow() {
-    setWindowTitle(QStringLiteral("Brevona ZelPages"));
+    setWindowTitle(WindowTitleOf(mDocument->File()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kWidth, kHeight);
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    setAcceptDrops(true);
+    RestoreWindowState();
 
     mLeftStrip = new LeftStrip(this);
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
@@ -219,6 +227,8 @@ void MainWindow::BuildWindow() {
     paletteColumn->addWidget(mPalette);
     columns->addLayout(paletteColumn);
 
+    connect(mDocument.get(), &PageDocument::FileChanged, this, &MainWindow::ShowDocumentInTitle);
+    connect(mDocument.get(), &PageDocument::UnsavedChanged, this, &MainWindow::ShowDocumentInTitle);
     connect(mUploader->Worker(), &LinkWorker::BusyChanged, this, &MainWindow::OnLinkBusy);
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
     connect(mTabs, &QTabWidget::currentChanged, this, &MainWindow::OnTabChanged);
@@ -264,7 +274,7 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
-    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->BindCommands(*mCommands);
     mFileCommands->BindCommands(*mCommands);
     MakeCanvasAccessible(mCanvas);
@@ -320,6 +330,19 @@ void MainWindow::OnFirstShown() {
     // The designer's keys work from the first frame: the canvas has the keyboard.
     mCanvas->setFocus(Qt::OtherFocusReason);
     StartVersionsCheck();
+    if (!mFileAtStart.isEmpty())
+        OpenWhenShown(std::exchange(mFileAtStart, {}));
+}
+
+void MainWindow::OpenWhenShown(const QString& path) {
+    if (!mShown) {
+        mFileAtStart = path;
+        return;
+    }
+    // Once the window stands, so that a box about the file comes up over it.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenFile(path); });
+    });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -360,18 +383,50 @@ void MainWindow::StartVersionsCheck() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunGuarded(*mDialogs, this, [&] { mayClose = RequestClose(); });
-    if (mayClose)
+    if (mayClose) {
+        SaveWindowState();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void MainWindow::RestoreWindowState() {
+    // The size it was left at (never below the smallest, never beyond the screen), centred; then
+    // maximised again if it was left so, keeping that size for when it is restored.
+    QSettings& settings = mSettings->Values();
+    QSize size = settings.value(QLatin1String(kWindowSizeKey)).toSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!size.isValid())
+        size = QSize(kWidth, kHeight);
+    if (room.isValid())
+        size = size.boundedTo(room.size());
+    size = size.expandedTo(QSize(kWidth, kHeight));
+    resize(size);
+    if (room.isValid()) {
+        QRect frame(QPoint(0, 0), size);
+        frame.moveCenter(room.center());
+        move(frame.topLeft());
+    }
+    if (settings.value(QLatin1String(kWindowMaximisedKey), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::SaveWindowState() {
+    QSettings& settings = mSettings->Values();
+    const bool maximised = isMaximized();
+    settings.setValue(QLatin1String(kWindowMaximisedKey), maximised);
+    // Maximised, the size to keep is the one it returns to.
+    const QSize size = maximised ? normalGeometry().size() : this->size();
+    if (size.isValid())
+        settings.setValue(QLatin1String(kWindowSizeKey), size);
 }
 
 bool MainWindow::RequestClose() {
     if (!ClosingAllowed())
         return false;
-    if (!PageMayGo(*mDocument, *mDialogs, this,
-                   QStringLiteral("The page was not saved. If you continue with application "
-                                  "close you will lose any change. Do you want continue?")))
+    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
         return false;
     // The set's question too comes while every window still stands; being the last, what it
     // lets go is gone only once nothing can keep the window open any more.
@@ -379,6 +434,35 @@ bool MainWindow::RequestClose() {
         return false;
     mDocument->StartNew();
     return true;
+}
+
+namespace {
+
+// The file a drag brings that the window opens: the first local file of the designer's kinds.
+QString DroppedDocument(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && IsDocumentFileName(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDocument(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the question is modal and the dragging program waits meanwhile.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenOther(path); });
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

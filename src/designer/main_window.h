@@ -61,6 +61,10 @@ public:
     // Runs the close guard and the unsaved question; returns whether the window may close.
     bool RequestClose();
 
+    // Opens the file once the window is first shown (at once when it is), as Open would, its
+    // error box over the window: a file named on the command line.
+    void OpenWhenShown(const QString& path);
+
     const QString& BaseFolder() const { return mBaseFolder; }
     const QString& PagesFolder() const { return mPagesFolder; }
 
@@ -68,16 +72,24 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A page or set file dropped on the window opens, after the unsaved question.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
+    // The window opens as it was left: its size, and maximised or not (the settings file).
+    void RestoreWindowState();
+    void SaveWindowState();
     void BuildDesignerTab(QWidget* tab);
     // The designer tab's keys, which work in its number boxes and text boxes too.
     void AddUndoKeys(QWidget* tab);
     void OnFirstShown();
     void StartVersionsCheck();
     bool GuardsOpen() const;
+    // The document's file name in the title, marked while unsaved.
+    void ShowDocumentInTitle();
     // Keeps the current tab in front when the tabs may not change, whoever asked for the change.
     void OnTabChanged(int index);
     void OnLinkBusy(bool busy);
@@ -94,6 +106,7 @@ private:
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;
+    QString mFileAtStart;
     QStringList mHeldLogLines; // of the versions check, until the connection ends
 
     QLabel* mLeftStrip = nullptr;

@@ -59,7 +59,6 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
         mChosenPort = QString::fromLatin1(kAutosearch);
     Build();
     BindWorker();
-    ListPorts();
 }
 
 UploaderTab::~UploaderTab() = default;
@@ -200,12 +199,25 @@ void UploaderTab::OnBusyChanged(bool busy) {
     mStartButton->setEnabled(!busy);
 }
 
-void UploaderTab::ListPorts() {
+void UploaderTab::ListPortsOnce() {
+    if (mPortsListed)
+        return;
     const QStringList devices = FindSerialDevices(DeviceFolderSetting(mSettings));
     RebuildPortMenu(devices, ChoosePort(mChosenPort, devices));
 }
 
+const QString& UploaderTab::ChosenPort() {
+    ListPortsOnce();
+    return mChosenPort;
+}
+
+void UploaderTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ListPortsOnce();
+}
+
 void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& chosen) {
+    mPortsListed = true;
     mPortMenu->clear();
     QStringList captions{QString::fromLatin1(kAutosearch)};
     captions += devices;
@@ -264,6 +276,7 @@ bool UploaderTab::StartJob(const LinkJob& job) {
 }
 
 void UploaderTab::Start() {
+    ListPortsOnce();
     LinkJob job = NewJob();
     if (mChosenPage > 0)
         job.pages = {{mChosenPage, QString(), EncodePage(mDocument.CurrentPage())}};
@@ -271,6 +284,7 @@ void UploaderTab::Start() {
 }
 
 bool UploaderTab::StartSet(const QList<PageWrite>& pages) {
+    ListPortsOnce();
     LinkJob job = NewJob();
     job.asSet = true;
     job.pages = pages;

@@ -38,7 +38,8 @@ public:
 
     LogPane* Log() const { return mLog; }
     LinkWorker* Worker() const { return mWorker; }
-    const QString& ChosenPort() const { return mChosenPort; }
+    // The port the "Set COM" menu marks; the ports are listed first if they were not yet.
+    const QString& ChosenPort();
     // The newest firmware named by the versions file, compared when the instrument is found.
     void SetFirmwareVersion(const QString& version) { mFirmwareVersion = version; }
     // A line of the versions check for the progress line; the connection's own text has the line
@@ -74,10 +75,15 @@ signals:
     // An upload has ended and its port is closed.
     void UploadFinished(const zel::UploadReport& report);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Build();
     void BindWorker();
-    void ListPorts();
+    // The serial ports are listed when the tab is first shown or an upload starts, whichever
+    // comes first, not while the window comes up; once listed, the menu follows the searches.
+    void ListPortsOnce();
     void RebuildPortMenu(const QStringList& devices, const QString& chosen);
     void OnPortChosen(QAction* item);
     void OnPageChosen(QAction* item);
@@ -91,6 +97,7 @@ private:
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
+    bool mPortsListed = false;
     int mChosenPage = 0; // destination page number, 0 = none
     QString mFirmwareVersion;
     QString mPagesFolder;

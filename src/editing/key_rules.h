@@ -23,8 +23,9 @@ enum class CanvasKey {
     Copy,           // the platform's copy, cut and paste keys
     Cut,
     Paste,
-    DuplicateLabel, // Ctrl+D
-    Menu,           // the Menu key, Shift+F10: the selected element's menu
+    Duplicate, // Ctrl+D
+    EditLabel, // F2: the selected free text label's text
+    Menu,      // the Menu key, Shift+F10: the selected element's menu
 };
 
 // The command a key stands for where `scope`'s keys work, or None. A key of the keypad counts as

@@ -28,6 +28,9 @@ public:
     std::deque<QString> openNames;
     std::deque<SaveChoice> saveChoices;
     std::deque<SaveAnswer> saveAnswers; // when empty: Cancel
+    // The questions before the window's document goes take these first; when empty they take the
+    // next of `answers` (Yes or No), and with none of those No.
+    std::deque<UnsavedAnswer> unsavedAnswers;
     // A print dialog answered with a name prints to that PDF file; with none it is cancelled.
     std::deque<QString> printFiles;
     // When set, the printer the pilot picks prints at this resolution on paper of this size.
@@ -52,6 +55,15 @@ public:
         saveAnswers.pop_front();
         return answer;
     }
+    // Shown as "ask", as the two-button question it extends.
+    UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) override {
+        if (unsavedAnswers.empty())
+            return Ask(parent, question) ? UnsavedAnswer::Yes : UnsavedAnswer::No;
+        shown.append({QStringLiteral("ask"), question, QStringLiteral("Confirmation"), {}, {}});
+        const UnsavedAnswer answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return answer;
+    }
     void Refuse(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("refuse"), text, {}, {}, {}});
     }
@@ -61,8 +73,13 @@ public:
     void ShowError(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("error"), text, {}, {}, {}});
     }
-    QString InputText(QWidget*, const QString& title, const QString& prompt) override {
+    // The text the last input box held at first.
+    QString inputHeld;
+
+    QString InputText(QWidget*, const QString& title, const QString& prompt,
+                      const QString& held) override {
         shown.append({QStringLiteral("input"), prompt, title, {}, {}});
+        inputHeld = held;
         if (inputs.empty())
             return QString();
         const QString text = inputs.front();

@@ -1,12 +1,14 @@
 #include "app/cli/upload_command.h"
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_files.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "link/port_discovery.h"
-#include "model/page_input.h"
+#include "model/page.h"
+#include "model/page_image.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -82,28 +84,29 @@ private:
 int RunUpload(const UploadOptions& options, Console& console) {
     // Output that a closed pipe no longer takes is dropped; the upload goes on to its end.
     const SignalHandlers<1> keepWriting({SIGPIPE}, SIG_IGN);
-    QList<UploadInput> inputs = options.pages;
-    const bool asSet = !options.setFile.isEmpty() || inputs.size() > 1;
+    const bool asSet = !options.setFile.isEmpty() || options.pages.size() > 1;
+    // Every page is read and checked before the instrument is touched.
+    QList<PageWrite> pages;
     if (!options.setFile.isEmpty()) {
         PageSet set;
-        const QString problem = ReadPageSet(options.setFile, set);
+        const QString problem = ReadInputSet(options.setFile, set, console);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
         }
-        inputs.clear();
-        for (int number : set.AssignedPages())
-            inputs.append({set.PageFile(number), number});
-        if (inputs.isEmpty()) {
-            console.Error(options.setFile + QStringLiteral(": the set assigns no page"));
+        for (int number : set.AssignedPages()) {
+            Page page;
+            page.SetElements(set.Elements(number));
+            pages.append({number, QFileInfo(set.Source(number)).fileName(), EncodePage(page)});
+        }
+        if (pages.isEmpty()) {
+            console.Error(InputName(options.setFile) + QStringLiteral(": the set assigns no page"));
             return kExitFailure;
         }
     }
-    // Every page is read and checked before the instrument is touched.
-    QList<PageWrite> pages;
-    for (const UploadInput& input : std::as_const(inputs)) {
-        PageWrite page{input.pageNumber, QFileInfo(input.input).fileName(), {}};
-        const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
+    for (const UploadInput& input : options.pages) {
+        PageWrite page{input.pageNumber, QFileInfo(InputName(input.input)).fileName(), {}};
+        const QString problem = LoadInputBlock(input.input, page.block, console);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
@@ -122,6 +125,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
         link.chosenPort = options.port;
     else // the port the designer's "Set COM" menu would mark
         link.chosenPort = ChoosePort(settings.comPort, FindSerialDevices(settings.deviceFolder));
+    // The serial port's notices need an application's event machinery.
+    StartCore();
     UploadSession session;
     session.SetSettings(link);
 
