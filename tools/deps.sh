@@ -10,6 +10,8 @@ ZEL_PACKAGES=(
   xvfb xauth
   # the window under a dark desktop theme read through the GTK platform theme
   qt6-gtk-platformtheme
+  # the accessibility tree read as a screen reader reads it, on a bus of the test's own
+  at-spi2-core python3-pyatspi dbus-daemon
   # checking the installed files, building the .deb and checking it
   desktop-file-utils appstream groff-base dpkg-dev lintian
   # reading back the printed sheet

@@ -179,15 +179,18 @@ public:
     }
 };
 
-// A palette group's header: a button that says whether its group is expanded or collapsed.
+// A palette group's header: a button that says whether its group is expanded or collapsed. It
+// is asked for while the header is made (its caption is announced), before the group knows its
+// header: the group is its parent.
 class GroupHeaderAccessible : public QAccessibleWidget {
 public:
-    GroupHeaderAccessible(QPushButton* header, const RollOutGroup* group)
-        : QAccessibleWidget(header, QAccessible::Button), mGroup(group) {}
+    explicit GroupHeaderAccessible(QPushButton* header)
+        : QAccessibleWidget(header, QAccessible::Button) {}
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        const auto* group = qobject_cast<const RollOutGroup*>(widget()->parentWidget());
         state.expandable = true;
-        state.expanded = mGroup && mGroup->IsExpanded();
+        state.expanded = group && group->IsExpanded();
         state.collapsed = !state.expanded;
         return state;
     }
@@ -201,9 +204,6 @@ public:
         if (action == pressAction())
             static_cast<QPushButton*>(widget())->click();
     }
-
-private:
-    QPointer<const RollOutGroup> mGroup;
 };
 
 QAccessibleInterface* PartsFactory(const QString& className, QObject* object) {
@@ -213,10 +213,9 @@ QAccessibleInterface* PartsFactory(const QString& className, QObject* object) {
         return new CanvasAccessible(static_cast<PageCanvas*>(object));
     if (className == QLatin1String(PaletteItemWidget::staticMetaObject.className()))
         return new PaletteItemAccessible(static_cast<PaletteItemWidget*>(object));
-    if (className == QLatin1String("QPushButton"))
-        if (auto* group = qobject_cast<RollOutGroup*>(object->parent()))
-            if (group->Header() == object)
-                return new GroupHeaderAccessible(group->Header(), group);
+    // A group's one button is its header.
+    if (className == QLatin1String("QPushButton") && qobject_cast<RollOutGroup*>(object->parent()))
+        return new GroupHeaderAccessible(static_cast<QPushButton*>(object));
     return nullptr;
 }
 

@@ -99,6 +99,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
           std::make_unique<SettingsFile>(SettingsFilePath(), SettingsFile::Access::ReadWrite)),
       mDocument(std::make_unique<PageDocument>()) {
     setObjectName(QStringLiteral("mainWindow"));
+    // Before any part is made: naming a part already asks for its accessible interface.
+    InstallAccessibleParts();
     ApplyLightLook();
     setFont(DefaultWindowFont());
     BuildWindow();

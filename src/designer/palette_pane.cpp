@@ -193,6 +193,7 @@ void PalettePane::BuildSearch() {
     // The matches take the groups' place while something is typed; the groups stay as they were.
     mMatches = new QListWidget(this);
     mMatches->setObjectName(QStringLiteral("paletteMatches"));
+    mMatches->setAccessibleName(tr("Items found"));
     mMatches->setFrameStyle(QFrame::NoFrame);
     mMatches->setIconSize(kMatchPictureSize);
     mMatches->setFocusPolicy(Qt::NoFocus);

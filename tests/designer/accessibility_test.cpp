@@ -1,7 +1,7 @@
-// The window as assistive technology reads it: every control named, with its role; the palette's
-// items and headers; the canvas' elements and what it announces. ZEL_ACCESSIBILITY_TREE=1 prints
-// the tree.
-#include "designer/page_set_dialog.h"
+// What assistive technology hears from the window's painted parts: the palette's headers and
+// items, and the canvas, which lists its elements and announces the selection. Run on a virtual
+// display by on_accessibility_bus.sh; the whole tree as a screen reader reads it is checked over
+// the accessibility bus by accessibility_tree.py.
 #include "designer/palette_item_widget.h"
 #include "designer/roll_out_group.h"
 #include "editing/palette_filter.h"
@@ -10,10 +10,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
-#include <iostream>
+#include <algorithm>
 
 namespace zel::test {
 namespace {
@@ -33,88 +31,46 @@ void Listen(QAccessibleEvent* event) {
 
 class AccessibilityTest : public WindowTest {
 protected:
+    static void SetUpTestSuite() {
+        // Only a platform whose bridge found an accessibility bus (on_accessibility_bus.sh gives
+        // one) passes on what the window announces; the bridge connects once events flow.
+        sBridged = QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+    void SetUp() override {
+        if (!sBridged)
+            GTEST_SKIP() << "no accessibility bus here (on_accessibility_bus.sh runs these tests)";
+        WindowTest::SetUp();
+    }
     void TearDown() override {
         gHeard = nullptr;
         QAccessible::installUpdateHandler(nullptr);
         WindowTest::TearDown();
     }
 
-    static QString RoleName(QAccessible::Role role) {
-        return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+    // From here on what the window announces is heard.
+    void StartListening() {
+        heard.clear();
+        gHeard = &heard;
+        QAccessible::installUpdateHandler(Listen);
+    }
+    bool Said(QAccessible::Event type, const QString& name) const {
+        return std::any_of(heard.begin(), heard.end(),
+                           [&](const Heard& h) { return h.type == type && h.name == name; });
     }
 
-    // The shown part of the tree, one line an interface: role, name, description, states.
-    void Walk(QAccessibleInterface* iface, int depth, QStringList& lines,
-              QList<QAccessibleInterface*>& all) {
-        if (!iface || iface->state().invisible)
-            return;
-        all.append(iface);
-        QStringList states;
-        const QAccessible::State state = iface->state();
-        if (state.focused)
-            states << "focused";
-        if (state.selected)
-            states << "selected";
-        if (state.expandable)
-            states << (state.expanded ? "expanded" : "collapsed");
-        if (state.disabled)
-            states << "disabled";
-        QString line = QString(depth * 2, ' ') + RoleName(iface->role()) + " \"" +
-                       iface->text(QAccessible::Name) + "\"";
-        const QString description = iface->text(QAccessible::Description);
-        if (!description.isEmpty())
-            line += " (" + description + ")";
-        if (!states.isEmpty())
-            line += " [" + states.join(',') + "]";
-        lines.append(line);
-        for (int i = 0; i < iface->childCount(); ++i)
-            Walk(iface->child(i), depth + 1, lines, all);
-    }
-
-    QAccessibleInterface* Of(QObject* object) {
+    static QAccessibleInterface* Of(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
+
+    QList<Heard> heard;
+    static bool sBridged;
 };
 
-TEST_F(AccessibilityTest, EveryControlHasANameAndARole) {
-    Place("img26", 10, 10);
-    Label(50, 250);
-    OpenActive();
-    window->Palette()->Group(3)->SetExpanded(true);
-    for (int tab : {0, 1}) {
-        Child<QTabWidget>("tabs")->setCurrentIndex(tab);
-        QStringList lines;
-        QList<QAccessibleInterface*> all;
-        Walk(Of(window.get()), 0, lines, all);
-        if (qEnvironmentVariableIsSet("ZEL_ACCESSIBILITY_TREE"))
-            std::cout << lines.join('\n').toStdString() << "\n\n";
-        // What a pilot operates: each says what it is.
-        const QList<QAccessible::Role> controls = {
-            QAccessible::Button,   QAccessible::CheckBox,     QAccessible::RadioButton,
-            QAccessible::SpinBox,  QAccessible::EditableText, QAccessible::ProgressBar,
-            QAccessible::PageTab,  QAccessible::List,         QAccessible::ListItem,
-            QAccessible::ComboBox,
-        };
-        int named = 0;
-        for (QAccessibleInterface* iface : all) {
-            if (!controls.contains(iface->role()))
-                continue;
-            // The spin boxes' own text fields are named by their boxes.
-            if (iface->role() == QAccessible::EditableText &&
-                iface->parent()->role() == QAccessible::SpinBox)
-                continue;
-            ++named;
-            EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
-                << RoleName(iface->role()).toStdString() << " "
-                << (iface->object() ? iface->object()->objectName().toStdString() : "") << "\n"
-                << lines.join('\n').toStdString();
-        }
-        EXPECT_GT(named, 10);
-    }
-}
+bool AccessibilityTest::sBridged = false;
 
-TEST_F(AccessibilityTest, PaletteHeadersItemsProgressAndGridSpacingSayWhatTheyAre) {
+TEST_F(AccessibilityTest, AHeaderSaysWhetherItsGroupIsOpenAndAnItemsPressPlacesIt) {
     OpenActive();
+    StartListening();
     RollOutGroup* group = window->Palette()->Group(3);
     QAccessibleInterface* header = Of(group->Header());
     ASSERT_NE(header, nullptr);
@@ -122,62 +78,33 @@ TEST_F(AccessibilityTest, PaletteHeadersItemsProgressAndGridSpacingSayWhatTheyAr
     EXPECT_EQ(header->text(QAccessible::Name), QString::fromLatin1(kPaletteGroups[3].caption));
     EXPECT_TRUE(header->state().expandable);
     EXPECT_TRUE(header->state().collapsed);
-    QList<Heard> heard;
-    gHeard = &heard;
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(Listen);
     header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(group->IsExpanded());
     EXPECT_TRUE(header->state().expanded);
     EXPECT_FALSE(header->state().collapsed);
-    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
-        return h.type == QAccessible::StateChanged && h.name == header->text(QAccessible::Name);
-    }));
+    EXPECT_TRUE(Said(QAccessible::StateChanged, header->text(QAccessible::Name)));
 
-    // The items by caption; a press places the item.
+    // The items by caption; a press places the item as a double-click does.
     const PaletteGroup& shown = kPaletteGroups[3];
     for (int i = shown.firstItem; i < shown.firstItem + shown.itemCount; ++i) {
         const PaletteItem& entry = kPaletteItems[i];
         PaletteItemWidget* item = window->Palette()->Item(QString::fromLatin1(entry.name));
         ASSERT_NE(item, nullptr) << entry.name;
-        QAccessibleInterface* iface = Of(item);
-        EXPECT_EQ(iface->role(), QAccessible::Button) << entry.name;
-        EXPECT_EQ(iface->text(QAccessible::Name), PaletteSearchCaption(entry)) << entry.name;
+        EXPECT_EQ(Of(item)->role(), QAccessible::Button) << entry.name;
+        EXPECT_EQ(Of(item)->text(QAccessible::Name), PaletteSearchCaption(entry)) << entry.name;
     }
     PaletteItemWidget* first =
         window->Palette()->Item(QString::fromLatin1(kPaletteItems[shown.firstItem].name));
     Of(first)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(ThePage().Elements().size(), 1);
-
-    QAccessibleInterface* bar = Of(Child<QWidget>("progressBar"));
-    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
-    EXPECT_EQ(bar->text(QAccessible::Name), "Progress");
-    QAccessibleInterface* spacing = Of(Child<QWidget>("gridSpacingSpin"));
-    EXPECT_EQ(spacing->role(), QAccessible::SpinBox);
-    EXPECT_EQ(spacing->text(QAccessible::Name), "Grid spacing");
-    QAccessibleInterface* abort = Of(Child<QWidget>("abortButton"));
-    EXPECT_EQ(abort->role(), QAccessible::Button);
-    EXPECT_EQ(abort->text(QAccessible::Name), "Abort");
-}
-
-TEST_F(AccessibilityTest, TheTwelveDestinationsButtonsAreNamedByTheirDestination) {
-    OpenActive();
-    PageSetDialog* dialog = window->Uploader()->ShowPageSets();
-    QStringList names;
-    for (QPushButton* button : dialog->findChildren<QPushButton*>("assignButton"))
-        names.append(Of(button)->text(QAccessible::Name));
-    ASSERT_EQ(names.size(), 12);
-    EXPECT_EQ(names.first(), "Assign a page file to Page 1 Tarvex flight thermal");
-    names.removeDuplicates();
-    EXPECT_EQ(names.size(), 12);
-    dialog->close();
 }
 
 TEST_F(AccessibilityTest, TheCanvasListsItsElementsAndAnnouncesTheSelection) {
+    OpenActive();
     const QString altimeter = Place("img26", 10, 10);
     const QString compass = Place("gra090", 100, 100);
     const QString label = Label(50, 250);
-    OpenActive();
+    StartListening();
     QWidget* canvas = window->Canvas();
     QAccessibleInterface* page = Of(canvas);
     ASSERT_NE(page, nullptr);
@@ -185,46 +112,50 @@ TEST_F(AccessibilityTest, TheCanvasListsItsElementsAndAnnouncesTheSelection) {
     EXPECT_EQ(page->text(QAccessible::Name), "Page");
     ASSERT_EQ(page->childCount(), 3);
     EXPECT_EQ(page->child(0)->text(QAccessible::Name), "Altimeter 1");
-    EXPECT_EQ(page->child(0)->text(QAccessible::Description), "Data field AF01 at 10, 10, 69 by 46")
-        << "the altimeter's size as the renderer gives it";
+    EXPECT_EQ(page->child(0)->text(QAccessible::Description),
+              QStringLiteral("Data field %1 at 10, 10, %2 by %3")
+                  .arg(altimeter)
+                  .arg(ThePage().Find(altimeter)->width)
+                  .arg(ThePage().Find(altimeter)->height));
+    EXPECT_EQ(page->child(1)->text(QAccessible::Name), "Follow Me");
     EXPECT_EQ(page->child(2)->text(QAccessible::Name), "\"Hi\"");
     EXPECT_EQ(page->child(1)->role(), QAccessible::ListItem);
     EXPECT_EQ(page->indexOfChild(page->child(1)), 1);
     EXPECT_EQ(page->child(1)->parent(), page);
-    // Where a child is, there it is found.
+    // Where a child shows, there it is found, the topmost first.
     const QRect box = page->child(1)->rect();
+    EXPECT_EQ(box.size(), QSize(ThePage().Find(compass)->width, ThePage().Find(compass)->height));
     EXPECT_EQ(page->childAt(box.center().x(), box.center().y()), page->child(1));
 
-    QList<Heard> heard;
-    gHeard = &heard;
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(Listen);
     canvas->setFocus();
     window->Document().Select(compass);
     EXPECT_TRUE(page->child(1)->state().selected);
     EXPECT_TRUE(page->child(1)->state().focused);
     EXPECT_FALSE(page->child(0)->state().selected);
     EXPECT_EQ(page->focusChild(), page->child(1));
-    const auto said = [&](QAccessible::Event type, const QString& name) {
-        return std::any_of(heard.begin(), heard.end(),
-                           [&](const Heard& h) { return h.type == type && h.name == name; });
-    };
-    EXPECT_TRUE(said(QAccessible::Selection, "Compass")) << heard.size();
-    EXPECT_TRUE(said(QAccessible::Focus, "Compass"));
+    EXPECT_TRUE(Said(QAccessible::Selection, "Follow Me"));
+    EXPECT_TRUE(Said(QAccessible::Focus, "Follow Me"));
     // The keyboard's walk is followed.
     heard.clear();
     QTest::keyClick(canvas, Qt::Key_Tab);
     EXPECT_EQ(SelectedName(), label);
-    EXPECT_TRUE(said(QAccessible::Focus, "\"Hi\""));
+    EXPECT_TRUE(Said(QAccessible::Focus, "\"Hi\""));
     EXPECT_EQ(page->focusChild(), page->child(2));
+    // A moved element says where it went.
+    heard.clear();
+    QTest::keyClick(canvas, Qt::Key_Left);
+    EXPECT_TRUE(Said(QAccessible::LocationChanged, "\"Hi\""));
+    EXPECT_EQ(page->child(2)->text(QAccessible::Description),
+              "Free text " + label + " at 49, 250, 40 by 20");
     // An element removed leaves the list.
     heard.clear();
     window->Document().Select(altimeter);
     dialogs->answers.push_back(true);
     QTest::keyClick(canvas, Qt::Key_Delete);
     EXPECT_EQ(page->childCount(), 2);
-    EXPECT_TRUE(said(QAccessible::ObjectReorder, "Page"));
-    EXPECT_EQ(page->child(0)->text(QAccessible::Name), "Compass");
+    EXPECT_TRUE(Said(QAccessible::ObjectReorder, "Page"));
+    EXPECT_EQ(page->child(0)->text(QAccessible::Name), "Follow Me");
+    EXPECT_EQ(page->indexOfChild(page->child(1)), 1);
 }
 
 } // namespace

@@ -1,163 +1,202 @@
-// The whole window from the keyboard alone: Tab walks every control there and back, the canvas
-// takes part in the walk, and every key the keys window lists reaches its command.
-#include "designer/command_registry.h"
-#include "designer/keys_window.h"
-#include "designer/page_canvas.h"
-#include "designer/palette_pane.h"
-#include "editing/command_table.h"
+// The window from the keyboard alone: Tab walks every control there and back with the canvas
+// walking its elements on the way, the designer's keys work from the first frame, a text or
+// number box keeps the keys it uses, and the menu keys open the selected element's menu.
+#include "designer/canvas_pane.h"
+#include "designer/property_panel.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QTreeWidget>
 
 namespace zel::test {
 namespace {
 
 class KeyboardTest : public WindowTest {
 protected:
-    QWidget* Focus() { return QApplication::focusWidget(); }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
 
-    // Presses Tab (or Shift+Tab) where the keyboard is until it comes back to where it started;
-    // the controls in the order the keyboard reached them, the start last.
-    QList<QWidget*> Walk(bool backwards) {
-        QWidget* start = Focus();
-        QList<QWidget*> reached;
-        for (int i = 0; i < 200 && Focus(); ++i) {
+    struct Walked {
+        QList<QWidget*> stops;   // from the start, each control once as the keyboard reached it
+        QStringList onTheCanvas; // the elements selected while the canvas had the keyboard
+    };
+    // Presses Tab (Shift+Tab) where the keyboard is until it is back where it started; a control
+    // that keeps the keyboard for several presses (the canvas) is one stop.
+    Walked Walk(bool backwards) {
+        QWidget* const start = Focus();
+        Walked walked{{start}, {}};
+        bool left = false;
+        for (int i = 0; i < 300 && Focus(); ++i) {
             if (backwards)
                 QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
             else
                 QTest::keyClick(Focus(), Qt::Key_Tab);
-            reached.append(Focus());
-            if (Focus() == start)
+            if (Focus() == window->Canvas())
+                walked.onTheCanvas.append(SelectedName());
+            if (walked.stops.last() != Focus())
+                walked.stops.append(Focus());
+            left = left || Focus() != start;
+            if (left && Focus() == start)
                 break;
         }
-        return reached;
+        return walked;
     }
 
     static std::string Names(const QList<QWidget*>& widgets) {
         std::string names;
-        for (const QWidget* widget : widgets)
-            names += (widget ? widget->objectName().toStdString() + "(" +
-                                   widget->metaObject()->className() + ")"
-                             : std::string("null")) +
-                     " ";
+        for (const QWidget* widget : widgets) {
+            const QString name = !widget                           ? QStringLiteral("null")
+                                 : !widget->objectName().isEmpty() ? widget->objectName()
+                                 : !widget->accessibleName().isEmpty()
+                                     ? widget->accessibleName()
+                                     : QString::fromLatin1(widget->metaObject()->className());
+            names += name.toStdString() + " ";
+        }
         return names;
     }
 
     // Every control of the window the keyboard should reach now: shown, on, and taking the focus
-    // by Tab. An exclusive group's radio buttons are one stop, the one checked (or the first).
+    // by Tab.
     QSet<QWidget*> Reachable() {
         QSet<QWidget*> controls;
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || !widget->isEnabled() ||
-                !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
-                continue;
-            if (auto* radio = qobject_cast<QAbstractButton*>(widget);
-                radio && radio->autoExclusive() && !radio->isChecked())
-                continue;
-            controls.insert(widget);
+            if (widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+                controls.insert(widget);
         }
         return controls;
     }
+
+    // The walk there and back from where the keyboard is: every reachable control once, the way
+    // back the reverse of the way there.
+    Walked WalkThereAndBack() {
+        const Walked there = Walk(false);
+        const Walked back = Walk(true);
+        const QSet<QWidget*> reachable = Reachable();
+        // Both walks end where they began.
+        EXPECT_EQ(there.stops.last(), there.stops.first()) << Names(there.stops);
+        EXPECT_EQ(back.stops.last(), back.stops.first()) << Names(back.stops);
+        const QList<QWidget*> round = there.stops.mid(0, there.stops.size() - 1);
+        EXPECT_EQ(QSet<QWidget*>(round.begin(), round.end()), reachable) << Names(round);
+        EXPECT_EQ(round.size(), reachable.size()) << Names(round);
+        const QList<QWidget*> returned(back.stops.rbegin(), back.stops.rend() - 1);
+        EXPECT_EQ(Names(returned), Names(round));
+        Walked both = there;
+        both.onTheCanvas += back.onTheCanvas;
+        return both;
+    }
 };
 
-TEST_F(KeyboardTest, TabWalksTheWholeWindowAndShiftTabWalksBack) {
-    const QString first = Place("img26", 10, 10);
-    const QString second = Place("gra090", 100, 100);
+TEST_F(KeyboardTest, TabWalksTheWholeWindowFromTheStartAndBack) {
     OpenActive();
-    // The canvas has the keyboard from the first frame.
+    // Two of a kind, so that the property panel shows the same boxes all the way round.
+    const QString first = Place("img26", 10, 10);
+    const QString second = Place("img21", 100, 100);
+    ASSERT_EQ(Focus(), window->Canvas()) << "the canvas has the keyboard from the first frame";
+    const Walked designer = WalkThereAndBack();
+    // Entered by Tab the canvas walks up from the bottom element; by Shift+Tab down from the top.
+    EXPECT_EQ(designer.onTheCanvas, QStringList({first, second, first, second}));
+
+    // The other tab, chosen on the tab bar by the keyboard.
+    QTabBar* tabs = Child<QTabWidget>("tabs")->tabBar();
+    while (Focus() != tabs && Focus())
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    WalkThereAndBack();
+}
+
+TEST_F(KeyboardTest, TheDesignersKeysWorkFromTheFirstFrameAndAnEmptyPageTakesThem) {
+    OpenActive();
     ASSERT_EQ(Focus(), window->Canvas());
-    window->Document().Select(QString());
-    for (const char* tab : {"designerTab", "uploaderTab"}) {
-        SCOPED_TRACE(tab);
-        auto* tabs = Child<QTabWidget>("tabs");
-        const QSet<QWidget*> reachable = Reachable();
-        const QList<QWidget*> forwards = Walk(false);
-        ASSERT_FALSE(forwards.isEmpty());
-        const QList<QWidget*> backwards = Walk(true);
-        // Each control once, the same way back; nothing missed.
-        EXPECT_EQ(QSet<QWidget*>(forwards.begin(), forwards.end()), reachable) << Names(forwards);
-        EXPECT_EQ(forwards.size(), reachable.size()) << Names(forwards);
-        QList<QWidget*> returned(backwards.rbegin() + 1, backwards.rend());
-        returned.append(backwards.last());
-        EXPECT_EQ(Names(returned), Names(forwards));
-        if (std::string(tab) == "designerTab") {
-            // The canvas walked its elements on the way through.
-            EXPECT_EQ(forwards.count(window->Canvas()), 1);
-            EXPECT_EQ(SelectedName(), first) << "entered by Shift+Tab: the walk ends at the bottom";
-            (void)second;
-            tabs->setCurrentIndex(1);
-            tabs->tabBar()->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    QAction* grid = window->findChild<QAction*>(QStringLiteral("gridAction"));
+    const bool shown = grid->isChecked();
+    QTest::keyClick(Focus(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_NE(grid->isChecked(), shown);
+    QTest::keyClick(Focus(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Child<QLabel>("zoomLabel")->text(), "Zoom: 2x");
+
+    // Copied from one page, pasted on an empty one without a click.
+    window->Document().Select(Place("img26", 10, 10));
+    QTest::keyClick(Focus(), Qt::Key_C, Qt::ControlModifier);
+    window->Document().StartNew();
+    ASSERT_TRUE(ThePage().IsEmpty());
+    QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ThePage().Elements().size(), 1);
+    EXPECT_EQ(Focus(), window->Canvas());
 }
 
-TEST_F(KeyboardTest, TheCanvasWalksItsElementsOnTheWay) {
-    const QString first = Place("img26", 10, 10);
-    const QString second = Place("gra090", 100, 100);
+// Keys a focused box uses for its own text stay with it; the page and its selection stay as
+// they were.
+TEST_F(KeyboardTest, ATextOrNumberBoxKeepsTheKeysItUses) {
     OpenActive();
-    window->Document().Select(QString());
-    QWidget* canvas = window->Canvas();
-    QTest::keyClick(canvas, Qt::Key_Tab);
-    EXPECT_EQ(SelectedName(), first);
-    QTest::keyClick(canvas, Qt::Key_Tab);
-    EXPECT_EQ(SelectedName(), second);
-    EXPECT_EQ(Focus(), canvas);
-    QTest::keyClick(canvas, Qt::Key_Tab);
-    EXPECT_NE(Focus(), canvas);
-}
-
-// The keys of every line of the keys window, each pressed once where it works, reach their
-// command's action.
-TEST_F(KeyboardTest, EveryKeyOfTheKeysWindowRunsItsCommand) {
     const QString field = Place("img26", 10, 10);
-    Place("img21", 100, 100);
-    OpenActive();
-    // What each kind of key needs to have the keyboard.
-    auto* search = window->findChild<QLineEdit*>("paletteSearch");
-    ASSERT_NE(search, nullptr);
-    const auto placeFocus = [&](KeyScope scope) -> QWidget* {
-        QWidget* target =
-            scope == KeyScope::PaletteSearch ? static_cast<QWidget*>(search) : window->Canvas();
-        Child<QTabWidget>("tabs")->setCurrentIndex(0);
-        target->setFocus(Qt::OtherFocusReason);
-        if (scope == KeyScope::PaletteSearch)
-            search->setText("alt");
-        return target;
+    window->Document().Select(field);
+    auto* number = Child<QAbstractSpinBox>("xSpin");
+    QLineEdit* search = window->Palette()->SearchBox();
+    struct Case {
+        QWidget* box;
+        QKeyCombination key;
     };
-    // Menus and questions the keys open are closed again at once.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    closer.start(20);
-    int pressed = 0;
-    for (const CommandEntry& entry : kCommands) {
-        if (!entry.group)
-            continue;
-        QAction* action = window->findChild<CommandRegistry*>()->Action(entry.command);
-        ASSERT_FALSE(action->shortcuts().isEmpty()) << entry.name;
-        window->Document().Select(field);
-        QWidget* target = placeFocus(entry.scope);
-        QSignalSpy triggered(action, &QAction::triggered);
-        const QKeyCombination key = action->shortcuts().first()[0];
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
-        EXPECT_EQ(triggered.count(), 1) << entry.name;
-        ++pressed;
-        // A window the key opened goes again.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
-                top->close();
+    const Case cases[] = {
+        {number, QKeyCombination(Qt::Key_Up)},     {number, QKeyCombination(Qt::Key_Left)},
+        {number, Qt::ControlModifier | Qt::Key_A}, {number, QKeyCombination(Qt::Key_Delete)},
+        {number, Qt::ControlModifier | Qt::Key_C}, {search, QKeyCombination(Qt::Key_Left)},
+        {search, QKeyCombination(Qt::Key_Delete)}, {search, Qt::ControlModifier | Qt::Key_A},
+        {search, Qt::ControlModifier | Qt::Key_V}, {search, QKeyCombination(Qt::Key_Tab)},
+        {search, Qt::ControlModifier | Qt::Key_D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+        c.box->setFocus();
+        const QPoint before = Where(field);
+        QTest::keyClick(c.box, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(ThePage().Elements().size(), 1);
+        EXPECT_EQ(SelectedName(), field);
+        // The number box's own step moves the element along its axis; no key nudges it.
+        const bool step = c.box == number && c.key.key() == Qt::Key_Up;
+        EXPECT_EQ(Where(field), before + (step ? QPoint(1, 0) : QPoint()));
     }
-    EXPECT_GT(pressed, 30);
+}
+
+TEST_F(KeyboardTest, TheMenuKeysOpenTheSelectedElementsMenuBesideIt) {
+    OpenActive();
+    const QString bottom = Place("img26", 10, 10);
+    Place("img21", 100, 100);
+    PageCanvas* canvas = window->Canvas();
+    canvas->setFocus();
+    // Shift+F10 with nothing selected: the page's menu.
+    QTest::keyClick(canvas, Qt::Key_F10, Qt::ShiftModifier);
+    auto* pageMenu = canvas->findChild<QMenu*>(QStringLiteral("canvasMenu"));
+    ASSERT_NE(pageMenu, nullptr);
+    EXPECT_TRUE(pageMenu->isVisible());
+    QTest::keyClick(pageMenu, Qt::Key_Escape);
+    EXPECT_FALSE(pageMenu->isVisible());
+
+    // The Menu key on the bottom element, wherever the pointer is; "Bring to front" chosen by
+    // the arrows.
+    window->Document().Select(bottom);
+    QTest::keyClick(Focus(), Qt::Key_Menu);
+    auto* menu = canvas->findChild<QMenu*>(QStringLiteral("elementMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const QRect box = canvas->Mapping().ToWidget(ThePage().Find(bottom)->Box());
+    EXPECT_TRUE(box.contains(canvas->mapFromGlobal(menu->pos())));
+    QAction* front = MenuEntry(menu, QStringLiteral("bringToFrontAction"));
+    ASSERT_NE(front, nullptr);
+    for (int i = 0; i < menu->actions().size() && menu->activeAction() != front; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_EQ(menu->activeAction(), front);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(ThePage().Elements().last().name, bottom);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -135,6 +136,9 @@ TEST_F(KeysWindowTest, EveryListedKeyRunsItsActionAndNoOther) {
             EXPECT_EQ(others, 1) << entry.name;
             if (auto* keys = window->findChild<KeysWindow*>(QStringLiteral("keysWindow")))
                 keys->close();
+            // The menu keys' menu closes again before the next key.
+            while (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
         }
     }
 }

@@ -64,7 +64,11 @@ TEST(KeyRules, TheToolDoesWhatNeedsNoWindowAndWaitsWhileAButtonIsHeld) {
     EXPECT_EQ(key({Qt::Key_Delete}), std::pair(true, CanvasKey::None)) << "nothing selected";
     EXPECT_EQ(key({Qt::Key_Tab}), std::pair(true, CanvasKey::None));
     EXPECT_EQ(document.Selected().Current(), "AF01");
-    EXPECT_EQ(key(Qt::ShiftModifier | Qt::Key_Tab), std::pair(true, CanvasKey::None));
+    // Past either end the key is not taken: the keyboard moves on to the next control.
+    EXPECT_EQ(key(Qt::ShiftModifier | Qt::Key_Tab), std::pair(false, CanvasKey::None));
+    EXPECT_EQ(document.Selected().Current(), "AF01");
+    EXPECT_EQ(key({Qt::Key_Tab}), std::pair(true, CanvasKey::None));
+    EXPECT_EQ(key({Qt::Key_Tab}), std::pair(false, CanvasKey::None));
     EXPECT_EQ(document.Selected().Current(), "AF02");
     EXPECT_EQ(key({Qt::Key_Delete}), std::pair(true, CanvasKey::Delete));
     EXPECT_EQ(key(Qt::ControlModifier | Qt::Key_C), std::pair(true, CanvasKey::Copy));

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs a program on a virtual X display with a session bus and an accessibility bus of its own,
+# as a screen reader's desktop has them: either the reader of the designer's accessibility tree
+# (accessibility_tree.py, "tree") or a test program ("run"). Where no virtual display or session
+# bus is at hand (or, for the tree, no AT-SPI reader for Python) the test is skipped (exit 77).
+# usage: on_accessibility_bus.sh tree DESIGNER [TREE_FILE]
+#        on_accessibility_bus.sh run PROGRAM [ARGS...]
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+command -v Xvfb >/dev/null 2>&1 || skip "no Xvfb"
+command -v dbus-run-session >/dev/null 2>&1 && command -v dbus-send >/dev/null 2>&1 ||
+  skip "no dbus-run-session"
+mode=$1
+shift
+if [ "$mode" = tree ]; then
+  # The reader comes with the system's Python, which a Python of one's own may not see.
+  python=
+  for candidate in /usr/bin/python3 python3; do
+    if command -v "$candidate" >/dev/null 2>&1 && "$candidate" -c 'import pyatspi' 2>/dev/null; then
+      python=$candidate
+      break
+    fi
+  done
+  [ -n "$python" ] || skip "no python3 with pyatspi (python3-pyatspi)"
+  set -- "$python" "$here/accessibility_tree.py" "$@"
+fi
+
+if [ -z "${ZEL_ON_SESSION_BUS:-}" ]; then
+  ZEL_ON_SESSION_BUS=1 exec dbus-run-session -- "$0" run "$@" 2>&1
+fi
+
+# The accessibility bus is started as a screen reader's desktop starts it; a program finds it
+# only once it runs.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null 2>&1 || skip "no accessibility bus (at-spi2-core)"
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r display <"$fifo"
+rm -f "$fifo"
+home=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+# The versions check must never reach out of the machine: it asks a closed local port.
+mkdir -p "$home/.config"
+printf '[Application]\nVersionsUrl=http://127.0.0.1:9/brevona.inf\n' >"$home/.config/ZelPages.cfg"
+# The X keyboard library reads its names with strndup past their terminator, which strict string
+# checks would report against the program.
+asan=${ASAN_OPTIONS:-}
+export ASAN_OPTIONS="${asan//strict_string_checks=1/strict_string_checks=0}"
+HOME=$home XDG_RUNTIME_DIR=$home DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
