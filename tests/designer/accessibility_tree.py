@@ -115,6 +115,12 @@ def press(node):
     return False
 
 
+def write(tree_file, tree):
+    if tree_file:
+        with open(tree_file, "w", encoding="utf-8") as out:
+            out.write("\n".join(tree) + "\n")
+
+
 def designer_app():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "ZelPages":
@@ -132,16 +138,15 @@ def main():
         return SKIP
 
     program = subprocess.Popen([designer])
+    tree = []
     try:
         app = wait_for(designer_app, 90)
         if not app:
             print("the designer never came onto the accessibility bus")
             return 1
         canvas = wait_for(lambda: (find_all(app, is_role("list", "Page")) or [None])[0], 60)
-        if not check(canvas is not None, 'no list "Page" (the canvas)'):
-            print("\n".join(dump(app)))
-            return 1
         tree = ["# as the window comes up"] + dump(app)
+        check(canvas is not None, 'no list "Page" (the canvas)')
 
         # The palette's headers: each open or closed, and a press opens a closed one.
         headers = find_all(app, lambda n: n.getRoleName() == "push button"
@@ -150,16 +155,16 @@ def main():
         for header in headers:
             check(has(header, pyatspi.STATE_EXPANDED) != has(header, pyatspi.STATE_COLLAPSED),
                   f'header "{header.name}" is neither (or both) expanded and collapsed')
-        closed = [h for h in headers if has(h, pyatspi.STATE_COLLAPSED)]
-        header = next((h for h in closed if h.name == "Altimeters"), closed[0] if closed else None)
-        if check(header is not None, "no closed group"):
+        header = (find_all(app, is_role("push button", "Altimeters")) or [None])[0]
+        if check(header is not None, 'no header "Altimeters"'):
+            check(has(header, pyatspi.STATE_COLLAPSED), f'header "{header.name}" is not collapsed')
             press(header)
             check(wait_for(lambda: has(header, pyatspi.STATE_EXPANDED), 10),
                   f'header "{header.name}" does not say it is expanded after a press')
             group = header.parent
             items = wait_for(lambda: [n for n in find_all(group, is_role("push button"))
                                       if n is not header and has(n, pyatspi.STATE_SHOWING)], 10)
-            if check(items and len(items) >= 2, f'group "{header.name}" shows no items'):
+            if check(items and len(items) >= 2, f'group "{header.name}" shows no items') and canvas:
                 # An item's press places it on the page, where the canvas lists it.
                 placed = [items[0].name, items[1].name]
                 press(items[0])
@@ -193,9 +198,7 @@ def main():
             check(find_all(app, is_role(role, name)), f'no {role} "{name}"')
 
         tree += ["", "# after a group opened and two items were placed"] + dump(app)
-        if tree_file:
-            with open(tree_file, "w", encoding="utf-8") as out:
-                out.write("\n".join(tree) + "\n")
+        write(tree_file, tree)
     finally:
         program.send_signal(signal.SIGTERM)
         try:
@@ -205,6 +208,8 @@ def main():
             ended = program.wait()
     # Ended by the signal as the designer ends on it; anything else is a fault it reported.
     check(ended in (0, -signal.SIGTERM), f"the designer ended with {ended}")
+    if failures and not tree_file:
+        print("\n".join(tree))
     for failure in failures:
         print("FAILED:", failure)
     if not failures:
