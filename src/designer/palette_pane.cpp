@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -59,8 +60,9 @@ PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasV
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setFixedWidth(kWidth);
-    Build();
+    // The search box first: Tab reaches it before the groups beneath it.
     BuildSearch();
+    Build();
 
     // The search box over the column of groups; the matches take the column's place while
     // something is typed. The column grows with the window's height.
@@ -87,6 +89,8 @@ void PalettePane::Build() {
     mScroll->setWidgetResizable(true);
     mScroll->setPalette(white);
     mScroll->setBackgroundRole(QPalette::Window);
+    // No stop of its own for Tab: it scrolls to the header or item that has the keyboard.
+    mScroll->setFocusPolicy(Qt::NoFocus);
 
     auto* content = new QWidget;
     content->setPalette(white);
@@ -167,6 +171,13 @@ void PalettePane::FillGroup(int g) {
             caption->move(place.caption);
             caption->adjustSize();
         }
+    }
+    // Tab goes from the header through its items in reading order; made late, they would come
+    // last in the window.
+    QWidget* before = rollOut->Header();
+    for (PaletteItemWidget* item : items) {
+        setTabOrder(before, item);
+        before = item;
     }
     // A body already on screen does not show children that arrive later by itself.
     for (QWidget* child : rollOut->Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -1,8 +1,8 @@
 // The window from the keyboard alone: Tab walks every control there and back with the canvas
 // walking its elements on the way, the designer's keys work from the first frame, a text or
 // number box keeps the keys it uses, and the menu keys open the selected element's menu.
-#include "designer/canvas_pane.h"
-#include "designer/property_panel.h"
+#include "designer/palette_item_widget.h"
+#include "designer/roll_out_group.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -99,9 +100,23 @@ TEST_F(KeyboardTest, TabWalksTheWholeWindowFromTheStartAndBack) {
     const QString first = Place("img26", 10, 10);
     const QString second = Place("img21", 100, 100);
     ASSERT_EQ(Focus(), window->Canvas()) << "the canvas has the keyboard from the first frame";
+    RollOutGroup* group = window->Palette()->Group(3);
+    group->SetExpanded(true);
     const Walked designer = WalkThereAndBack();
     // Entered by Tab the canvas walks up from the bottom element; by Shift+Tab down from the top.
     EXPECT_EQ(designer.onTheCanvas, QStringList({first, second, first, second}));
+    // The search box, then each header followed by its open group's items in reading order.
+    const QList<QWidget*>& stops = designer.stops;
+    const qsizetype header = stops.indexOf(group->Header());
+    ASSERT_GE(header, 1);
+    EXPECT_EQ(stops.indexOf(window->Palette()->Group(0)->Header()) - 1,
+              stops.indexOf(window->Palette()->SearchBox()));
+    const QList<PaletteItemWidget*> items =
+        group->Body()->findChildren<PaletteItemWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(items.isEmpty());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        EXPECT_EQ(stops.value(header + 1 + i), items[i]) << i;
+    EXPECT_EQ(stops.value(header + 1 + items.size()), window->Palette()->Group(4)->Header());
 
     // The other tab, chosen on the tab bar by the keyboard.
     QTabBar* tabs = Child<QTabWidget>("tabs")->tabBar();
