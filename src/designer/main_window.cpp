@@ -6,6 +6,7 @@
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/history_commands.h"
 #include "designer/keys_window.h"
 #include "designer/layout_parts.h"
 #include "designer/log_pane.h"
@@ -124,6 +125,7 @@ MainWindow::~MainWindow() {
     mPanel = nullptr;
     mFileCommands = nullptr;
     // The actions last, once nothing that runs them is left.
+    delete std::exchange(mHistory, nullptr);
     delete std::exchange(mCommands, nullptr);
 }
 
@@ -265,6 +267,8 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
     mCanvasPane->BindCommands(*mCommands);
+    mHistory = new HistoryCommands(*mCommands, *mDialogs, this);
+    mHistory->Follow(*mDocument);
     mFileCommands->BindCommands(*mCommands);
     AddUndoKeys(tab);
 

@@ -22,6 +22,7 @@ namespace zel {
 
 class CanvasPane;
 class CommandRegistry;
+class HistoryCommands;
 class LogPane;
 class PageCanvas;
 class PageDocument;
@@ -100,6 +101,7 @@ private:
     QLabel* mFirmwareNotice = nullptr;
     QLabel* mVersionLabel = nullptr;
     CommandRegistry* mCommands = nullptr;
+    HistoryCommands* mHistory = nullptr;
     QTabWidget* mTabs = nullptr;
     QWidget* mDesignerTab = nullptr;
     CanvasPane* mCanvasPane = nullptr;

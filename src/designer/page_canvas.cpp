@@ -46,8 +46,8 @@ QPoint WidgetPixel(QPointF widget) {
 
 PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view,
                        QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
-      mView(view), mTool(document, view) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs),
+      mView(view) {
     setObjectName(QStringLiteral("pageCanvas"));
     setAccessibleName(QStringLiteral("Page"));
     setFixedSize(kWidth, kHeight);
@@ -55,29 +55,48 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowDocument();
+}
 
-    const Page& page = mDocument.CurrentPage();
-    connect(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
+void PageCanvas::SetDocument(PageDocument& document) {
+    if (&document == mDocument)
+        return;
+    for (const QMetaObject::Connection& link : std::as_const(mDocumentLinks))
+        disconnect(link);
+    mDocumentLinks.clear();
+    mDocument = &document;
+    FollowDocument();
+    Invalidate();
+}
+
+void PageCanvas::FollowDocument() {
+    const Page& page = mDocument->CurrentPage();
+    const auto link = [this](auto&&... arguments) {
+        mDocumentLinks.append(connect(std::forward<decltype(arguments)>(arguments)...));
+    };
+    link(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
     for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
-        connect(&page, signal, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
-    connect(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
-    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
+        link(&page, signal, this, &PageCanvas::Invalidate);
+    link(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
+    link(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
+    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
     // After placing, the Delete and arrow keys act on the new element at once.
-    connect(&mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
+    link(mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
-    connect(&mTool, &SelectMoveTool::PointerPositionChanged, this,
+    // The tool's gesture state belongs to one page: another page gets a new, idle tool.
+    mTool = std::make_unique<SelectMoveTool>(*mDocument, mView);
+    connect(mTool.get(), &SelectMoveTool::PointerPositionChanged, this,
             &PageCanvas::PointerPositionChanged);
-    connect(&mTool, &SelectMoveTool::ResizeCornerHovered, this, [this](bool hovered) {
+    connect(mTool.get(), &SelectMoveTool::ResizeCornerHovered, this, [this](bool hovered) {
         if (hovered)
             setCursor(Qt::SizeAllCursor);
         else
             unsetCursor();
     });
-    connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
+    connect(mTool.get(), &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
-    connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
-    connect(&mTool, &SelectMoveTool::BandChanged, this,
+    connect(mTool.get(), &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
+    connect(mTool.get(), &SelectMoveTool::BandChanged, this,
             [this](const QRect& previous, const QRect& current) {
                 update(BandRect(previous) | BandRect(current));
             });
@@ -95,7 +114,7 @@ void PageCanvas::FollowView() {
 }
 
 QList<SnapGuide> PageCanvas::Guides() const {
-    return mDropGuides.isEmpty() ? mTool.Guides() : mDropGuides;
+    return mDropGuides.isEmpty() ? mTool->Guides() : mDropGuides;
 }
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
@@ -119,7 +138,7 @@ QRect PageCanvas::ShownBox(const Element& element) const {
 void PageCanvas::InvalidateElement(const QString& name) {
     mValid = false;
     mElementsValid = false;
-    const Element* element = mDocument.CurrentPage().Find(name);
+    const Element* element = mDocument->CurrentPage().Find(name);
     const auto shown = mShownBoxes.constFind(name);
     // Boxes not known yet (nothing painted since the last full redraw): draw everything.
     if (!element || mShownBoxes.isEmpty() || shown == mShownBoxes.constEnd()) {
@@ -154,7 +173,7 @@ void PageCanvas::InvalidateGuides() {
 
 const QImage& PageCanvas::Picture() const {
     if (!mValid) {
-        mPicture = CanvasPicture(mDocument);
+        mPicture = CanvasPicture(*mDocument);
         mValid = true;
     }
     return mPicture;
@@ -162,7 +181,7 @@ const QImage& PageCanvas::Picture() const {
 
 const QImage& PageCanvas::ElementsPicture() const {
     if (!mElementsValid) {
-        mElements = CanvasElementsPicture(mDocument);
+        mElements = CanvasElementsPicture(*mDocument);
         mElementsValid = true;
     }
     return mElements;
@@ -221,7 +240,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     PaintGuides(painter);
     PaintBand(painter);
     if (mShownBoxes.isEmpty()) {
-        for (const Element& element : mDocument.CurrentPage().Elements())
+        for (const Element& element : mDocument->CurrentPage().Elements())
             mShownBoxes.insert(element.name, ShownBox(element));
     }
 }
@@ -259,7 +278,7 @@ void PageCanvas::PaintGuides(QPainter& painter) const {
 }
 
 void PageCanvas::PaintBand(QPainter& painter) const {
-    const QRect band = mTool.Band();
+    const QRect band = mTool->Band();
     if (band.isEmpty())
         return;
     // A dashed outline just outside the band's pixels, over a faint fill, readable on white and
@@ -276,26 +295,26 @@ void PageCanvas::PaintBand(QPainter& painter) const {
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Press(event->button(), page, event->modifiers()); });
+    Guarded([&] { mTool->Press(event->button(), page, event->modifiers()); });
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Move(page, event->modifiers()); });
+    Guarded([&] { mTool->Move(page, event->modifiers()); });
 }
 
 void PageCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Release(event->button(), page); });
+    Guarded([&] { mTool->Release(event->button(), page); });
 }
 
 void PageCanvas::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    mTool.Leave();
+    mTool->Leave();
 }
 
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    switch (mTool.ContextClick(Mapping().ToPage(event->pos()))) {
+    switch (mTool->ContextClick(Mapping().ToPage(event->pos()))) {
     case SelectMoveTool::ContextMenu::Element:
         if (!mElementMenu)
             BuildElementMenu();
@@ -330,12 +349,6 @@ void PageCanvas::BindCommands(const CommandRegistry& commands) {
     };
     bind(Command::BringToFront, &PageCanvas::BringSelectedToFront);
     bind(Command::SendToBack, &PageCanvas::SendSelectedToBack);
-    // A value typed in the panel is committed first, as for every whole-page command.
-    connect(commands.Action(Command::Undo), &QAction::triggered, this,
-            [this] { Guarded([this] { mDocument.Undo(); }); });
-    connect(commands.Action(Command::Redo), &QAction::triggered, this,
-            [this] { Guarded([this] { mDocument.Redo(); }); });
-    FollowHistory(commands.Action(Command::Undo), commands.Action(Command::Redo));
 }
 
 void PageCanvas::BuildCanvasMenu() {
@@ -371,24 +384,6 @@ void PageCanvas::BuildElementMenu() {
     mCommands->AddToMenu(mElementMenu, {Command::ShowKeys});
 }
 
-void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
-    const QUndoStack& history = mDocument.History();
-    const auto showUndo = [undo, steps = &history] {
-        undo->setEnabled(steps->canUndo());
-        undo->setText(tr("Undo %1").arg(steps->undoText()).trimmed());
-    };
-    const auto showRedo = [redo, steps = &history] {
-        redo->setEnabled(steps->canRedo());
-        redo->setText(tr("Redo %1").arg(steps->redoText()).trimmed());
-    };
-    connect(&history, &QUndoStack::canUndoChanged, undo, showUndo);
-    connect(&history, &QUndoStack::undoTextChanged, undo, showUndo);
-    connect(&history, &QUndoStack::canRedoChanged, redo, showRedo);
-    connect(&history, &QUndoStack::redoTextChanged, redo, showRedo);
-    showUndo();
-    showRedo();
-}
-
 bool PageCanvas::event(QEvent* event) {
     // Every key of the canvas runs its command's action, Tab included, which would otherwise move
     // the focus on; the action hands the key to the tool.
@@ -408,7 +403,7 @@ bool PageCanvas::event(QEvent* event) {
 
 bool PageCanvas::TakeKey(QKeyCombination key) {
     SelectMoveTool::KeyOutcome outcome;
-    Guarded([&] { outcome = mTool.Key(key); });
+    Guarded([&] { outcome = mTool->Key(key); });
     CarryOut(outcome.forWindow);
     return outcome.taken;
 }
@@ -431,22 +426,22 @@ void PageCanvas::CarryOut(CanvasKey command) {
 }
 
 void PageCanvas::CopySelected() {
-    const QByteArray json = SelectedElementJson(mDocument);
+    const QByteArray json = SelectedElementJson(*mDocument);
     if (!json.isEmpty())
         QGuiApplication::clipboard()->setText(QString::fromUtf8(json));
 }
 
 void PageCanvas::CutSelected() {
-    if (mDocument.Selected().IsEmpty())
+    if (mDocument->Selected().IsEmpty())
         return;
     CopySelected();
     // No question as for "Delete": a cut is kept on the clipboard and can be undone.
-    RemoveSelected(mDocument, tr("Cut"));
+    RemoveSelected(*mDocument, tr("Cut"));
 }
 
 void PageCanvas::Paste() {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    const PasteOutcome outcome = PasteElementJson(mDocument, text, FreeTextMeasure(), tr("Paste"));
+    const PasteOutcome outcome = PasteElementJson(*mDocument, text, FreeTextMeasure(), tr("Paste"));
     if (outcome.result == PasteOutcome::Result::Refused)
         mDialogs.Refuse(window(), outcome.message);
     // Other text is no mistake worth a box: a note at the pointer, or at the page in view.
@@ -459,31 +454,31 @@ void PageCanvas::Paste() {
 }
 
 void PageCanvas::DuplicateSelectedLabel() {
-    const QString refusal = zel::DuplicateSelectedLabel(mDocument, tr("Duplicate"));
+    const QString refusal = zel::DuplicateSelectedLabel(*mDocument, tr("Duplicate"));
     if (!refusal.isEmpty())
         mDialogs.Refuse(window(), refusal);
 }
 
 void PageCanvas::DeleteSelected() {
     // One question for all of them, and one step.
-    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument.Selected().Count()))))
+    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument->Selected().Count()))))
         return;
-    RemoveSelected(mDocument, tr("Delete"));
+    RemoveSelected(*mDocument, tr("Delete"));
 }
 
 void PageCanvas::BringSelectedToFront() {
-    zel::BringSelectedToFront(mDocument, tr("Bring to front"));
+    zel::BringSelectedToFront(*mDocument, tr("Bring to front"));
 }
 
 void PageCanvas::SendSelectedToBack() {
-    zel::SendSelectedToBack(mDocument, tr("Send to back"));
+    zel::SendSelectedToBack(*mDocument, tr("Send to back"));
 }
 
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                               QList<SnapGuide>* guides) const {
     SnapRequest request;
     request.box.rect = QRect(Mapping().ToPage(pos) - drag.grab, drag.size);
-    request.others = SnapTargets(mDocument.CurrentPage().Elements());
+    request.others = SnapTargets(mDocument->CurrentPage().Elements());
     request.view = mView.Settings();
     request.suspended = modifiers.testFlag(Qt::ControlModifier);
     SnapResult snapped = Snap(request);
@@ -519,7 +514,7 @@ void PageCanvas::Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers
     const QPoint corner = DropCorner(drag, pos, modifiers, nullptr);
     request.left = corner.x();
     request.top = corner.y();
-    Guarded([&] { PlaceFromPalette(mDocument, mDialogs, window(), request); });
+    Guarded([&] { PlaceFromPalette(*mDocument, mDialogs, window(), request); });
 }
 
 void PageCanvas::dragEnterEvent(QDragEnterEvent* event) {

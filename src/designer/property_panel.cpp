@@ -54,19 +54,37 @@ void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& stat
 } // namespace
 
 PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("propertyPanel"));
     Build();
     ConnectEditors();
 
-    connect(&mDocument.Selected(), &Selection::Changed, this, [this] { ShowSelected(); });
-    connect(&mDocument.CurrentPage(), &Page::ElementChanged, this, [this](const QString& name) {
-        // The panel follows every change of the current element, wherever it came from.
-        if (name == mDocument.Selected().Current())
-            ShowSelected();
-    });
-    connect(&mDocument, &PageDocument::PendingEditsRequested, this,
-            &PropertyPanel::CommitTypedValues);
+    FollowDocument();
+}
+
+void PropertyPanel::SetDocument(PageDocument& document) {
+    if (&document == mDocument)
+        return;
+    for (const QMetaObject::Connection& link : std::as_const(mDocumentLinks))
+        disconnect(link);
+    mDocumentLinks.clear();
+    mDocument = &document;
+    FollowDocument();
+    ShowSelected();
+}
+
+void PropertyPanel::FollowDocument() {
+    mDocumentLinks << connect(&mDocument->Selected(), &Selection::Changed, this,
+                              [this] { ShowSelected(); });
+    mDocumentLinks << connect(&mDocument->CurrentPage(), &Page::ElementChanged, this,
+                              [this](const QString& name) {
+                                  // The panel follows every change of the current element,
+                                  // wherever it came from.
+                                  if (name == mDocument->Selected().Current())
+                                      ShowSelected();
+                              });
+    mDocumentLinks << connect(mDocument, &PageDocument::PendingEditsRequested, this,
+                              &PropertyPanel::CommitTypedValues);
 }
 
 void PropertyPanel::Build() {
@@ -244,7 +262,7 @@ void PropertyPanel::CommitTypedValues() {
 }
 
 void PropertyPanel::ShowSelected() {
-    const Element* selected = mDocument.Selected().CurrentElement();
+    const Element* selected = mDocument->Selected().CurrentElement();
     if (!selected) {
         ShowNothing();
         return;
@@ -292,7 +310,7 @@ void PropertyPanel::ShowNothing() {
 }
 
 QString PropertyPanel::Target() const {
-    const Element* selected = mDocument.Selected().CurrentElement();
+    const Element* selected = mDocument->Selected().CurrentElement();
     return mFilling || !selected ? QString() : selected->name;
 }
 
@@ -303,17 +321,17 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
     if (name.isEmpty())
         return;
     const int value = box->value();
-    if (mDocument.Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
+    if (mDocument->Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
         return;
     // Refused: the box shows the element's value again.
-    SetQuietly(box, mDocument.CurrentPage().Find(name)->*shown);
+    SetQuietly(box, mDocument->CurrentPage().Find(name)->*shown);
     ShowLimits(box);
     if (refusalCounts)
-        mDocument.MarkUnsaved();
+        mDocument->MarkUnsaved();
 }
 
 void PropertyPanel::ShowLimits(QSpinBox* box) {
-    const Element* element = mDocument.Selected().CurrentElement();
+    const Element* element = mDocument->Selected().CurrentElement();
     if (!element)
         return;
     const PanelNumber number = box == mXSpin       ? PanelNumber::X
@@ -342,7 +360,7 @@ void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,
     if (Target().isEmpty())
         return;
     // Every selected element whose panel would offer this choice takes it, in one step.
-    EditSelected(mDocument, text, [&](Page& page, const QString& name) {
+    EditSelected(*mDocument, text, [&](Page& page, const QString& name) {
         const Element* element = page.Find(name);
         return element && choice(PanelStateFor(*element)) && change(page, name);
     });
@@ -359,13 +377,13 @@ void PropertyPanel::OnYChanged() {
 
 void PropertyPanel::OnWidthChanged() {
     const QString name = Target();
-    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), true))
+    if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), true))
         EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width, false);
 }
 
 void PropertyPanel::OnHeightChanged() {
     const QString name = Target();
-    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), false))
+    if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), false))
         EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height, false);
 }
 

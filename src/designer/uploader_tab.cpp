@@ -52,7 +52,7 @@ void KeepPlaceWhenHidden(QWidget* part) {
 
 UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& settings,
                          QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs),
       mSettings(settings) {
     setObjectName(QStringLiteral("uploaderTab"));
     mChosenPort = mSettings.value(QLatin1String(kComPortKey)).toString();
@@ -269,7 +269,7 @@ bool UploaderTab::StartJob(const LinkJob& job) {
 void UploaderTab::Start() {
     LinkJob job = NewJob();
     if (mChosenPage > 0)
-        job.pages = {{mChosenPage, QString(), EncodePage(mDocument.CurrentPage())}};
+        job.pages = {{mChosenPage, QString(), EncodePage(mDocument->CurrentPage())}};
     StartJob(job);
 }
 

@@ -55,6 +55,9 @@ public:
     // why the settings file could not be written.
     QString SaveChosenPort(const QString& port);
 
+    // Encodes another document for "Start" (the shown page of a set).
+    void SetDocument(PageDocument& document) { mDocument = &document; }
+
     // "Start": encodes the page and uploads it to the chosen destination page.
     void Start();
     // "Upload set": writes the pages in one connection. False (and a log line) when a connection
@@ -90,7 +93,7 @@ private:
     // Hands the job to the worker, which is busy from then on; a refusal is logged.
     bool StartJob(const LinkJob& job);
 
-    PageDocument& mDocument;
+    PageDocument* mDocument;
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
