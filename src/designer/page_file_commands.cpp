@@ -10,7 +10,9 @@
 #include "designer/pictures.h"
 #include "editing/page_document.h"
 #include "model/messages.h"
+#include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_input.h"
 #include "render/page_bitmap.h"
 
 #include <QAction>
@@ -65,17 +67,23 @@ void PageFileCommands::Open() {
 
     // A file that cannot be read leaves the page as it was; one of the wrong kind or size is
     // refused as corrupted without being read.
-    QByteArray block;
-    const PageFileRead read = ReadPageFile(fileName, block);
-    if (read.outcome == PageFileRead::Outcome::Unreadable) {
-        ShowFileError(mDialogs, window(), read.reason);
-        return;
-    }
-
-    // The page goes first, so a damaged file leaves an empty page rather than a mix.
-    if (!mDocument.Open(block, fileName, FreeTextMeasure(),
-                        [this](const QString& message) { mDialogs.Refuse(window(), message); }))
+    Page read;
+    const PageFileRead outcome =
+        OpenPageFile(fileName, read, FreeTextMeasure(),
+                     [this](const QString& message) { mDialogs.Refuse(window(), message); });
+    switch (outcome.outcome) {
+    case PageFileRead::Outcome::Sound:
+        mDocument.Open(read, fileName);
+        break;
+    case PageFileRead::Outcome::Unreadable:
+        ShowFileError(mDialogs, window(), outcome.reason);
+        break;
+    case PageFileRead::Outcome::Corrupted:
+        // The page goes first, so a damaged file leaves an empty page rather than a mix.
+        mDocument.StartNew();
         mDialogs.Refuse(window(), QString::fromLatin1(kCorruptedPageFileMessage));
+        break;
+    }
 }
 
 void PageFileCommands::Save() {

@@ -167,13 +167,11 @@ void PageSetDialog::Refresh(int number) {
         else
             shown.problem = QStringLiteral("Page JSON refused");
     } else if (!path.isEmpty()) {
-        QByteArray block;
-        const PageFileRead read = ReadPageFile(path, block);
+        Page page;
+        // A record the catalogue does not know is left out of the picture; the upload sends the
+        // file as it is.
+        const PageFileRead read = OpenPageFile(path, page, FreeTextMeasure());
         if (read.outcome == PageFileRead::Outcome::Sound) {
-            Page page;
-            // A record the catalogue does not know is left out of the picture; the upload sends
-            // the file as it is.
-            DecodePage(QByteArrayView(block).first(kImageSize), page, FreeTextMeasure());
             shown.picture = PagePicture(page);
         } else {
             shown.problem = read.outcome == PageFileRead::Outcome::Unreadable

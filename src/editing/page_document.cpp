@@ -111,27 +111,19 @@ void PageDocument::Clear() {
     UpdateUnsaved();
 }
 
-bool PageDocument::Open(const QByteArray& pageBlock, const QString& fileName,
-                        const TextMeasure& measure, const Report& report) {
+void PageDocument::Open(const Page& read, const QString& fileName) {
     mHistory.clear();
     mMarkedUnsaved = false;
-    mFileName.clear();
-    mPage.Clear();
-    if (!CheckPageFile(pageBlock)) {
-        UpdateUnsaved();
-        return false;
-    }
-    DecodePage(pageBlock, mPage, measure, report);
+    mPage.SetElements(read.Elements());
     // As if each element read had been selected in turn: all outlined, the last one selected.
-    QSet<QString> read;
+    QSet<QString> names;
     for (const Element& element : mPage.Elements()) {
-        read.insert(element.name);
+        names.insert(element.name);
     }
     mSelection.Restore(mPage.IsEmpty() ? QStringList() : QStringList{mPage.Elements().last().name},
-                       read);
+                       names);
     mFileName = fileName;
     UpdateUnsaved();
-    return true;
 }
 
 void PageDocument::StartNew() {

@@ -90,12 +90,9 @@ public:
     // "Clear": every element goes, as one undo step; the cleared page counts as saved.
     void Clear();
 
-    // Replaces the page by the one in `pageBlock` (a page file's bytes) and starts a new history.
-    // The page is emptied first, so a block that fails the digest check leaves an empty page; then
-    // false is returned. `report` shows a definition lookup's message. Every element read is
-    // outlined and the last one read (the top one) is selected.
-    bool Open(const QByteArray& pageBlock, const QString& fileName, const TextMeasure& measure,
-              const Report& report);
+    // Replaces the page by `read` (a page file opened by the model) and starts a new history.
+    // Every element read is outlined and the last one read (the top one) is selected.
+    void Open(const Page& read, const QString& fileName);
 
     // An empty page with a new history, as when the window closes.
     void StartNew();

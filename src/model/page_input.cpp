@@ -23,7 +23,20 @@ PageInputKind InputKindOf(const QString& path) {
 }
 
 QString ReadCheckedPageFile(const QString& path, QByteArray& block) {
+    return PageFileProblem(path, ReadPageFile(path, block));
+}
+
+PageFileRead OpenPageFile(const QString& path, Page& page, const TextMeasure& measure,
+                          const Report& report, const Report& changes) {
+    QByteArray block;
     const PageFileRead read = ReadPageFile(path, block);
+    if (read.outcome == PageFileRead::Outcome::Sound) {
+        DecodePage(QByteArrayView(block).first(kImageSize), page, measure, report, changes);
+    }
+    return read;
+}
+
+QString PageFileProblem(const QString& path, const PageFileRead& read) {
     switch (read.outcome) {
     case PageFileRead::Outcome::Sound:
         return {};
@@ -39,19 +52,18 @@ QString ReadCheckedPageFile(const QString& path, QByteArray& block) {
 QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
     switch (InputKindOf(path)) {
     case PageInputKind::PageFile: {
-        QByteArray block;
-        QString problem = ReadCheckedPageFile(path, block);
-        if (!problem.isEmpty()) {
-            return problem;
-        }
         // A record the catalogue does not know would silently be missing from whatever the
         // command makes of the page; the designer reports it too.
-        DecodePage(QByteArrayView(block).first(kImageSize), page, measure,
-                   [&problem](const QString& message) {
-                       if (problem.isEmpty()) {
-                           problem = message;
-                       }
-                   });
+        QString problem;
+        const PageFileRead read =
+            OpenPageFile(path, page, measure, [&problem](const QString& message) {
+                if (problem.isEmpty()) {
+                    problem = message;
+                }
+            });
+        if (read.outcome != PageFileRead::Outcome::Sound) {
+            return PageFileProblem(path, read);
+        }
         return problem.isEmpty() ? QString() : ShownInput(path) + QStringLiteral(": ") + problem;
     }
     case PageInputKind::Json: {

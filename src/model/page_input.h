@@ -5,6 +5,7 @@
 // Every function returns "" on success or a one-line message for the user, which names the file.
 
 #include "model/element.h"
+#include "model/page_image.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,15 @@ PageInputKind InputKindOf(const QString& path);
 // page block gives a message containing "Error on page file load. Page file corrupted" and why.
 // Nothing but a regular file of that size is read.
 QString ReadCheckedPageFile(const QString& path, QByteArray& block);
+
+// Opens a page file: reads it as ReadPageFile does and, when it is sound, fills `page` (empty on
+// entry) from it as DecodePage does, with its `report` and `changes`. Every reader of a page file
+// (the designer, the set's pictures, the command line) opens it this way and words the outcome
+// for its own user; PageFileProblem words it for a command.
+PageFileRead OpenPageFile(const QString& path, Page& page, const TextMeasure& measure,
+                          const Report& report = {}, const Report& changes = {});
+// The one-line message for a page file that did not read as sound, naming the file.
+QString PageFileProblem(const QString& path, const PageFileRead& read);
 
 // Fills `page` (empty on entry) from a page file or a page in JSON, by extension. A page file
 // record whose kind or variant the catalogue lacks is refused with the lookup's message rather

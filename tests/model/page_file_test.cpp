@@ -3,6 +3,7 @@
 #include "base/whole_file.h"
 #include "model/page.h"
 #include "model/page_image.h"
+#include "model/page_input.h"
 #include "model_test_support.h"
 
 #include <QDir>
@@ -90,6 +91,47 @@ TEST(PageFileReadingTest, FileOfExactlyTheLimitIsReadAndOneByteMoreIsNot) {
     EXPECT_EQ(read.failure, FileReadFailure::TooLarge);
     EXPECT_TRUE(read.message.contains(path)) << read.message.toStdString();
     EXPECT_TRUE(bytes.isEmpty());
+}
+
+// The designer, the set's pictures and the command line all open a page file this way; each words
+// the outcome for its own user.
+TEST(PageFileReadingTest, OpeningDecodesASoundFileAndWordsTheOthers) {
+    QByteArray image(kImageSize, char(0xFF));
+    const auto put = [&image](int offset, std::initializer_list<int> bytes) {
+        for (int value : bytes) {
+            image[offset++] = char(value);
+        }
+    };
+    put(KindRecordOffset(16), {10, 20, 0, 6, 4, 0, 2, 2}); // no kind 16 in the catalogue
+    put(KindRecordOffset(23), {10, 20, 0, 6, 4, 0, 2, 2});
+    const QByteArray block = image + PageDigest(image);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.dat");
+    WriteFile(path, block);
+
+    Page page;
+    QStringList reported;
+    const PageFileRead read = OpenPageFile(path, page, test::kFakeMeasure,
+                                           [&reported](const QString& m) { reported << m; });
+    EXPECT_EQ(read.outcome, PageFileRead::Outcome::Sound);
+    EXPECT_EQ(reported, QStringList{"Definition: 16 not found in definition unit."});
+    ASSERT_EQ(page.Elements().size(), 1);
+    EXPECT_EQ(page.Elements().first().kind, 23);
+    // A command refuses what the designer leaves out, naming the file.
+    Page loaded;
+    EXPECT_EQ(LoadPage(path, loaded, test::kFakeMeasure),
+              path + ": Definition: 16 not found in definition unit.");
+
+    QByteArray damaged = block;
+    damaged[3] = char(damaged[3] ^ 0x40);
+    WriteFile(path, damaged);
+    Page untouched;
+    const PageFileRead refused = OpenPageFile(path, untouched, test::kFakeMeasure);
+    EXPECT_EQ(refused.outcome, PageFileRead::Outcome::Corrupted);
+    EXPECT_TRUE(untouched.IsEmpty());
+    EXPECT_EQ(PageFileProblem(path, refused),
+              path + ": Error on page file load. Page file corrupted: its digest does not match "
+                     "its content");
 }
 
 } // namespace

@@ -77,15 +77,13 @@ int Check(const CommandCall& call, Console& console) {
 // warning means build turns the output back into the same file.
 int Dump(const CommandCall& call, Console& console) {
     const QString& path = call.arguments[0];
-    QByteArray block;
-    const QString problem = ReadCheckedPageFile(path, block);
-    if (!problem.isEmpty()) {
-        return Failed(console, problem);
-    }
     QStringList warnings;
     const auto warn = [&warnings](const QString& message) { warnings << message; };
     Page page;
-    DecodePage(QByteArrayView(block).first(kImageSize), page, MeasureFreeText, warn, warn);
+    const PageFileRead read = OpenPageFile(path, page, MeasureFreeText, warn, warn);
+    if (read.outcome != PageFileRead::Outcome::Sound) {
+        return Failed(console, PageFileProblem(path, read));
+    }
     warnings << RebuildDifferences(page, MeasureFreeText);
     console.Write(PageToJson(page));
     for (const QString& warning : std::as_const(warnings)) {
