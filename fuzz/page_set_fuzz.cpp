@@ -1,29 +1,27 @@
 // Feeds arbitrary bytes to the set reader as a set file. Beyond "no crash, no sanitizer report",
-// a set it accepts holds one page for each member of its "pages" object, each an absolute file
-// path (never a resource), and survives writing and reading back unchanged; a refused set leaves
-// the set given as it was.
+// a set it accepts holds one page for each member of its "pages" object and survives writing
+// and reading back unchanged; a refused set leaves the set given as it was. Page files a set of
+// the earlier form names are looked for in an empty folder, so only sets that keep their pages
+// inside (or name none) are accepted.
 
 #include "fuzz_checks.h"
 #include "model/page_set.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 using zel::fuzz::Require;
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    Require(file.write(bytes) == bytes.size());
+// Labels measured without fonts: the reader's rules only need a size.
+QSize Measure(int textSize, const QByteArray& text) {
+    return QSize(7 * int(text.size()) + textSize, 15 + 4 * textSize);
 }
 
 } // namespace
@@ -31,26 +29,22 @@ void Write(const QString& path, const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;
     Require(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("fuzz.zelset"));
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
-    Write(path, text);
 
     zel::PageSet set;
-    set.Assign(3, QStringLiteral("/kept.dat"));
+    set.SetPage(3, {});
     const zel::PageSet before = set;
-    if (!zel::ReadPageSet(path, set).isEmpty()) {
+    if (!zel::PageSetFromJson(text, QStringLiteral("fuzz"), folder.path(), set, Measure)
+             .isEmpty()) {
         Require(set == before);
         return 0;
     }
     const QJsonObject pages = QJsonDocument::fromJson(text).object().value("pages").toObject();
     Require(set.AssignedPages().size() == pages.size());
-    for (int number : set.AssignedPages()) {
-        Require(set.PageFile(number).startsWith(QLatin1Char('/')));
-    }
-    const QString written = folder.filePath(QStringLiteral("written.zelset"));
-    Require(zel::WritePageSet(written, set).isEmpty());
     zel::PageSet again;
-    Require(zel::ReadPageSet(written, again).isEmpty());
+    Require(zel::PageSetFromJson(zel::PageSetToJson(set), QStringLiteral("written"), folder.path(),
+                                 again, Measure)
+                .isEmpty());
     Require(again == set);
     return 0;
 }

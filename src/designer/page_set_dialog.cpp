@@ -157,39 +157,31 @@ void PageSetDialog::OnLinkBusy(bool busy) {
 
 void PageSetDialog::Refresh(int number) {
     const int i = number - 1;
-    const QString path = mSet.PageFile(number);
-    Shown& shown = mShown[i];
-    shown = {};
-    if (InputKindOf(path) == PageInputKind::Json) {
+    mPictures[i] = QImage();
+    if (mSet.HasPage(number)) {
         Page page;
-        if (LoadPage(path, page, FreeTextMeasure()).isEmpty())
-            shown.picture = PagePicture(page);
-        else
-            shown.problem = QStringLiteral("Page JSON refused");
-    } else if (!path.isEmpty()) {
-        Page page;
-        // A record the catalogue does not know is left out of the picture; the upload sends the
-        // file as it is.
-        const PageFileRead read = OpenPageFile(path, page, FreeTextMeasure());
-        if (read.outcome == PageFileRead::Outcome::Sound) {
-            shown.picture = PagePicture(page);
-        } else {
-            shown.problem = read.outcome == PageFileRead::Outcome::Unreadable
-                                ? QStringLiteral("Cannot be read")
-                                : QStringLiteral("Page file corrupted");
-        }
-    }
-    mThumbnails[i]->setToolTip(path);
-    if (!shown.picture.isNull())
+        page.SetElements(mSet.Elements(number));
+        mPictures[i] = PagePicture(page);
         mThumbnails[i]->setPixmap(QPixmap::fromImage(
-            shown.picture.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    else
-        mThumbnails[i]->setText(path.isEmpty() ? QStringLiteral("No page") : shown.problem);
-    const QString name = path.isEmpty() ? QStringLiteral("(none)") : QFileInfo(path).fileName();
+            mPictures[i].scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } else {
+        mThumbnails[i]->setText(QStringLiteral("No page"));
+    }
+    const QString source = mSet.Source(number);
+    mThumbnails[i]->setToolTip(source);
+    const QString name = PageName(number);
     mFileNames[i]->setText(
         mFileNames[i]->fontMetrics().elidedText(name, Qt::ElideMiddle, mFileNames[i]->width()));
-    mFileNames[i]->setToolTip(path);
-    mClearButtons[i]->setEnabled(!mLink.IsBusy() && !path.isEmpty());
+    mFileNames[i]->setToolTip(source);
+    mClearButtons[i]->setEnabled(!mLink.IsBusy() && mSet.HasPage(number));
+}
+
+QString PageSetDialog::PageName(int number) const {
+    if (!mSet.HasPage(number))
+        return QStringLiteral("(none)");
+    // A page kept in the set has the set's own file as its source.
+    const QString source = mSet.Source(number);
+    return source.isEmpty() ? SetName() : QFileInfo(source).fileName();
 }
 
 void PageSetDialog::RefreshAll() {
@@ -240,14 +232,21 @@ QString PageSetDialog::StartFolder() const {
 }
 
 void PageSetDialog::AssignPage(int number) {
-    const QString current = mSet.PageFile(number);
+    const QString current = mSet.Source(number);
     const QString folder = current.isEmpty() ? StartFolder() : QFileInfo(current).absolutePath();
     const QString path = mDialogs.OpenFileName(
         this, QStringLiteral("Assign a page file to %1").arg(DestinationCaption(number)), folder,
         OpenPageFileTypes());
     if (path.isEmpty())
         return;
-    mSet.Assign(number, QFileInfo(path).absoluteFilePath());
+    // The set keeps the page itself: the file is read now, once.
+    Page page;
+    const QString problem = LoadPageForSet(path, page, FreeTextMeasure());
+    if (!problem.isEmpty()) {
+        mDialogs.Refuse(this, problem);
+        return;
+    }
+    mSet.SetPage(number, page.Elements(), QFileInfo(path).absoluteFilePath());
     RefreshAll();
 }
 
@@ -258,7 +257,7 @@ void PageSetDialog::ClearPage(int number) {
 
 QString PageSetDialog::LoadSet(const QString& path) {
     PageSet set;
-    const QString problem = ReadPageSet(path, set);
+    const QString problem = ReadPageSet(path, set, FreeTextMeasure());
     if (!problem.isEmpty()) {
         mDialogs.Refuse(this, problem);
         return problem;
@@ -288,8 +287,6 @@ bool PageSetDialog::SaveSet() {
                               SetFileTypes(), QString::fromLatin1(kSetSuffix));
     if (choice.fileName.isEmpty())
         return false;
-    if (!CopyInstalledPages(choice.fileName))
-        return false;
     const QString problem = WritePageSet(choice.fileName, mSet);
     if (!problem.isEmpty()) {
         mDialogs.Refuse(this, problem);
@@ -298,62 +295,6 @@ bool PageSetDialog::SaveSet() {
     mSetFile = QFileInfo(choice.fileName).absoluteFilePath();
     mSavedSet = mSet;
     mFromStarter = false;
-    RefreshAll();
-    return true;
-}
-
-bool PageSetDialog::CopyInstalledPages(const QString& setPath) {
-    const QString data = DataFolder();
-    if (data.isEmpty())
-        return true;
-    const QString inside = QDir::cleanPath(QFileInfo(data).canonicalFilePath()) + QLatin1Char('/');
-    QList<int> installed;
-    QStringList names;
-    for (int number : mSet.AssignedPages()) {
-        const QString canonical = QFileInfo(mSet.PageFile(number)).canonicalFilePath();
-        if (!canonical.isEmpty() && canonical.startsWith(inside)) {
-            installed.append(number);
-            names.append(QFileInfo(canonical).fileName());
-        }
-    }
-    if (installed.isEmpty())
-        return true;
-    // A set that points into the program's folder breaks when the program moves or goes.
-    const QDir folder = QFileInfo(setPath).absoluteDir();
-    if (!mDialogs.Ask(this, QStringLiteral("These pages come with the program and will be copied "
-                                           "beside the set, into %1: %2. Do you want continue?")
-                                .arg(QDir::toNativeSeparators(folder.path()),
-                                     names.join(QStringLiteral(", ")))))
-        return false;
-    for (int number : std::as_const(installed)) {
-        const QString from = mSet.PageFile(number);
-        QByteArray block;
-        const FileRead read = ReadFileWithin(from, kBlockSize, block);
-        if (!read.Ok()) {
-            mDialogs.Refuse(this, read.message);
-            return false;
-        }
-        // A file of the same name beside the set is kept when it holds another page.
-        const QFileInfo source(from);
-        QString to = folder.filePath(source.fileName());
-        for (int n = 2; QFileInfo::exists(to); ++n) {
-            QByteArray existing;
-            if (ReadFileWithin(to, kBlockSize, existing).Ok() && existing == block)
-                break;
-            to = folder.filePath(QStringLiteral("%1-%2.%3")
-                                     .arg(source.completeBaseName())
-                                     .arg(n)
-                                     .arg(source.suffix()));
-        }
-        if (!QFileInfo::exists(to)) {
-            const QString problem = WriteWholeFile(to, block);
-            if (!problem.isEmpty()) {
-                mDialogs.Refuse(this, problem);
-                return false;
-            }
-        }
-        mSet.Assign(number, QFileInfo(to).absoluteFilePath());
-    }
     RefreshAll();
     return true;
 }
@@ -375,15 +316,8 @@ void PageSetDialog::StartFromStarterSet() {
 }
 
 bool PageSetDialog::SheetPages(QList<SheetPage>& pages) {
-    for (int number : mSet.AssignedPages()) {
-        const Shown& shown = mShown[number - 1];
-        const QString path = mSet.PageFile(number);
-        if (shown.picture.isNull()) {
-            mDialogs.Refuse(this, QStringLiteral("%1: %2").arg(path, shown.problem));
-            return false;
-        }
-        pages.append({DestinationCaption(number), QFileInfo(path).fileName(), shown.picture});
-    }
+    for (int number : mSet.AssignedPages())
+        pages.append({DestinationCaption(number), PageName(number), mPictures[number - 1]});
     return !pages.isEmpty();
 }
 
@@ -455,24 +389,9 @@ void PageSetDialog::SaveSheet() {
 void PageSetDialog::UploadSet() {
     QList<PageWrite> pages;
     for (int number : mSet.AssignedPages()) {
-        const QString path = mSet.PageFile(number);
-        QByteArray block;
-        if (InputKindOf(path) == PageInputKind::Json) {
-            const QString problem = LoadPageBlock(path, block, FreeTextMeasure());
-            if (!problem.isEmpty()) {
-                mDialogs.Refuse(this, problem);
-                return;
-            }
-            pages.append({number, QFileInfo(path).fileName(), block});
-            continue;
-        }
-        // A file that is no page file comes empty or short, and the upload names it.
-        const FileRead read = ReadFileWithin(path, kBlockSize, block);
-        if (read.failure == FileReadFailure::Unreadable) {
-            mDialogs.Refuse(this, read.message);
-            return;
-        }
-        pages.append({number, QFileInfo(path).fileName(), block});
+        Page page;
+        page.SetElements(mSet.Elements(number));
+        pages.append({number, PageName(number), EncodePage(page)});
     }
     if (pages.isEmpty()) {
         mDialogs.Refuse(this, QStringLiteral("The set assigns no page."));

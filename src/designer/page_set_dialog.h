@@ -1,8 +1,9 @@
 #pragma once
 
 // The "Page set" dialog of the uploader tab: the instrument's twelve destination pages, each with
-// its page file and a thumbnail of the page. Page files are assigned and cleared here, sets are
-// opened and saved as .zelset files or started from the starter set, the assigned pages are
+// its page and a thumbnail of it. Pages are assigned from page files and cleared here, sets are
+// opened and saved as .zelset files (which keep the pages inside) or started from the starter
+// set, the assigned pages are
 // printed or saved on one sheet for the kneeboard, and "Upload set" hands them to the uploader.
 
 #include "designer/handler_guard.h"
@@ -65,31 +66,23 @@ protected:
     void reject() override;
 
 signals:
-    // The assigned pages as read from their files. A file that is no sound page file still
-    // comes, so that the upload names it and sends nothing.
+    // The page blocks of the assigned pages.
     void UploadRequested(const QList<zel::PageWrite>& pages);
 
 private:
-    // A destination's page as the dialog shows it.
-    struct Shown {
-        QImage picture;  // 240 x 320; null when the file is not a sound page file
-        QString problem; // why there is no picture
-    };
-
     void Build();
     void OnLinkBusy(bool busy);
     void Refresh(int number);
     void RefreshAll();
     QString StartFolder() const;
-    // The assigned pages for the sheet; false (after a refusal box) when one cannot be shown.
+    // The assigned pages for the sheet; false when there is none.
     bool SheetPages(QList<SheetPage>& pages);
+    // How a destination's page is named: the file it came from, else the set.
+    QString PageName(int number) const;
     QString SheetTitle() const;
     QString SetName() const;
     // Asks about unsaved changes before they would be lost; true when the pilot may go on.
     bool ChangesMayGo();
-    // Page files in the program's own data folder are copied beside `setPath` after one question
-    // naming them; false when the pilot said no or a copy failed (after a refusal box).
-    bool CopyInstalledPages(const QString& setPath);
 
     Dialogs& mDialogs;
     const LinkWorker& mLink;
@@ -99,7 +92,7 @@ private:
     bool mFromStarter = false;
     QString mSending; // the pages of the last "Upload set", until its connection starts
     QString mFolder;
-    std::array<Shown, PageSet::kDestinations> mShown;
+    std::array<QImage, PageSet::kDestinations> mPictures; // 240 x 320; null without a page
     std::array<QLabel*, PageSet::kDestinations> mThumbnails{};
     std::array<QLabel*, PageSet::kDestinations> mFileNames{};
     std::array<QPushButton*, PageSet::kDestinations> mClearButtons{};

@@ -634,7 +634,10 @@ QString BuildPageFromJson(const QByteArray& json, Page& page, const TextMeasure&
     if (!document.isObject()) {
         return QStringLiteral("the page must be a JSON object with \"elements\"");
     }
-    const QJsonObject root = document.object();
+    return BuildPageFromObject(document.object(), page, measure);
+}
+
+QString BuildPageFromObject(const QJsonObject& root, Page& page, const TextMeasure& measure) {
     for (const QString& name : root.keys()) {
         if (name != QLatin1String(key::kElements)) {
             return QStringLiteral("unknown key \"%1\" for the page").arg(ShownInput(name));

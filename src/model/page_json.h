@@ -75,4 +75,7 @@ QStringList RebuildDifferences(const Page& page, const TextMeasure& measure);
 // elements before the refused one.
 QString BuildPageFromJson(const QByteArray& json, Page& page, const TextMeasure& measure);
 
+// BuildPageFromJson of the JSON object `root`, once read from its text.
+QString BuildPageFromObject(const QJsonObject& root, Page& page, const TextMeasure& measure);
+
 } // namespace zel

@@ -1,5 +1,6 @@
 // zelpage sheet, and the starter pages the build makes with zelpage.
 #include "model/page_set.h"
+#include "render/field_renderer.h"
 #include "temp_home.h"
 #include "zelpage_process.h"
 
@@ -24,11 +25,11 @@ const QString kStarterSet = QStringLiteral(ZEL_STARTER_DIR "/starter.zelset");
 TEST(ZelPageSheet, StarterSetAssignsEveryDestinationAndPrintsOnOneSheet) {
     test::TempHome home;
     PageSet set;
-    ASSERT_EQ(ReadPageSet(kStarterSet, set), "");
+    ASSERT_EQ(ReadPageSet(kStarterSet, set, MeasureFreeText), "");
     ASSERT_EQ(set.AssignedPages().size(), 12);
     for (int number : set.AssignedPages()) {
-        const ZelPageRun check = RunZelPage({"check", set.PageFile(number)});
-        EXPECT_EQ(check.exitCode, 0) << set.PageFile(number).toStdString();
+        const ZelPageRun check = RunZelPage({"check", set.Source(number)});
+        EXPECT_EQ(check.exitCode, 0) << set.Source(number).toStdString();
     }
 
     QTemporaryDir dir;
@@ -46,9 +47,9 @@ TEST(ZelPageSheet, StarterSetAssignsEveryDestinationAndPrintsOnOneSheet) {
 TEST(ZelPageSheet, SetWithAByteOrderMarkAndColonNamesIsReadWholeBesideIt) {
     test::TempHome home;
     PageSet starter;
-    ASSERT_EQ(ReadPageSet(kStarterSet, starter), "");
+    ASSERT_EQ(ReadPageSet(kStarterSet, starter, MeasureFreeText), "");
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(starter.PageFile(1), dir.path() + "/:colon.dat"));
+    ASSERT_TRUE(QFile::copy(starter.Source(1), dir.path() + "/:colon.dat"));
     test::WriteTestFile(dir.filePath("page.json"),
                         R"({"elements": [{"kind": 26, "left": 10, "top": 10}]})");
     test::WriteTestFile(dir.filePath("bom.zelset"),
@@ -62,7 +63,7 @@ TEST(ZelPageSheet, SetWithAByteOrderMarkAndColonNamesIsReadWholeBesideIt) {
 TEST(ZelPageSheet, EachStarterPageShowsWhatItsDestinationIsFor) {
     test::TempHome home;
     PageSet set;
-    ASSERT_EQ(ReadPageSet(kStarterSet, set), "");
+    ASSERT_EQ(ReadPageSet(kStarterSet, set, MeasureFreeText), "");
     // Thermal pages: vario, climb (integrated vario) and altitude; glide pages: ground speed, a
     // glide ratio and a distance; the graphic pages their graphic field.
     const QList<int> thermal{23, 24, 26};
@@ -85,7 +86,7 @@ TEST(ZelPageSheet, EachStarterPageShowsWhatItsDestinationIsFor) {
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.number);
-        const ZelPageRun dump = RunZelPage({"dump", set.PageFile(page.number)});
+        const ZelPageRun dump = RunZelPage({"dump", set.Source(page.number)});
         ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
         QList<int> kinds;
         for (const QJsonValue& element :

@@ -1,5 +1,5 @@
-// The "Page set" dialog on its own: the printed sheet read back from its PDF, starter sets that
-// travel, the unsaved mark and the question on closing, and the dialog during an upload.
+// The "Page set" dialog on its own: the printed sheet read back from its PDF, saved sets that
+// travel alone, the unsaved mark and the question on closing, and the dialog during an upload.
 
 #include "base/data_folder.h"
 #include "designer/page_set_dialog.h"
@@ -112,13 +112,12 @@ protected:
     }
     QPushButton* Button(const char* name) { return dialog->findChild<QPushButton*>(name); }
 
-    // Starts from the starter set and saves it as `path`, answering the copy question Yes.
+    // Starts from the starter set and saves it as `path`.
     void SaveStarterSet(const QString& path) {
         dialog->StartFromStarterSet();
         ASSERT_EQ(dialog->Set().AssignedPages().size(), 12);
         QDir().mkpath(QFileInfo(path).absolutePath());
         dialogs.saveChoices.push_back({path, 0});
-        dialogs.answers.push_back(true);
         ASSERT_TRUE(dialog->SaveSet());
     }
 
@@ -210,44 +209,31 @@ TEST_F(PageSetDialogTest, PrintingToANamedPipeIsRefusedWithoutWaiting) {
     EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
-TEST_F(PageSetDialogTest, SavedStarterSetTravelsWithItsFolder) {
+// The saved set keeps its pages inside: nothing is asked, nothing is written beside it, and the
+// set file moved alone opens whole.
+TEST_F(PageSetDialogTest, SavedStarterSetIsOneFileThatTravelsAlone) {
     SaveStarterSet(home.Path() + "/trip/mine.zelset");
-    // One question names the pages it copies.
-    ASSERT_EQ(dialogs.Texts("ask").size(), 1);
-    EXPECT_TRUE(
-        dialogs.Texts("ask").first().contains("01-flight-thermal.dat, 02-flight-glide.dat"));
-
-    // The set file names its pages beside it, never in the program's folder.
+    EXPECT_TRUE(dialogs.Texts("ask").isEmpty());
+    EXPECT_EQ(QDir(home.Path() + "/trip").entryList(QDir::Files), QStringList{"mine.zelset"});
     QFile file(home.Path() + "/trip/mine.zelset");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("\"1\": \"01-flight-thermal.dat\"")) << text.toStdString();
-    EXPECT_FALSE(text.contains("..")) << text.toStdString();
-    EXPECT_FALSE(text.contains("share")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"format\": 2")) << text.toStdString();
+    EXPECT_FALSE(text.contains(".dat")) << text.toStdString();
 
-    // Moved elsewhere, the set opens whole: every page is there and shown.
-    ASSERT_TRUE(QDir().rename(home.Path() + "/trip", home.Path() + "/moved"));
+    ASSERT_TRUE(QDir().mkpath(home.Path() + "/moved"));
+    ASSERT_TRUE(
+        QFile::rename(home.Path() + "/trip/mine.zelset", home.Path() + "/moved/mine.zelset"));
     PageSetDialog reopened(dialogs, link, nullptr);
     ASSERT_EQ(reopened.LoadSet(home.Path() + "/moved/mine.zelset"), "");
+    EXPECT_EQ(reopened.Set(), dialog->Set());
     for (int number = 1; number <= 12; ++number) {
-        EXPECT_TRUE(reopened.Set().PageFile(number).startsWith(home.Path() + "/moved/"));
         EXPECT_FALSE(reopened.findChild<QWidget*>(QString("destination%1").arg(number))
                          ->findChild<QLabel*>("thumbnail")
                          ->pixmap()
                          .isNull())
             << number;
     }
-
-    // Saved a second time into the same folder, the copies are reused, not copied again.
-    dialogs.saveChoices.push_back({home.Path() + "/moved/again.zelset", 0});
-    ASSERT_TRUE(reopened.SaveSet());
-    EXPECT_EQ(QDir(home.Path() + "/moved").entryList(QDir::Files).size(), 14);
-
-    // Answering No to the copy question saves nothing.
-    dialog->StartFromStarterSet();
-    dialogs.saveChoices.push_back({home.Path() + "/no.zelset", 0});
-    EXPECT_FALSE(dialog->SaveSet());
-    EXPECT_FALSE(QFile::exists(home.Path() + "/no.zelset"));
 }
 
 TEST_F(PageSetDialogTest, TitleMarksChangesAndClosingAsksAboutThem) {
@@ -262,7 +248,7 @@ TEST_F(PageSetDialogTest, TitleMarksChangesAndClosingAsksAboutThem) {
     Button("closeButton")->click();
     ASSERT_EQ(dialogs.Texts("save?").size(), 1);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->Set().PageFile(5), "");
+    EXPECT_FALSE(dialog->Set().HasPage(5));
     // Opening another set asks too; Cancel opens nothing.
     dialog->OpenSet();
     EXPECT_EQ(dialogs.Texts("save?").size(), 2);
@@ -271,7 +257,7 @@ TEST_F(PageSetDialogTest, TitleMarksChangesAndClosingAsksAboutThem) {
     dialogs.saveAnswers.push_back(Dialogs::SaveAnswer::Discard);
     Button("closeButton")->click();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Set().PageFile(5).isEmpty());
+    EXPECT_TRUE(dialog->Set().HasPage(5));
     EXPECT_FALSE(dialog->IsUnsaved());
 
     // Save writes the set, then closes.
@@ -282,8 +268,8 @@ TEST_F(PageSetDialogTest, TitleMarksChangesAndClosingAsksAboutThem) {
     Button("closeButton")->click();
     EXPECT_FALSE(dialog->isVisible());
     PageSet back;
-    ASSERT_EQ(ReadPageSet(home.Path() + "/mine.zelset", back), "");
-    EXPECT_EQ(back.PageFile(7), "");
+    ASSERT_EQ(ReadPageSet(home.Path() + "/mine.zelset", back, FreeTextMeasure()), "");
+    EXPECT_FALSE(back.HasPage(7));
     EXPECT_EQ(back.AssignedPages().size(), 11);
 }
 
@@ -323,7 +309,8 @@ TEST_F(PageSetDialogTest, DuringAnUploadTheSetCannotChangeAndShowsWhatIsSent) {
 }
 
 // A page in JSON named in a set is shown and uploaded as zelpage takes it, built into its page
-// block; a set file with a byte order mark is read whole.
+// block; a set file with a byte order mark is read whole; a set naming a page that build refuses
+// is refused whole, naming the page.
 TEST_F(PageSetDialogTest, PageJsonInASetIsShownAndSentAsItsBlock) {
     const QByteArray json = R"({"elements": [{"kind": 26, "left": 10, "top": 10}]})";
     QDir().mkpath(home.Path() + "/club");
@@ -333,23 +320,22 @@ TEST_F(PageSetDialogTest, PageJsonInASetIsShownAndSentAsItsBlock) {
         file.write(bytes);
     };
     write(home.Path() + "/club/:thermal.json", json);
-    write(home.Path() + "/club/club.zelset",
-          "\xEF\xBB\xBF{\"pages\": {\"3\": \":thermal.json\", \"5\": \"bad.json\"}}");
     write(home.Path() + "/club/bad.json", R"({"elements": [{"kind": 26}]})");
+    write(home.Path() + "/club/bad.zelset",
+          "\xEF\xBB\xBF{\"pages\": {\"3\": \":thermal.json\", \"5\": \"bad.json\"}}");
+    EXPECT_NE(dialog->LoadSet(home.Path() + "/club/bad.zelset"), "");
+    ASSERT_EQ(dialogs.Texts("refuse").size(), 1);
+    EXPECT_TRUE(dialogs.Texts("refuse")[0].contains("destination page 5: " + home.Path() +
+                                                    "/club/bad.json: element 1"))
+        << dialogs.Texts("refuse")[0].toStdString();
+    EXPECT_TRUE(dialog->Set().IsEmpty());
+
+    write(home.Path() + "/club/club.zelset", "\xEF\xBB\xBF{\"pages\": {\"3\": \":thermal.json\"}}");
     ASSERT_EQ(dialog->LoadSet(home.Path() + "/club/club.zelset"), "");
-    EXPECT_EQ(dialog->Set().AssignedPages(), (QList<int>{3, 5}));
+    EXPECT_EQ(dialog->Set().AssignedPages(), QList<int>{3});
     EXPECT_FALSE(Thumbnail(3)->pixmap().isNull()) << Thumbnail(3)->text().toStdString();
-    EXPECT_EQ(Thumbnail(5)->text(), "Page JSON refused");
 
-    // The refused page stops the upload with the build's message, naming the file.
     QSignalSpy requested(dialog.get(), &PageSetDialog::UploadRequested);
-    dialog->UploadSet();
-    EXPECT_EQ(requested.size(), 0);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].kind, "refuse");
-    EXPECT_TRUE(dialogs.shown[0].text.contains("bad.json")) << dialogs.shown[0].text.toStdString();
-
-    dialog->ClearPage(5);
     dialog->UploadSet();
     ASSERT_EQ(requested.size(), 1);
     const auto pages = requested[0][0].value<QList<PageWrite>>();
@@ -357,6 +343,7 @@ TEST_F(PageSetDialogTest, PageJsonInASetIsShownAndSentAsItsBlock) {
     Page page;
     ASSERT_EQ(BuildPageFromJson(json, page, FreeTextMeasure()), "");
     EXPECT_EQ(pages[0].number, 3);
+    EXPECT_EQ(pages[0].name, ":thermal.json");
     EXPECT_EQ(pages[0].block, EncodePage(page));
 }
 

@@ -5,6 +5,7 @@
 #include "designer/page_set_dialog.h"
 #include "designer/palette_item_widget.h"
 #include "designer/panel_button.h"
+#include "designer/pictures.h"
 #include "instrument_sim.h"
 #include "link/link_worker.h"
 #include "model/page_image.h"
@@ -351,11 +352,12 @@ TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheDialog) {
     const QString thermal = PageFile("thermal.dat", {"img26", "gra010"});
     const QString glide = PageFile("glide.dat", {"img21"});
     const QString compass = PageFile("compass.dat", {"gra030"});
+    QFile setFile(home.Path() + "/club.zelset");
+    ASSERT_TRUE(setFile.open(QIODevice::WriteOnly));
+    setFile.write(R"({"pages": {"9": "compass.dat", "1": "thermal.dat", "4": "glide.dat"}})");
+    setFile.close();
     PageSet set;
-    set.Assign(9, compass);
-    set.Assign(1, thermal);
-    set.Assign(4, glide);
-    ASSERT_EQ(WritePageSet(home.Path() + "/club.zelset", set), "");
+    ASSERT_EQ(ReadPageSet(setFile.fileName(), set, FreeTextMeasure()), "");
 
     MainWindow& main = OpenWithInstrument();
     // The bar of an earlier single-page connection ends at 0 with the page's range.
@@ -412,27 +414,21 @@ TEST_F(UploaderTest, PageSetDialogRefusesWhatCannotBeSent) {
     PageSetDialog* dialog = window->Uploader()->ShowPageSets();
     const QString page = PageFile("thermal.dat", {"img26"});
 
-    // Assign, then the file disappears: nothing is sent and the box names the file.
+    // Assigned, the page is kept in the set: a damaged file is refused when it is assigned.
     dialogs->openNames.push_back(page);
     dialog->AssignPage(3);
-    EXPECT_EQ(dialog->Set().PageFile(3), page);
-    ASSERT_TRUE(QFile::remove(page));
-    QSignalSpy requested(dialog, &PageSetDialog::UploadRequested);
-    dialog->UploadSet();
-    EXPECT_TRUE(requested.isEmpty());
-    ASSERT_EQ(dialogs->Texts("refuse").size(), 1);
-    EXPECT_TRUE(dialogs->Texts("refuse").first().contains("thermal.dat"));
-
-    // A damaged page file goes to the upload, which names it and sends nothing.
-    QFile damaged(page);
+    EXPECT_EQ(dialog->Set().Source(3), page);
+    const QString damagedPath = home.Path() + "/damaged.dat";
+    QFile damaged(damagedPath);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(100, 'x'));
     damaged.close();
-    EXPECT_EQ(UploadBy(dialog->findChild<QPushButton*>("uploadSetButton")).outcome,
-              UploadOutcome::Refused);
-    EXPECT_TRUE(Log().contains("Error on page file load. Page file corrupted: thermal.dat (Page 3 "
-                               "Tarvex start thermal). Nothing was sent."));
-    EXPECT_TRUE(sim->Requests().isEmpty());
+    dialogs->openNames.push_back(damagedPath);
+    dialog->AssignPage(4);
+    EXPECT_FALSE(dialog->Set().HasPage(4));
+    ASSERT_EQ(dialogs->Texts("refuse").size(), 1);
+    EXPECT_TRUE(dialogs->Texts("refuse").first().contains(
+        damagedPath + ": Error on page file load. Page file corrupted"));
 
     // A set file that names a destination outside 1 to 12 is refused as a whole.
     QFile bad(home.Path() + "/bad.zelset");
@@ -440,7 +436,7 @@ TEST_F(UploaderTest, PageSetDialogRefusesWhatCannotBeSent) {
     bad.write(R"({"pages": {"13": "thermal.dat"}})");
     bad.close();
     EXPECT_NE(dialog->LoadSet(bad.fileName()), "");
-    EXPECT_EQ(dialog->Set().PageFile(3), page);
+    EXPECT_EQ(dialog->Set().Source(3), page);
 }
 
 TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
@@ -455,16 +451,14 @@ TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
         EXPECT_FALSE(thumbnail->pixmap().isNull()) << number;
     }
 
-    // Saved where the pilot chooses (the starter pages copied beside it), the set reads back the
-    // same.
+    // Saved where the pilot chooses, with the pages inside, the set reads back the same.
     const QString saved = home.Path() + "/mine.zelset";
     dialogs->saveChoices.push_back({saved, 0});
-    dialogs->answers.push_back(true);
     dialog->ClearPage(12);
     dialog->SaveSet();
     EXPECT_EQ(dialog->SetFile(), saved);
     PageSet back;
-    ASSERT_EQ(ReadPageSet(saved, back), "");
+    ASSERT_EQ(ReadPageSet(saved, back, FreeTextMeasure()), "");
     EXPECT_EQ(back, dialog->Set());
     EXPECT_EQ(back.AssignedPages().size(), 11);
 

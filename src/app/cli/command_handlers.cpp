@@ -211,22 +211,19 @@ int Sheet(const CommandCall& call, Console& console) {
     QString problem = OverwritesInput(setPath, output);
     PageSet set;
     if (problem.isEmpty()) {
-        problem = ReadPageSet(setPath, set);
+        problem = ReadPageSet(setPath, set, MeasureFreeText);
     }
     if (problem.isEmpty() && set.IsEmpty()) {
         problem = ShownInput(setPath) + QStringLiteral(": the set assigns no page");
     }
     QList<SheetPage> pages;
     for (int number : set.AssignedPages()) {
-        if (!problem.isEmpty()) {
-            break;
+        if (problem.isEmpty()) {
+            problem = OverwritesInput(set.Source(number), output);
         }
         Page page;
-        problem = OverwritesInput(set.PageFile(number), output);
-        if (problem.isEmpty()) {
-            problem = LoadPage(set.PageFile(number), page, MeasureFreeText);
-        }
-        pages.append({DestinationCaption(number), QFileInfo(set.PageFile(number)).fileName(),
+        page.SetElements(set.Elements(number));
+        pages.append({DestinationCaption(number), QFileInfo(set.Source(number)).fileName(),
                       PagePicture(page)});
     }
     if (problem.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "app/cli/cli_settings.h"
 #include "app/cli/console.h"
 #include "link/port_discovery.h"
+#include "model/page.h"
+#include "model/page_image.h"
 #include "model/page_input.h"
 #include "model/page_set.h"
 #include "render/field_renderer.h"
@@ -82,26 +84,27 @@ private:
 int RunUpload(const UploadOptions& options, Console& console) {
     // Output that a closed pipe no longer takes is dropped; the upload goes on to its end.
     const SignalHandlers<1> keepWriting({SIGPIPE}, SIG_IGN);
-    QList<UploadInput> inputs = options.pages;
-    const bool asSet = !options.setFile.isEmpty() || inputs.size() > 1;
+    const bool asSet = !options.setFile.isEmpty() || options.pages.size() > 1;
+    // Every page is read and checked before the instrument is touched.
+    QList<PageWrite> pages;
     if (!options.setFile.isEmpty()) {
         PageSet set;
-        const QString problem = ReadPageSet(options.setFile, set);
+        const QString problem = ReadPageSet(options.setFile, set, MeasureFreeText);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
         }
-        inputs.clear();
-        for (int number : set.AssignedPages())
-            inputs.append({set.PageFile(number), number});
-        if (inputs.isEmpty()) {
+        for (int number : set.AssignedPages()) {
+            Page page;
+            page.SetElements(set.Elements(number));
+            pages.append({number, QFileInfo(set.Source(number)).fileName(), EncodePage(page)});
+        }
+        if (pages.isEmpty()) {
             console.Error(options.setFile + QStringLiteral(": the set assigns no page"));
             return kExitFailure;
         }
     }
-    // Every page is read and checked before the instrument is touched.
-    QList<PageWrite> pages;
-    for (const UploadInput& input : std::as_const(inputs)) {
+    for (const UploadInput& input : options.pages) {
         PageWrite page{input.pageNumber, QFileInfo(input.input).fileName(), {}};
         const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
         if (!problem.isEmpty()) {
