@@ -38,6 +38,22 @@ private:
     QPointer<QWidget> mWidget;
 };
 
+// A question titled "Confirmation" with these buttons; the one the pilot chose (Escape and the
+// close box choose `escape`).
+QMessageBox::StandardButton Confirm(QWidget* parent, const QString& question,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton byDefault,
+                                    QMessageBox::StandardButton escape) {
+    const FocusReturn focus;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, buttons,
+                    parent);
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(escape);
+    box.exec();
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+    return chosen == QMessageBox::NoButton ? escape : chosen;
+}
+
 } // namespace
 
 bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
@@ -57,6 +73,16 @@ bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QSt
     return false;
 }
 
+bool DocumentMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
+                   const std::function<bool()>& save) {
+    if (!unsaved)
+        return true;
+    const Dialogs::UnsavedAnswer answer = dialogs.AskUnsaved(parent, question);
+    if (answer == Dialogs::UnsavedAnswer::Save)
+        return save();
+    return answer == Dialogs::UnsavedAnswer::Yes;
+}
+
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
     if (!starterFolder.isEmpty()) {
         const QUrl starter = QUrl::fromLocalFile(starterFolder);
@@ -67,12 +93,8 @@ QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder) {
 }
 
 bool QtDialogs::Ask(QWidget* parent, const QString& question) {
-    const FocusReturn focus;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return Confirm(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::Refuse(QWidget* parent, const QString& text) {
@@ -88,18 +110,25 @@ void QtDialogs::Warn(QWidget* parent, const QString& text) {
 }
 
 Dialogs::SaveAnswer QtDialogs::AskToSave(QWidget* parent, const QString& question) {
-    const FocusReturn focus;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    if (clicked == box.button(QMessageBox::Save))
+    switch (Confirm(parent, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QMessageBox::Save, QMessageBox::Cancel)) {
+    case QMessageBox::Save:
         return SaveAnswer::Save;
-    if (clicked == box.button(QMessageBox::Discard))
+    case QMessageBox::Discard:
         return SaveAnswer::Discard;
-    return SaveAnswer::Cancel;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+Dialogs::UnsavedAnswer QtDialogs::AskUnsaved(QWidget* parent, const QString& question) {
+    const QMessageBox::StandardButton chosen =
+        Confirm(parent, question, QMessageBox::Save | QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No, QMessageBox::No);
+    return chosen == QMessageBox::Save  ? UnsavedAnswer::Save
+           : chosen == QMessageBox::Yes ? UnsavedAnswer::Yes
+                                        : UnsavedAnswer::No;
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {

@@ -27,6 +27,10 @@ public:
     // A question about unsaved changes with Save, Discard and Cancel, Save being the default and
     // Escape cancelling; titled "Confirmation".
     virtual SaveAnswer AskToSave(QWidget* parent, const QString& question) = 0;
+    enum class UnsavedAnswer { Save, Yes, No };
+    // The question before the window's unsaved document goes: titled "Confirmation", with Yes and
+    // No (No the default, Escape answering No too) and a third button, Save.
+    virtual UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) = 0;
     // A plain message box; used for "<class> error raised, with message : <text>".
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // A one-line input box with an empty default. Cancelling yields the empty text.
@@ -58,6 +62,12 @@ public:
 bool UnsavedWorkMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
                       const std::function<bool()>& save = {});
 
+// The question before the window's document goes: none when nothing is unsaved; otherwise
+// `question` with Save, Yes and No. True when the pilot may go on: Yes, or Save and `save` saved
+// the document; No, or a save that was cancelled or failed, keeps everything as it was.
+bool DocumentMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QString& question,
+                   const std::function<bool()>& save);
+
 // The places in the side bar of the open dialog: the usual ones and the folder of the starter
 // pages, when there is one.
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder);
@@ -71,6 +81,7 @@ public:
     void Refuse(QWidget* parent, const QString& text) override;
     void Warn(QWidget* parent, const QString& text) override;
     SaveAnswer AskToSave(QWidget* parent, const QString& question) override;
+    UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) override;
     void ShowError(QWidget* parent, const QString& text) override;
     QString InputText(QWidget* parent, const QString& title, const QString& prompt) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -12,6 +12,7 @@
 #include "designer/log_pane.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
+#include "designer/page_files.h"
 #include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/property_panel.h"
@@ -133,8 +134,15 @@ LogPane* MainWindow::Log() const {
     return mUploader->Log();
 }
 
+void MainWindow::ShowDocumentInTitle() {
+    const DocumentFile& file = mDocument->File();
+    setWindowTitle(WindowTitleOf(file));
+    // A document without a file has no name to mark.
+    setWindowModified(file.IsNamed() && mDocument->IsUnsaved());
+}
+
 void MainWindow::BuildWindow() {
-    setWindowTitle(QStringLiteral("Brevona ZelPages"));
+    setWindowTitle(WindowTitleOf(mDocument->File()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -220,6 +228,8 @@ void MainWindow::BuildWindow() {
     paletteColumn->addWidget(mPalette);
     columns->addLayout(paletteColumn);
 
+    connect(mDocument.get(), &PageDocument::FileChanged, this, &MainWindow::ShowDocumentInTitle);
+    connect(mDocument.get(), &PageDocument::UnsavedChanged, this, &MainWindow::ShowDocumentInTitle);
     connect(mUploader->Worker(), &LinkWorker::BusyChanged, this, &MainWindow::OnLinkBusy);
     connect(mUploader, &UploaderTab::NewerFirmwareFound, mFirmwareNotice, &QWidget::show);
     connect(mTabs, &QTabWidget::currentChanged, this, &MainWindow::OnTabChanged);
@@ -364,9 +374,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::RequestClose() {
     if (!ClosingAllowed())
         return false;
-    if (!PageMayGo(*mDocument, *mDialogs, this,
-                   QStringLiteral("The page was not saved. If you continue with application "
-                                  "close you will lose any change. Do you want continue?")))
+    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
         return false;
     // The set's question too comes while every window still stands; being the last, what it
     // lets go is gone only once nothing can keep the window open any more.

@@ -79,6 +79,8 @@ private:
     void OnFirstShown();
     void StartVersionsCheck();
     bool GuardsOpen() const;
+    // The document's file name in the title, marked while unsaved.
+    void ShowDocumentInTitle();
     // Keeps the current tab in front when the tabs may not change, whoever asked for the change.
     void OnTabChanged(int index);
     void OnLinkBusy(bool busy);

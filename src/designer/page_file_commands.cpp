@@ -8,15 +8,18 @@
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
+#include "editing/document_file.h"
 #include "editing/page_document.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_input.h"
+#include "model/page_json.h"
 #include "render/page_bitmap.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <functional>
 
 namespace zel {
 
@@ -39,26 +42,32 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWi
 }
 
 void PageFileCommands::BindCommands(const CommandRegistry& commands) {
-    const auto bind = [this, &commands](Command command, PanelButton* button,
-                                        void (PageFileCommands::*run)()) {
-        QAction* action = commands.Action(command);
-        connect(button, &PanelButton::Activated, action, &QAction::trigger);
-        connect(action, &QAction::triggered, this,
-                [this, run] { Guarded([this, run] { (this->*run)(); }); });
+    const auto run = [this, &commands](Command command, std::function<void()> handler) {
+        connect(commands.Action(command), &QAction::triggered, this,
+                [this, handler = std::move(handler)] { Guarded(handler); });
     };
-    bind(Command::Open, mOpenButton, &PageFileCommands::Open);
-    bind(Command::Save, mSaveButton, &PageFileCommands::Save);
-    bind(Command::Clear, mClearButton, &PageFileCommands::Clear);
+    run(Command::Open, [this] { Open(); });
+    run(Command::Save, [this] { Save(); });
+    run(Command::SaveAs, [this] { SaveAs(); });
+    run(Command::Clear, [this] { Clear(); });
+    const auto press = [&commands](PanelButton* button, Command command) {
+        connect(button, &PanelButton::Activated, commands.Action(command), &QAction::trigger);
+    };
+    press(mOpenButton, Command::Open);
+    press(mSaveButton, Command::Save);
+    press(mClearButton, Command::Clear);
 }
 
-bool PageMayGo(PageDocument& document, Dialogs& dialogs, QWidget* parent, const QString& question) {
+bool PageFileCommands::DocumentMayGo(const QString& pageQuestion) {
     // A value typed and not yet committed is part of the page the question is about.
-    document.CommitPendingEdits();
-    return UnsavedWorkMayGo(dialogs, parent, document.IsUnsaved(), question);
+    mDocument.CommitPendingEdits();
+    return zel::DocumentMayGo(mDialogs, window(), mDocument.IsUnsaved(),
+                              UnsavedQuestionAbout(mDocument.File().form, pageQuestion),
+                              [this] { return Save(); });
 }
 
 void PageFileCommands::Open() {
-    if (!PageMayGo(mDocument, mDialogs, window(), QString::fromLatin1(kOpenUnsavedQuestion)))
+    if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
         return;
     const QString fileName = mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle),
                                                    mPagesFolder, OpenPageFileTypes());
@@ -86,37 +95,48 @@ void PageFileCommands::Open() {
     }
 }
 
-void PageFileCommands::Save() {
+bool PageFileCommands::Save() {
     mDocument.CommitPendingEdits();
-    const Dialogs::SaveChoice choice =
-        mDialogs.SaveFileName(window(), QString::fromLatin1(kSavePageTitle), mPagesFolder,
-                              ProposedPageFileName(QDateTime::currentDateTime()),
-                              SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
+    if (!mDocument.File().IsNamed())
+        return SaveAs();
+    return WriteDocument(mDocument.File());
+}
+
+bool PageFileCommands::SaveAs() {
+    mDocument.CommitPendingEdits();
+    const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
+        window(), QString::fromLatin1(kSavePageTitle), mPagesFolder,
+        ProposedFileName(DocumentForm::PageBlock, QDateTime::currentDateTime()),
+        SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
     if (choice.fileName.isEmpty())
-        return;
+        return false;
     // The chosen file type decides what is written, whatever the name's extension.
     if (choice.filterIndex == kPageBitmapTypeIndex) {
         const BitmapExportResult result = ExportPageBitmap(
             mDocument.CurrentPage(), MarksOf(mDocument.Selected()), choice.fileName);
         if (!result.ok)
             ShowFileError(mDialogs, window(), result.message);
-        return;
+        // A picture is no copy of the page to go back to: the document is as saved as it was.
+        return false;
     }
-    SavePageFile(choice.fileName);
+    return WriteDocument({choice.fileName, DocumentForm::PageBlock});
 }
 
-bool PageFileCommands::SavePageFile(const QString& fileName) {
-    const QString failure = WriteWholeFile(fileName, EncodePage(mDocument.CurrentPage()));
+bool PageFileCommands::WriteDocument(const DocumentFile& file) {
+    const Page& page = mDocument.CurrentPage();
+    const QByteArray bytes =
+        file.form == DocumentForm::PageJson ? PageToJson(page) : EncodePage(page);
+    const QString failure = WriteWholeFile(file.path, bytes);
     if (!failure.isEmpty()) {
         ShowFileError(mDialogs, window(), failure);
         return false;
     }
-    mDocument.MarkSaved(fileName);
+    mDocument.MarkSaved(file);
     return true;
 }
 
 void PageFileCommands::Clear() {
-    if (!PageMayGo(mDocument, mDialogs, window(), QString::fromLatin1(kClearUnsavedQuestion)))
+    if (!DocumentMayGo(QString::fromLatin1(kClearUnsavedQuestion)))
         return;
     mDocument.Clear();
 }

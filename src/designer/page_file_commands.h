@@ -1,8 +1,8 @@
 #pragma once
 
-// "Open", "Save" and "Clear" under the property panel: reading a page file into the document,
-// writing it as a page file or a page bitmap, and emptying the page, with their questions. The
-// buttons and the keys run the commands' actions.
+// "Open", "Save", "Save as…" and "Clear" under the property panel: reading a page file into the
+// document, writing it over its file or under a new name (as a page file or a page bitmap), and
+// emptying the page, with their questions. The buttons and the keys run the commands' actions.
 
 #include "designer/handler_guard.h"
 
@@ -15,10 +15,7 @@ class CommandRegistry;
 class Dialogs;
 class PageDocument;
 class PanelButton;
-
-// Whether the page may be let go (opened over, cleared, closed): a value typed and not yet
-// committed is part of it, and an unsaved page asks `question` (Yes and No).
-bool PageMayGo(PageDocument& document, Dialogs& dialogs, QWidget* parent, const QString& question);
+struct DocumentFile;
 
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
@@ -32,11 +29,22 @@ public:
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
 
     void Open();
-    void Save();
+    // Over the open file, in its form; a document without a file asks for a name as "Save as…"
+    // does. True when the document was saved.
+    bool Save();
+    // Asks for a name (and a type: a page file, or a page bitmap, which is exported and leaves the
+    // document as it was). True when the document was saved.
+    bool SaveAs();
     void Clear();
-    // Encodes the page and writes it to the file. A failure shows the error box and returns
-    // false; the page counts as saved only on success.
-    bool SavePageFile(const QString& fileName);
+
+    // Whether the document may be let go (opened over, cleared, closed): a value typed and not
+    // yet committed is part of it; while it is unsaved, `pageQuestion` (about the document) is
+    // asked with Save, Yes and No, Save saving first.
+    bool DocumentMayGo(const QString& pageQuestion);
+
+    // Writes the page to `file` in its form. A failure shows the error box and returns false;
+    // the page counts as saved, and kept in that file, only on success.
+    bool WriteDocument(const DocumentFile& file);
 
 private:
     PageDocument& mDocument;

@@ -1,5 +1,7 @@
 #include "designer/page_files.h"
 
+#include "editing/document_file.h"
+
 namespace zel {
 
 QStringList OpenPageFileTypes() {
@@ -11,8 +13,7 @@ QStringList SavePageFileTypes() {
 }
 
 QString ProposedPageFileName(const QDateTime& now) {
-    // A fixed pattern, not the locale's: the name must sort by date whatever the language.
-    return QStringLiteral("PG-") + now.toString(QStringLiteral("yyyyMMdd-HHmm"));
+    return ProposedFileName(DocumentForm::PageBlock, now);
 }
 
 } // namespace zel

@@ -26,6 +26,10 @@ inline constexpr char kClearUnsavedQuestion[] =
     "The page was not saved. If you continue with page clear you will lose any change. Do you "
     "want continue?";
 
+inline constexpr char kCloseUnsavedQuestion[] =
+    "The page was not saved. If you continue with application close you will lose any change. "
+    "Do you want continue?";
+
 QStringList OpenPageFileTypes();
 QStringList SavePageFileTypes();
 

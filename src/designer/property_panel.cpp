@@ -315,8 +315,7 @@ QString PropertyPanel::Target() const {
 }
 
 void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
-                               bool (Page::*set)(const QString&, int), int Element::*shown,
-                               bool refusalCounts) {
+                               bool (Page::*set)(const QString&, int), int Element::*shown) {
     const QString name = Target();
     if (name.isEmpty())
         return;
@@ -326,8 +325,6 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
     // Refused: the box shows the element's value again.
     SetQuietly(box, mDocument->CurrentPage().Find(name)->*shown);
     ShowLimits(box);
-    if (refusalCounts)
-        mDocument->MarkUnsaved();
 }
 
 void PropertyPanel::ShowLimits(QSpinBox* box) {
@@ -368,23 +365,23 @@ void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,
 
 void PropertyPanel::OnXChanged() {
     // A refused position still counts as an edit of the page.
-    EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left, true);
+    EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left);
 }
 
 void PropertyPanel::OnYChanged() {
-    EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top, true);
+    EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top);
 }
 
 void PropertyPanel::OnWidthChanged() {
     const QString name = Target();
     if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), true))
-        EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width, false);
+        EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width);
 }
 
 void PropertyPanel::OnHeightChanged() {
     const QString name = Target();
     if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), false))
-        EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height, false);
+        EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height);
 }
 
 void PropertyPanel::OnReverseClicked() {

@@ -58,7 +58,7 @@ private:
 
     // A committed number: one step, or the element's value back in the box when refused.
     void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
-                    int Element::*shown, bool refusalCounts);
+                    int Element::*shown);
     // Says at the box which values the current element accepts there, after a refusal.
     void ShowLimits(QSpinBox* box);
     // A chosen option of the selected element: one step.

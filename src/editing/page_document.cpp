@@ -67,7 +67,7 @@ bool PageDocument::EndGesture(const QString& text) {
 
 void PageDocument::MarkUnsavedDuringGesture() {
     if (mInGesture) {
-        mUnsavedDuringGesture = true;
+        mUnsavedDuringGesture = mGestureStart.elements != mPage.Elements();
         UpdateUnsaved();
     }
 }
@@ -107,7 +107,7 @@ void PageDocument::Clear() {
     // A cleared page is a new page: nothing of it is unsaved until it is edited.
     mHistory.setClean();
     mMarkedUnsaved = false;
-    mFileName.clear();
+    SetFile({});
     UpdateUnsaved();
 }
 
@@ -122,23 +122,30 @@ void PageDocument::Open(const Page& read, const QString& fileName) {
     }
     mSelection.Restore(mPage.IsEmpty() ? QStringList() : QStringList{mPage.Elements().last().name},
                        names);
-    mFileName = fileName;
+    SetFile(FileAt(fileName));
     UpdateUnsaved();
 }
 
 void PageDocument::StartNew() {
     mHistory.clear();
     mMarkedUnsaved = false;
-    mFileName.clear();
+    SetFile({});
     mPage.Clear();
     UpdateUnsaved();
 }
 
-void PageDocument::MarkSaved(const QString& fileName) {
-    mFileName = fileName;
+void PageDocument::MarkSaved(const DocumentFile& file) {
     mMarkedUnsaved = false;
     mHistory.setClean();
+    SetFile(file);
     UpdateUnsaved();
+}
+
+void PageDocument::SetFile(const DocumentFile& file) {
+    if (file == mFile)
+        return;
+    mFile = file;
+    emit FileChanged(mFile);
 }
 
 void PageDocument::MarkUnsaved() {

@@ -1,12 +1,13 @@
 #pragma once
 
 // The page being designed as a document: the page, what is selected on it, whether it is saved,
-// its undo history and the name of the file it was last read from or saved to. Every edit of the
+// its undo history and the file it was last read from or saved to. Every edit of the
 // page goes through here and becomes one undo step that puts back the selection too; the window
 // parts listen to the page's signals and to this document, never to each other. Only this
 // document changes the selection (selecting alone is never an undo step) and decides whether the
 // page is unsaved.
 
+#include "editing/document_file.h"
 #include "editing/page_change_command.h"
 #include "editing/selection.h"
 #include "model/page.h"
@@ -38,11 +39,14 @@ public:
     // What is selected, and the outline marks; changed only by the operations below.
     const Selection& Selected() const { return mSelection; }
 
-    // The file the page was last opened from or saved to; empty for a new or cleared page.
-    const QString& FileName() const { return mFileName; }
+    // The file the page was last opened from or saved to, and its form; unnamed for a new or
+    // cleared page.
+    const DocumentFile& File() const { return mFile; }
+    const QString& FileName() const { return mFile.path; }
 
-    // Not clean: the history has a step since the last save, open or clear that changes what a
-    // page file holds, or a gesture counted as a change by itself (MarkUnsaved).
+    // Not clean: the history has a step between the last save, open or clear and now that
+    // changes what a page file holds (restacking does not), a resize is under way, or the page
+    // was changed outside its history (MarkUnsaved). Undoing back to the saved state clears it.
     bool IsUnsaved() const { return mUnsaved; }
 
     // Selecting, never an undo step. Each sends the selection's Changed when it changes it; see
@@ -74,8 +78,8 @@ public:
     Page& GesturePage() { return mPage; }
     // Returns whether the gesture changed the page (and so became an undo step).
     bool EndGesture(const QString& text);
-    // The page shows as unsaved from now until the gesture ends (a resize marks the page while
-    // the button is held, a move only when it is released).
+    // A resize shows the page as unsaved while the button is held, once it has changed the page
+    // (a move only when it is released); ending the gesture decides for good.
     void MarkUnsavedDuringGesture();
     bool InGesture() const { return mInGesture; }
 
@@ -97,10 +101,12 @@ public:
     // An empty page with a new history, as when the window closes.
     void StartNew();
 
-    // The page was written to `fileName`: the current state becomes the saved one.
-    void MarkSaved(const QString& fileName);
-    // A gesture that changed nothing still counts as a change until the next save (a plain click
-    // on an element that can move).
+    // The page was written to `file`: the current state becomes the saved one, and the document is
+    // kept there from now on.
+    void MarkSaved(const DocumentFile& file);
+    void MarkSaved(const QString& fileName) { MarkSaved(FileAt(fileName)); }
+    // The page was changed outside its history (a set-up built with PageOutsideHistory): it
+    // counts as unsaved until the next save. An edit that changes nothing never counts.
     void MarkUnsaved();
 
     // Undo and redo the last step; a value typed into an editor and not yet committed is
@@ -117,6 +123,8 @@ public:
 
 signals:
     void UnsavedChanged(bool unsaved);
+    // The document is kept in another file, or in none any more.
+    void FileChanged(const DocumentFile& file);
     void PendingEditsRequested();
     // An element was placed from the palette; the canvas takes the keyboard focus for it.
     void ElementPlaced(const QString& name);
@@ -131,12 +139,13 @@ private:
     }
     void Record(const QString& text, const PageState& before, int mergeKey, const QString& subject);
     void UpdateUnsaved();
+    void SetFile(const DocumentFile& file);
 
     Page mPage;
     Selection mSelection{mPage};
     QUndoStack mHistory;
     bool mUnsaved = false;
-    QString mFileName;
+    DocumentFile mFile;
     bool mMarkedUnsaved = false;
     bool mInGesture = false;
     bool mUnsavedDuringGesture = false;

@@ -256,13 +256,10 @@ void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     const QList<Dragged> dragged = std::exchange(mDragged, {});
     if (mode == Mode::MovingGroup) {
         // The group never leaves the page, so nothing is brought back here.
-        const bool changed = mDocument.EndGesture(tr("Move"));
+        mDocument.EndGesture(tr("Move"));
         if (!mGroupMoved) {
             // A click on one of several selected elements selects it alone, as any click does.
             mDocument.Select(mPressed);
-        }
-        if (!changed) {
-            mDocument.MarkUnsaved();
         }
         return;
     }
@@ -272,11 +269,8 @@ void SelectMoveTool::Release(Qt::MouseButton, QPoint) {
     } else {
         FinishResize(mDocument.GesturePage(), name);
     }
-    const bool changed = mDocument.EndGesture(mode == Mode::Moving ? tr("Move") : tr("Resize"));
-    // A press and release on an element that can move counts as an edit even without movement.
-    if (!changed) {
-        mDocument.MarkUnsaved();
-    }
+    // A press and release that moved nothing is no step, and leaves the page as saved as it was.
+    mDocument.EndGesture(mode == Mode::Moving ? tr("Move") : tr("Resize"));
 }
 
 void SelectMoveTool::Leave() {

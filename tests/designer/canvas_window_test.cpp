@@ -87,7 +87,7 @@ TEST_F(CanvasWindowTest, LeftPressOnAnElementSelectsItOtherPressesDoNot) {
     EXPECT_EQ(Where(b), QPoint(100, 100));
 }
 
-TEST_F(CanvasWindowTest, PlainClickMarksUnsavedOnlyOnMovableElements) {
+TEST_F(CanvasWindowTest, PlainClickLeavesThePageSaved) {
     const QString altimeter = Place("gra010", 48, 0);
     Press({60, 10});
     Release({60, 10});
@@ -99,7 +99,7 @@ TEST_F(CanvasWindowTest, PlainClickMarksUnsavedOnlyOnMovableElements) {
     Release({155, 255});
     EXPECT_EQ(SelectedName(), label);
     EXPECT_EQ(Where(label), QPoint(150, 250));
-    EXPECT_TRUE(Unsaved());
+    EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(CanvasWindowTest, DraggingADataFieldPastTheLeftEdgeForbidsThenClampsOnRelease) {

@@ -5,10 +5,10 @@
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
+#include "files_fixture.h"
 #include "model/messages.h"
 #include "model/page_image.h"
 #include "odd_paths.h"
-#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,73 +23,6 @@
 
 namespace zel::test {
 namespace {
-
-constexpr char kErrorBoxStart[] = "FileError error raised, with message : ";
-
-class FilesTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Open();
-        pages = home.Path() + QStringLiteral("/Documents/Brevona/Pages");
-    }
-
-    QString Place(const char* item, int left = 0, int top = 0, const QByteArray& text = {}) {
-        const PlacementResult result =
-            CreateFromPalette(ThePage(), DoubleClickOf(item, text), FreeTextMeasure());
-        EXPECT_TRUE(result.Placed()) << item;
-        ThePage().MoveTo(result.name, left, top);
-        return result.name;
-    }
-    // A page with a field of several sorts, moved and resized, left unsaved.
-    void MakePage() {
-        Place("img26", 10, 20);
-        Place("gra030", 0, 290);
-        const QString map = Place("gra150", 60, 70);
-        ThePage().Resize(map, 150, 130);
-        Place("txt130", 5, 250, "Hi");
-        window->Document().MarkUnsaved();
-    }
-
-    void Click(const char* button) {
-        QTest::mouseClick(Child<PanelButton>(button), Qt::LeftButton);
-    }
-    void SaveAs(const QString& path, int fileType = kPageFileTypeIndex) {
-        dialogs->saveChoices = {{path, fileType}};
-        Click("saveButton");
-    }
-    void OpenFile(const QString& path) {
-        dialogs->openNames = {path};
-        Click("openButton");
-    }
-
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void Write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
-    // Everything about the elements but their names, which a page read back renumbers.
-    QStringList Layout() {
-        QStringList rows;
-        for (const Element& e : ThePage().Elements())
-            rows << QStringLiteral("%1 %2,%3 %4x%5 %6")
-                        .arg(e.kind)
-                        .arg(e.left)
-                        .arg(e.top)
-                        .arg(e.width)
-                        .arg(e.height)
-                        .arg(QString::fromLatin1(e.attributes));
-        rows.sort();
-        return rows;
-    }
-
-    QString pages;
-};
 
 TEST(ProposedPageFileName, DateThenHyphenThenHourAndMinute) {
     EXPECT_EQ(ProposedPageFileName(QDateTime(QDate(2024, 3, 7), QTime(9, 5))), "PG-20240307-0905");

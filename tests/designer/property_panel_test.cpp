@@ -150,7 +150,7 @@ TEST_F(PropertyPanelTest, PositionEditsStayInsideThePage) {
     Type(x, 172);
     EXPECT_EQ(Get(field).left, 171);
     EXPECT_EQ(x->value(), 171);
-    EXPECT_TRUE(Unsaved()); // set even when the edit is refused
+    EXPECT_FALSE(Unsaved()); // a refused edit changes nothing
     MarkSaved();
     Type(x, 20);
     EXPECT_EQ(Get(field).left, 20);

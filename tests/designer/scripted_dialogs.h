@@ -28,6 +28,9 @@ public:
     std::deque<QString> openNames;
     std::deque<SaveChoice> saveChoices;
     std::deque<SaveAnswer> saveAnswers; // when empty: Cancel
+    // The questions before the window's document goes take these first; when empty they take the
+    // next of `answers` (Yes or No), and with none of those No.
+    std::deque<UnsavedAnswer> unsavedAnswers;
     // A print dialog answered with a name prints to that PDF file; with none it is cancelled.
     std::deque<QString> printFiles;
     // When set, the printer the pilot picks prints at this resolution on paper of this size.
@@ -50,6 +53,15 @@ public:
             return SaveAnswer::Cancel;
         const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
+        return answer;
+    }
+    // Shown as "ask", as the two-button question it extends.
+    UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) override {
+        if (unsavedAnswers.empty())
+            return Ask(parent, question) ? UnsavedAnswer::Yes : UnsavedAnswer::No;
+        shown.append({QStringLiteral("ask"), question, QStringLiteral("Confirmation"), {}, {}});
+        const UnsavedAnswer answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
         return answer;
     }
     void Refuse(QWidget*, const QString& text) override {

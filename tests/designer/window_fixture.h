@@ -106,8 +106,8 @@ protected:
     // What the document has selected, and whether it counts the page as unsaved.
     QString SelectedName() { return window->Document().Selected().Current(); }
     bool Unsaved() { return window->Document().IsUnsaved(); }
-    // The page as it is counts as saved.
-    void MarkSaved() { window->Document().MarkSaved(QString()); }
+    // The page as it is counts as saved (in the file it has, if any).
+    void MarkSaved() { window->Document().MarkSaved(window->Document().File()); }
     // Places an item as a double-click does (a free text sample reads "Hi"), moves it to
     // (left, top) and leaves the page saved.
     QString Place(const char* item, int left, int top) {

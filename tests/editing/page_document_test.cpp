@@ -305,7 +305,7 @@ TEST(PageDocument, EditsThatChangeNothingLeaveNoStep) {
     document.Select("AF02");
     EXPECT_EQ(document.History().count(), 0);
     EXPECT_FALSE(document.IsUnsaved());
-    // A gesture that counts by itself marks the page until the next save.
+    // A page changed outside the history counts as unsaved until the next save.
     document.MarkUnsaved();
     EXPECT_TRUE(document.IsUnsaved());
     document.MarkSaved("page.dat");
@@ -332,6 +332,63 @@ TEST(PageDocument, OpenStartsANewHistory) {
     EXPECT_FALSE(document.IsUnsaved());
     EXPECT_EQ(document.FileName(), "");
     EXPECT_EQ(document.History().count(), 0);
+}
+
+// The saved point is a place in the history: undo and redo pass it both ways, and a new edit
+// after undoing past it leaves it out of reach for good.
+TEST(PageDocument, UndoingBackToTheSavedStateClearsTheMark) {
+    PageDocument document;
+    MakeSavedPage(document);
+    const auto nudge = [&document](const char* name) {
+        document.Edit("Move", [name](Page& p) { return p.MoveTo(name, 30, 30); });
+    };
+    nudge("AF01");
+    document.MarkSaved("page.dat");
+    nudge("AT01");
+    EXPECT_TRUE(document.IsUnsaved());
+    document.Select("AT01");
+    EXPECT_TRUE(SendSelectedToBack(document, "Send to back"));
+    document.Undo(); // the restack
+    document.Undo(); // the move of AT01: back at the save
+    EXPECT_FALSE(document.IsUnsaved());
+    document.Undo(); // before the save
+    EXPECT_TRUE(document.IsUnsaved());
+    document.Redo();
+    EXPECT_FALSE(document.IsUnsaved());
+    // Saved, then a restack alone: the page file would hold the same bytes.
+    EXPECT_TRUE(SendSelectedToBack(document, "Send to back"));
+    EXPECT_FALSE(document.IsUnsaved());
+
+    document.Undo();
+    document.Undo();
+    nudge("AF02"); // drops the steps after it, the saved point with them
+    document.Undo();
+    EXPECT_TRUE(document.IsUnsaved());
+}
+
+TEST(PageDocument, TheFileFollowsOpenSaveAndClear) {
+    PageDocument document;
+    QList<DocumentFile> told;
+    QObject::connect(&document, &PageDocument::FileChanged,
+                     [&told](const DocumentFile& file) { told.append(file); });
+    EXPECT_FALSE(document.File().IsNamed());
+
+    MakeSavedPage(document); // saved as page.dat
+    document.MarkSaved("/pages/thermal.JSON");
+    EXPECT_EQ(document.File(), (DocumentFile{"/pages/thermal.JSON", DocumentForm::PageJson}));
+    document.MarkSaved("/pages/thermal.JSON"); // the same file: nothing to tell
+
+    Page read;
+    DecodePage(EncodePage(document.CurrentPage()), read, TextSize);
+    document.Open(read, "/pages/glide.dat");
+    EXPECT_EQ(document.File(), (DocumentFile{"/pages/glide.dat", DocumentForm::PageBlock}));
+    document.Clear();
+    EXPECT_FALSE(document.File().IsNamed()) << "a cleared page is a new one";
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told[0].path, "page.dat");
+    EXPECT_EQ(told[1].path, "/pages/thermal.JSON");
+    EXPECT_EQ(told[2].path, "/pages/glide.dat");
+    EXPECT_FALSE(told[3].IsNamed());
 }
 
 } // namespace

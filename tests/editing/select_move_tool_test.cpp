@@ -1,5 +1,5 @@
-// The select/move tool driven in page pixels: a gesture is one undo step, a plain click on a
-// movable element counts as an edit, nudges of one element join into one step.
+// The select/move tool driven in page pixels: a gesture is one undo step, a plain click is none and
+// changes nothing, nudges of one element join into one step.
 
 #include "editing/page_document.h"
 #include "editing/select_move_tool.h"
@@ -21,7 +21,7 @@ protected:
         const PlacementResult result =
             CreateFromPalette(document.PageOutsideHistory(), request, {});
         EXPECT_TRUE(result.Placed()) << item;
-        document.MarkSaved({});
+        document.MarkSaved(DocumentFile());
         return result.name;
     }
     QPoint Where(const QString& name) {
@@ -73,16 +73,39 @@ TEST_F(SelectMoveToolTest, ResizeIsOneStepNamedResize) {
     EXPECT_EQ(document.CurrentPage().Find(map)->width, 168);
 }
 
-TEST_F(SelectMoveToolTest, PlainClickCountsOnlyOnElementsThatMove) {
+// A mark on a click that changes nothing would teach the pilot to answer Yes to losing work.
+TEST_F(SelectMoveToolTest, PlainClickIsNoStepAndNoChange) {
     const QString altimeter = Place("gra010", 48, 0);
     Click({60, 10});
     EXPECT_EQ(document.Selected().Current(), altimeter);
     EXPECT_FALSE(document.IsUnsaved());
 
     const QString field = Place("img26", 100, 100);
+    const QString map = Place("gra150", 0, 150);
     Click({105, 105});
     EXPECT_EQ(document.Selected().Current(), field);
-    EXPECT_TRUE(document.IsUnsaved());
+    EXPECT_FALSE(document.IsUnsaved());
+    // Nor a press in the map's resize corner, held and let go where it was; nor a drag that
+    // comes back to where it began.
+    // (Ctrl: no snapping, which could pull an edge by a pixel.)
+    tool.Press(Qt::LeftButton, {160, 310});
+    tool.Move({160, 310}, Qt::ControlModifier);
+    EXPECT_FALSE(document.IsUnsaved()) << "nothing resized yet";
+    tool.Move({150, 300}, Qt::ControlModifier);
+    EXPECT_TRUE(document.IsUnsaved()) << "a resize shows while the button is held";
+    tool.Move({160, 310}, Qt::ControlModifier);
+    tool.Release(Qt::LeftButton, {160, 310});
+    EXPECT_EQ(document.CurrentPage().Find(map)->width, 168);
+    EXPECT_FALSE(document.IsUnsaved());
+    tool.Press(Qt::LeftButton, {105, 105});
+    tool.Move({150, 150}, Qt::ControlModifier);
+    tool.Move({105, 105}, Qt::ControlModifier);
+    tool.Release(Qt::LeftButton, {105, 105});
+    // Several selected: a click on one of them selects it alone, and is no change either.
+    document.SelectAll();
+    Click({105, 105});
+    EXPECT_EQ(document.Selected().Count(), 1);
+    EXPECT_FALSE(document.IsUnsaved());
     EXPECT_EQ(document.History().count(), 0) << "a click is no step to undo";
 
     // Presses of other buttons and on free canvas select nothing.
