@@ -13,8 +13,10 @@ namespace zel {
 
 class CommandRegistry;
 class Dialogs;
+class OpenDocument;
 class PageDocument;
 class PanelButton;
+class SetDocument;
 struct DocumentFile;
 
 class PageFileCommands : public QWidget, private GuardedHandlers {
@@ -27,6 +29,9 @@ public:
 
     // Where the file dialogs start.
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
+    // What the window has open: with a set, the commands act on the set (Open replaces it, Save
+    // writes it, Clear empties its shown page only, as one step of that page).
+    void SetOpenDocument(OpenDocument* open) { mOpen = open; }
 
     void Open();
     // Over the open file, in its form; a document without a file asks for a name as "Save as…"
@@ -47,7 +52,11 @@ public:
     bool WriteDocument(const DocumentFile& file);
 
 private:
-    PageDocument& mDocument;
+    // The set open in the window, or null.
+    SetDocument* OpenedSet() const;
+
+    PageDocument& mDocument; // the lone page
+    OpenDocument* mOpen = nullptr;
     Dialogs& mDialogs;
     QString mPagesFolder;
     PanelButton* mOpenButton = nullptr;

@@ -213,6 +213,7 @@ bool SetDocument::CopyPage(int from, int to) {
     if (!IsUsable(to) || !PageAt(from) || PageAt(to) || !ReadyForChange())
         return false;
     Slot copy = NewSlot(PageAt(from)->CurrentPage().Elements());
+    copy.keys = SlotOf(from).keys;
     mSetHistory.push(
         new SetChangeCommand(*this, tr("Copy page"), {{to, 0}}, std::move(copy), to, mCurrent));
     return true;
@@ -239,14 +240,17 @@ bool SetDocument::ClearPage(int number) {
     return true;
 }
 
-void SetDocument::StartFrom(const QMap<int, QList<Element>>& pages, const QString& fileName) {
+void SetDocument::StartFrom(const PageSet& set, const QString& fileName) {
     mSetHistory.clear();
     for (Slot& slot : mSlots)
         slot = {};
-    for (auto it = pages.begin(); it != pages.end(); ++it) {
-        if (IsUsable(it.key()))
-            SlotOf(it.key()) = NewSlot(it.value());
+    for (int number : set.AssignedPages()) {
+        if (!IsUsable(number))
+            continue;
+        SlotOf(number) = NewSlot(set.Elements(number));
+        SlotOf(number).keys = set.PageKeys(number);
     }
+    mOtherKeys = set.OtherKeys();
     for (int number = 1; number <= kDestinations; ++number)
         mSavedIdentities[size_t(number - 1)] = SlotOf(number).identity;
     mFileName = fileName;
@@ -260,15 +264,21 @@ void SetDocument::StartFrom(const QMap<int, QList<Element>>& pages, const QStrin
     UpdateUnsaved();
 }
 
-QMap<int, QList<Element>> SetDocument::Pages() const {
-    QMap<int, QList<Element>> pages;
-    for (int number : Destinations())
-        pages.insert(number, PageAt(number)->CurrentPage().Elements());
-    return pages;
+PageSet SetDocument::ToPageSet() const {
+    PageSet set;
+    for (int number : Destinations()) {
+        set.SetPage(number, PageAt(number)->CurrentPage().Elements());
+        set.SetPageKeys(number, SlotOf(number).keys);
+    }
+    set.SetOtherKeys(mOtherKeys);
+    return set;
 }
 
 void SetDocument::MarkSaved(const QString& fileName) {
+    const bool moved = fileName != mFileName;
     mFileName = fileName;
+    if (moved)
+        emit FileChanged(fileName);
     for (int number = 1; number <= kDestinations; ++number) {
         mSavedIdentities[size_t(number - 1)] = SlotOf(number).identity;
         if (PageDocument* page = PageAt(number))

@@ -9,9 +9,10 @@
 
 #include "editing/page_document.h"
 #include "model/element.h"
+#include "model/page_set.h"
 
+#include <QJsonObject>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QUndoGroup>
@@ -86,12 +87,13 @@ public:
     // the page unsaved like any edit (the set file still holds what it had); false when empty.
     bool ClearPage(int number);
 
-    // Replaces the whole set: the pages given (destination to elements), each with a new history,
-    // saved as read; destination 1's page shown, or the first page's. The set's history starts
-    // anew.
-    void StartFrom(const QMap<int, QList<Element>>& pages, const QString& fileName);
-    // What each destination holds now, for saving and uploading.
-    QMap<int, QList<Element>> Pages() const;
+    // Replaces the whole set by `set` as read from `fileName` ("" for a set not saved yet): each
+    // page with a new history, saved as read; destination 1's page shown, or the first page's.
+    // The set's history starts anew.
+    void StartFrom(const PageSet& set, const QString& fileName);
+    // What each destination holds now, with the keys of the file this release does not know
+    // (they travel with their page), for saving.
+    PageSet ToPageSet() const;
 
     // The set file opened or last saved; empty for a set not saved yet.
     const QString& FileName() const { return mFileName; }
@@ -106,6 +108,8 @@ signals:
     // What a destination holds or shows changed: its page came or went, was edited, or its state.
     void DestinationChanged(int number);
     void UnsavedChanged(bool unsaved);
+    // The set was saved, to this file.
+    void FileChanged(const QString& fileName);
 
 private:
     // A destination: its page and a number that tells this page apart from every other page the
@@ -113,6 +117,7 @@ private:
     struct Slot {
         std::unique_ptr<PageDocument> page;
         quint64 identity = 0;
+        QJsonObject keys; // the page's keys this release does not know
     };
     friend class SetChangeCommand;
 
@@ -137,6 +142,7 @@ private:
     bool mUseSetHistory = false;
     bool mUnsaved = false;
     QString mFileName;
+    QJsonObject mOtherKeys; // the set file's keys this release does not know
     QUndoStack mSetHistory;
     QUndoGroup mHistories;
 };

@@ -48,6 +48,14 @@ QString Contents(const SetDocument& set) {
     return shown.join(QLatin1Char(' '));
 }
 
+// A set of pages: destination to the field kind of its one element.
+PageSet SetOf(const QList<std::pair<int, int>>& pages) {
+    PageSet set;
+    for (auto [number, kind] : pages)
+        set.SetPage(number, PageWith(kind));
+    return set;
+}
+
 // Moves the only element of the shown page by (dx, 0) as one step.
 void Nudge(PageDocument& page, int dx) {
     const QString name = page.CurrentPage().Elements().first().name;
@@ -57,8 +65,7 @@ void Nudge(PageDocument& page, int dx) {
 class SetDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        set.StartFrom({{1, PageWith(26)}, {2, PageWith(27)}, {5, PageWith(28)}},
-                      QStringLiteral("flight.zelset"));
+        set.StartFrom(SetOf({{1, 26}, {2, 27}, {5, 28}}), QStringLiteral("flight.zelset"));
     }
     SetDocument set;
 };
@@ -75,7 +82,7 @@ TEST_F(SetDocumentTest, OpensSavedAndShowsTheFirstDestination) {
     EXPECT_EQ(set.PageAt(2)->Selected().Current(), "AF01");
 
     SetDocument laterFirst;
-    laterFirst.StartFrom({{4, PageWith(26)}, {9, PageWith(27)}}, {});
+    laterFirst.StartFrom(SetOf({{4, 26}, {9, 27}}), {});
     EXPECT_EQ(laterFirst.Current(), 4);
 }
 
@@ -179,7 +186,7 @@ TEST_F(SetDocumentTest, SetChangesAreStepsOfTheSetHistory) {
     const QString opened = Contents(set);
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        set.StartFrom({{1, PageWith(26)}, {2, PageWith(27)}, {5, PageWith(28)}}, {});
+        set.StartFrom(SetOf({{1, 26}, {2, 27}, {5, 28}}), {});
         ASSERT_TRUE(c.change(set));
         EXPECT_EQ(Contents(set), c.done);
         EXPECT_EQ(set.Current(), c.shownDone);
@@ -285,11 +292,22 @@ TEST_F(SetDocumentTest, TheSetHistoryHasTheKeysWhileAskedFor) {
     EXPECT_EQ(set.Histories().undoText(), "Move");
 }
 
-TEST_F(SetDocumentTest, PagesGivesWhatEachDestinationHoldsNow) {
-    Nudge(*set.PageAt(5), 1);
-    const QMap<int, QList<Element>> pages = set.Pages();
-    EXPECT_EQ(pages.keys(), (QList<int>{1, 2, 5}));
-    EXPECT_EQ(pages.value(5).first().left, 11);
+TEST_F(SetDocumentTest, TheSetToSaveHoldsEachPageNowWithTheKeysItCameWith) {
+    PageSet read = SetOf({{1, 26}, {2, 27}});
+    read.SetPageKeys(2, QJsonObject{{"note", "glide"}});
+    read.SetOtherKeys(QJsonObject{{"pilot", "Ana"}});
+    set.StartFrom(read, {});
+    EXPECT_EQ(set.ToPageSet(), read);
+
+    Nudge(*set.PageAt(1), 1);
+    ASSERT_TRUE(set.MovePage(2, 8));
+    ASSERT_TRUE(set.CopyPage(8, 9));
+    const PageSet saved = set.ToPageSet();
+    EXPECT_EQ(saved.AssignedPages(), (QList<int>{1, 8, 9}));
+    EXPECT_EQ(saved.Elements(1).first().left, 11);
+    EXPECT_EQ(saved.PageKeys(8), QJsonObject({{"note", "glide"}}));
+    EXPECT_EQ(saved.PageKeys(9), QJsonObject({{"note", "glide"}}));
+    EXPECT_EQ(saved.OtherKeys(), QJsonObject({{"pilot", "Ana"}}));
 }
 
 } // namespace
