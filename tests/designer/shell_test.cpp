@@ -45,7 +45,7 @@ TEST_F(ShellTest, WindowOpensAtItsSmallestWithTitleAndVersionLabelSetWhenFirstSh
     EXPECT_EQ(version->text(), "Ver.:");
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    EXPECT_EQ(version->text(), "Ver.: 1.2.0 Linux");
+    EXPECT_EQ(version->text(), "Ver.: 1.3.0 Linux");
     EXPECT_TRUE(main.TabChangesAllowed());
     EXPECT_TRUE(main.ClosingAllowed());
     EXPECT_TRUE(dialogs->shown.isEmpty());

@@ -28,7 +28,7 @@ const QString kNewProgramLine =
     "New ZelPages version available. Please download it form Brevona web site.";
 const QString kUpdatedLine = "ZelPages is updated.";
 
-const QByteArray kNewFile = "[Brevona]\nZelFirmware=1.06\nZelPages=1.2.1\n";
+const QByteArray kNewFile = "[Brevona]\nZelFirmware=1.06\nZelPages=1.3.1\n";
 const QByteArray kOldFile = "[Brevona]\nZelFirmware=1.05\nZelPages=1.2.0\n";
 
 // A body of exactly size bytes that is still a versions file.
@@ -82,7 +82,7 @@ TEST_F(VersionsCheckTest, NewFileIsSavedAndBothLinesLogged) {
 
     EXPECT_EQ(mLines, QStringList({kSuccessLine, kNewProgramLine}));
     EXPECT_EQ(check.FirmwareVersion(), "1.06");
-    EXPECT_EQ(check.NewestProgramVersion(), "1.2.1");
+    EXPECT_EQ(check.NewestProgramVersion(), "1.3.1");
     EXPECT_EQ(ReadCopy(), kNewFile);
     EXPECT_EQ(server.Requests(), QStringList({"HEAD /brevona.inf", "GET /brevona.inf"}));
     ASSERT_FALSE(mProgress.isEmpty());
