@@ -148,7 +148,7 @@ bool SetDocument::ReadyForChange() {
 }
 
 SetDocument::Slot SetDocument::NewSlot(const QList<Element>& elements) {
-    Slot slot{std::make_unique<PageDocument>(), mNextIdentity++};
+    Slot slot{std::make_unique<PageDocument>(), mNextIdentity++, {}};
     PageDocument* page = slot.page.get();
     // As a page opened from a file: every element outlined, the top one selected.
     QSet<QString> outlined;
