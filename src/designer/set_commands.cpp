@@ -63,10 +63,11 @@ void SetCommands::ShowSet(SetDocument* set) {
     mSet = set;
     if (!mCommands)
         return;
-    // Without a set only the commands that make one are offered.
-    for (Command command : {Command::PreviousPage, Command::NextPage, Command::NewPage,
-                            Command::AddPageFromFile, Command::AddStarterPage, Command::RemovePage,
-                            Command::PrintSheet, Command::SaveSheet, Command::UploadSet})
+    // Without a set only the commands that make one are offered; the keys that step through the
+    // destinations stay theirs and do nothing.
+    for (Command command :
+         {Command::NewPage, Command::AddPageFromFile, Command::AddStarterPage, Command::RemovePage,
+          Command::PrintSheet, Command::SaveSheet, Command::UploadSet})
         mCommands->Action(command)->setEnabled(set != nullptr);
 }
 

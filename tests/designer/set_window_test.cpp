@@ -6,6 +6,7 @@
 #include "base/whole_file.h"
 #include "designer/canvas_pane.h"
 #include "designer/destinations_view.h"
+#include "designer/palette_item_widget.h"
 #include "designer/property_panel.h"
 #include "designer/set_commands.h"
 #include "editing/set_document.h"
@@ -119,10 +120,12 @@ TEST_F(SetWindowTest, TheDestinationsShowTheirStateAndSwitchTheCanvasWithOneClic
     EXPECT_EQ(set.Current(), 3);
     EXPECT_FALSE(window->Canvas()->isEnabled());
     EXPECT_TRUE(Destination(3)->isChecked());
-    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    // The keys work wherever the focus is on the designer tab, a destination too.
+    Destination(3)->setFocus();
+    QTest::keyClick(Destination(3), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(Destination(3), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(set.Current(), 1);
-    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(Destination(3), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(set.Current(), 12);
 }
 
@@ -244,7 +247,7 @@ TEST_F(SetWindowTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
     int pages = 0;
     const QMap<QString, QPointF> reference = PdfWords(saved, &pages);
     ASSERT_EQ(pages, 1);
-    for (const char* word : {"club", "club.zelset", "Compass", "Page"})
+    for (const char* word : {"club", "club.zelset", "Tarvex", "Page"})
         ASSERT_TRUE(reference.contains(word)) << word;
 
     for (int resolution : {300, 1200}) {
@@ -348,8 +351,8 @@ TEST_F(SetWindowTest, ASavedSetIsOneFileThatTravelsAloneAndSaveWritesOverIt) {
         << window->windowTitle().toStdString();
 
     set.SetCurrent(5);
-    window->Document().Edit(
-        "Move", [](Page& page) { return page.MoveBy(page.Elements().first().name, 1, 0); });
+    window->Document().Edit("Delete",
+                            [](Page& page) { return page.Remove(page.Elements().first().name); });
     EXPECT_TRUE(window->isWindowModified());
     const int dialogsBefore = static_cast<int>(dialogs->shown.size());
     Action("saveAction")->trigger();
