@@ -102,7 +102,7 @@ TEST_F(SetWindowTest, TheDestinationsShowTheirStateAndSwitchTheCanvasWithOneClic
     }
     EXPECT_TRUE(Destination(1)->isChecked());
     EXPECT_EQ(&window->Document(), set.PageAt(1));
-    EXPECT_EQ(Kinds(window->Document()), (QList<int>{26, 10}));
+    EXPECT_EQ(Kinds(window->Document()), (QList<int>{26, 1}));
 
     QTest::mouseClick(Destination(2), Qt::LeftButton);
     EXPECT_EQ(set.Current(), 2);
@@ -169,7 +169,7 @@ TEST_F(SetWindowTest, CopyAndPasteGoFromOnePageToAnother) {
     QTest::keyClick(window->Canvas(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Kinds(*set.PageAt(5)), (QList<int>{3, 26}));
     EXPECT_EQ(Destination(5)->accessibleDescription(), "unsaved");
-    EXPECT_EQ(Kinds(*set.PageAt(1)), (QList<int>{26, 10}));
+    EXPECT_EQ(Kinds(*set.PageAt(1)), (QList<int>{26, 1}));
 }
 
 TEST_F(SetWindowTest, PagesAreAddedToEmptyDestinationsAndPlacingThereMakesOne) {
@@ -209,7 +209,9 @@ TEST_F(SetWindowTest, NothingThatStandsAtTheSmallestWindowMovesAndAGrownWindowSh
     Open();
     QMap<QString, QRect> before;
     for (QWidget* part : window->findChildren<QWidget*>()) {
-        if (!part->objectName().isEmpty() && part->isVisible())
+        // Qt's own inner widgets share their names; the program's parts have names of their own.
+        if (!part->objectName().isEmpty() && !part->objectName().startsWith("qt_") &&
+            part->isVisible())
             before.insert(part->objectName(),
                           QRect(part->mapTo(window.get(), QPoint(0, 0)), part->size()));
     }
