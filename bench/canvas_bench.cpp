@@ -15,7 +15,7 @@
 //
 // Build it in a release configuration for figures worth quoting; run with
 // QT_QPA_PLATFORM=offscreen where there is no display. The median of the repeats is printed, in
-// processor time of the drawing thread (the wall time on a busy shared machine is mostly waiting).
+// processor time of the whole process (the wall time on a busy shared machine is mostly waiting).
 
 #include "crowded_page.h"
 #include "render/page_renderer.h"
@@ -152,9 +152,9 @@ double MedianMs(std::vector<qint64>& nanos) {
 template <typename Work> double Time(int repeats, Work work) {
     std::vector<qint64> nanos;
     for (int i = 0; i < repeats; ++i) {
-        const qint64 start = bench::ThreadNanos();
+        const qint64 start = bench::ProcessNanos();
         work(i);
-        nanos.push_back(bench::ThreadNanos() - start);
+        nanos.push_back(bench::ProcessNanos() - start);
     }
     return MedianMs(nanos);
 }

@@ -29,11 +29,12 @@ inline void PlaceDataFields(Page& page) {
     }
 }
 
-// Processor time of this thread: the machine is shared, and time spent waiting for a core says
-// nothing about the drawing.
-inline qint64 ThreadNanos() {
+// Processor time of the whole process, every thread: the machine is shared, and time spent
+// waiting for a core says nothing about the drawing, while work Qt hands to its own threads is
+// paid for all the same.
+inline qint64 ProcessNanos() {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 

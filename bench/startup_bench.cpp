@@ -1,13 +1,17 @@
-// Start-up and idle memory of the designer against a bare Qt Widgets window of the same size,
-// measured side by side in one run: the two programs take turns, each started afresh, timed from
-// the start of its process to its first painted frame, and weighed (resident memory) after a
-// second of idling. Both run in one temporary home, whose settings point the versions check at a
-// closed port on this machine, so no network is involved.
+// Start-up and idle memory of the designer against two yardsticks, measured side by side in one
+// run: the fair floor (a plain Qt Widgets window with a widget tree like the designer's) and a
+// bare window of the same size. The three programs take turns, each started afresh, and report
+// through the first-frame probe: processor and wall time to the first painted frame and to idle
+// (where the program last settled), and resident memory after a second of idling. All run in one
+// temporary home, whose settings point the versions check at a closed port on this machine, so
+// no network is involved.
 //
-//   zel_bench_startup [rounds] [designer] [bare window]    (default 15, beside this program)
+//   zel_bench_startup [rounds] [designer] [fair floor] [bare window]
+//       (default 15 rounds, the programs beside this one)
 //
 // Run it in a release build under a display (Xvfb, as bench/startup.sh does). Prints the median
-// and the spread of each figure and the designer's ratios to the bare window.
+// and the 90th percentile of each figure and the designer's ratios to both yardsticks (medians
+// of the rounds' ratios).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,46 +20,58 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
 namespace {
 
-struct Start {
-    double firstFrameMs = 0;
-    double firstFrameCpuMs = 0;
-    double idleRssMb = 0;
-};
+constexpr int kFigures = 5;
+constexpr const char* kFigureNames[kFigures] = {"processor to first frame", "wall to first frame",
+                                                "processor to idle", "wall to idle",
+                                                "memory at idle"};
+constexpr const char* kUnits[kFigures] = {"ms", "ms", "ms", "ms", "MB"};
+using Start = std::array<double, kFigures>;
 
-std::optional<Start> RunOnce(const QString& program, const QProcessEnvironment& environment) {
+// The number after `key` in the probe's line `line`.
+double ValueOf(const QByteArray& line, const char* key) {
+    const int at = line.indexOf(key);
+    return at < 0 ? -1 : line.mid(at + qstrlen(key)).split(' ').value(0).trimmed().toDouble();
+}
+
+std::optional<Start> RunOnce(const QString& program, QProcessEnvironment environment) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    environment.insert(QStringLiteral("ZEL_PROBE_START_NS"),
+                       QString::number(qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
     process.start(program, {});
-    Start start;
     QByteArray output;
-    bool framed = false;
     while (process.waitForReadyRead(20000)) {
         output += process.readAllStandardOutput();
-        const int frame = output.indexOf("first-frame cpu-ms=");
-        if (!framed && frame >= 0 && output.indexOf('\n', frame) > 0) {
-            start.firstFrameMs = clock.nsecsElapsed() / 1e6;
-            start.firstFrameCpuMs = output.mid(frame + 19).split('\n').value(0).toDouble();
-            framed = true;
-        }
-        const int idle = output.indexOf("idle rss-kb=");
-        if (idle >= 0 && output.indexOf('\n', idle) > 0) {
-            start.idleRssMb = output.mid(idle + 12).trimmed().toDouble() / 1024.0;
+        const int frame = output.indexOf("first-frame ");
+        const int idle = output.indexOf("idle ");
+        if (frame >= 0 && idle >= 0 && output.indexOf('\n', idle) > 0) {
             process.waitForFinished(5000);
-            return framed ? std::optional<Start>(start) : std::nullopt;
+            const QByteArray first = output.mid(frame).split('\n').value(0);
+            const QByteArray last = output.mid(idle).split('\n').value(0);
+            return Start{ValueOf(first, "cpu-ms="), ValueOf(first, "wall-ms="),
+                         ValueOf(last, "cpu-ms="), ValueOf(last, "wall-ms="),
+                         ValueOf(last, "rss-kb=") / 1024.0};
         }
     }
     process.kill();
     process.waitForFinished();
     return std::nullopt;
+}
+
+double Percentile(std::vector<double> values, double part) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(values.size() * part))];
 }
 
 double Median(std::vector<double> values) {
@@ -64,23 +80,18 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void PrintRow(const char* name, const std::vector<double>& values, const char* unit) {
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::printf("  %-22s median %7.1f %s   (%.1f to %.1f)\n", name, Median(values), unit, *low,
-                *high);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int rounds = args.size() > 1 ? std::max(1, args[1].toInt()) : 15;
-    const QString here = QCoreApplication::applicationDirPath();
-    const QString designer =
-        args.size() > 2 ? args[2] : QDir(here).filePath(QStringLiteral("../src/app/zelpages"));
-    const QString bare =
-        args.size() > 3 ? args[3] : QDir(here).filePath(QStringLiteral("zel_bench_bare_window"));
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString programs[3] = {
+        args.size() > 2 ? args[2] : here.filePath(QStringLiteral("../src/app/zelpages")),
+        args.size() > 3 ? args[3] : here.filePath(QStringLiteral("zel_bench_fair_floor")),
+        args.size() > 4 ? args[4] : here.filePath(QStringLiteral("zel_bench_bare_window"))};
+    const char* names[3] = {"designer", "fair floor", "bare window"};
 
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral(".config"));
@@ -95,48 +106,42 @@ int main(int argc, char** argv) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
 
     // One start of each first, unmeasured: it fills the file cache and makes the folders.
-    if (!RunOnce(designer, environment) || !RunOnce(bare, environment)) {
-        std::fprintf(stderr, "A program did not show its window: %s, %s\n", qPrintable(designer),
-                     qPrintable(bare));
-        return 1;
-    }
-    std::vector<double> designerMs, bareMs, designerCpu, bareCpu, designerMb, bareMb, timeRatios,
-        cpuRatios;
-    for (int round = 0; round < rounds; ++round) {
-        // Taking turns in both orders keeps a slow spell of the machine from favouring one.
-        const bool designerFirst = round % 2 == 0;
-        std::optional<Start> first = RunOnce(designerFirst ? designer : bare, environment);
-        std::optional<Start> second = RunOnce(designerFirst ? bare : designer, environment);
-        if (!first || !second) {
-            std::fprintf(stderr, "A start failed in round %d\n", round + 1);
+    for (const QString& program : programs) {
+        if (!RunOnce(program, environment)) {
+            std::fprintf(stderr, "%s did not show its window\n", qPrintable(program));
             return 1;
         }
-        const Start& d = designerFirst ? *first : *second;
-        const Start& b = designerFirst ? *second : *first;
-        designerMs.push_back(d.firstFrameMs);
-        bareMs.push_back(b.firstFrameMs);
-        designerCpu.push_back(d.firstFrameCpuMs);
-        bareCpu.push_back(b.firstFrameCpuMs);
-        cpuRatios.push_back(d.firstFrameCpuMs / b.firstFrameCpuMs);
-        designerMb.push_back(d.idleRssMb);
-        bareMb.push_back(b.idleRssMb);
-        timeRatios.push_back(d.firstFrameMs / b.firstFrameMs);
     }
-    std::printf("Start-up to the first frame and resident memory after 1 s idle, %d rounds\n",
-                rounds);
-    PrintRow("designer start-up", designerMs, "ms");
-    PrintRow("bare window start-up", bareMs, "ms");
-    PrintRow("start-up ratio", timeRatios, "x ");
-    PrintRow("designer processor", designerCpu, "ms");
-    PrintRow("bare window processor", bareCpu, "ms");
-    PrintRow("processor ratio", cpuRatios, "x ");
-    PrintRow("designer idle memory", designerMb, "MB");
-    PrintRow("bare window idle memory", bareMb, "MB");
-    std::printf("  start-up: %.2f x the bare window (median of the rounds' ratios)\n",
-                Median(timeRatios));
-    std::printf("  processor time to the first frame: %.2f x the bare window (median of ratios)\n",
-                Median(cpuRatios));
-    std::printf("  idle memory: %.2f x the bare window (medians)\n",
-                Median(designerMb) / Median(bareMb));
+    std::vector<double> figures[3][kFigures];
+    std::vector<double> ratios[2][kFigures];
+    for (int round = 0; round < rounds; ++round) {
+        // Taking turns in a changing order keeps a slow spell of the machine from favouring one.
+        Start starts[3];
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (round + turn) % 3;
+            const std::optional<Start> start = RunOnce(programs[which], environment);
+            if (!start) {
+                std::fprintf(stderr, "%s failed in round %d\n", names[which], round + 1);
+                return 1;
+            }
+            starts[which] = *start;
+        }
+        for (int f = 0; f < kFigures; ++f) {
+            for (int p = 0; p < 3; ++p)
+                figures[p][f].push_back(starts[p][f]);
+            ratios[0][f].push_back(starts[0][f] / starts[1][f]);
+            ratios[1][f].push_back(starts[0][f] / starts[2][f]);
+        }
+    }
+    std::printf("Start-up, %d rounds: median (90th percentile)\n", rounds);
+    std::printf("%-26s %20s %20s %20s   designer / fair floor, / bare window\n", "", names[0],
+                names[1], names[2]);
+    for (int f = 0; f < kFigures; ++f) {
+        std::printf("%-26s", kFigureNames[f]);
+        for (int p = 0; p < 3; ++p)
+            std::printf(" %9.1f (%6.1f) %s", Median(figures[p][f]), Percentile(figures[p][f], 0.9),
+                        kUnits[f]);
+        std::printf("   %.2f x, %.2f x\n", Median(ratios[0][f]), Median(ratios[1][f]));
+    }
     return 0;
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary folder and checks it as a desktop, a software centre and a
 # packager see it: the validators pass, the designer starts as its menu entry starts it, the
-# installed zelpage runs, the manual page and the bash completion know every command that
-# "zelpage --help" lists, and lintian finds no error in the Debian package.
+# installed zelpage runs, the desktop knows the designer's file types, the manual page and the
+# bash completion know every command that "zelpage --help" lists, and lintian finds no error in
+# the Debian package; in a hardened build (a release build), no hardening flag is missing from
+# the packaged programs either.
 #
-#     check_install.sh CMAKE BUILD_FOLDER APP_ID
+#     check_install.sh CMAKE BUILD_FOLDER APP_ID [hardened|plain]
 set -uo pipefail
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$2 id=$3 hardening=${4:-plain}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -38,8 +40,25 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log" >&2; fail "appstreamcli validate $id.metainfo.xml"; }
 
+# The menu entry opens the types of its files, which the desktop learns from the installed
+# type definitions.
+mime=$share/mime/packages/$id.xml
+[ -f "$mime" ] || fail "not installed: ${mime#"$prefix"/}"
+if update-mime-database "$share/mime" >"$tmp/mime.log" 2>&1; then
+  grep -qx 'application/x-zelpages-set:\*\.zelset' "$share/mime/globs" ||
+    fail "*.zelset is not a page set to the desktop"
+  for type in application/x-zelpages-set application/x-zelpages-page; do
+    grep -q "^MimeType=.*$type;" "$desktop" || fail "the menu entry does not open $type"
+  done
+else
+  cat "$tmp/mime.log" >&2
+  fail "update-mime-database refused $id.xml"
+fi
+
 # What the menu entry names is there: its program and its icon at every size.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# The files the desktop would hand over stand in the line as %F; the start below hands none.
+exec_line=${exec_line// %F/}
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
 # The designer starts as the menu starts it (in a home of its own, photographed and closed).
 mkdir -p "$tmp/start-home"
@@ -81,6 +100,17 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
 gzip -dc "$share/man/man1/zelpage.1.gz" >"$tmp/zelpage.1"
 grep -q "^\.TH ZELPAGE 1 .*\"ZelPages $version\"" "$tmp/zelpage.1" ||
   fail "the manual page is not of version $version"
+
+# The installed zelpage makes a page set of the installed starter pages and splits it again.
+starter=$share/zelpages/starter
+if ! "$zelpage" set make "$tmp/set.zelset" 1="$starter/01-flight-thermal.dat" \
+  12="$starter/12-map.dat" >"$tmp/set.err" 2>&1 ||
+  ! "$zelpage" set split "$tmp/set.zelset" "$tmp/split" >"$tmp/split.txt" 2>"$tmp/set.err"; then
+  cat "$tmp/set.err" >&2
+  fail "the installed zelpage could not make and split a page set"
+elif ! cmp -s "$tmp/split/12-map.dat" "$starter/12-map.dat"; then
+  fail "zelpage set split did not give back the page of the set"
+fi
 
 # The commands of the help: the indented lines of its "Commands:" block.
 commands=$(sed -n '/^Commands:/,/^$/{s/^  \([a-z][a-z-]*\) .*/\1/p}' "$tmp/help.txt")
@@ -137,7 +167,16 @@ expect_completion "zelpage upload club.dat --page = 1" "1 10 11 12"
 expect_completion "zelpage upload club.dat --port " "$tmp/devices/ttyUSB0 auto"
 expect_completion "zelpage upload --page 4 " "club.dat club.json pages"
 expect_completion "zelpage upload club.dat --p" "--page --port"
-expect_completion "zelpage check " "club.dat pages"
+expect_completion "zelpage check " "club.dat club.zelset pages"
+expect_completion "zelpage set " "make split"
+expect_completion "zelpage set make " "club.zelset pages"
+expect_completion "zelpage set make club.zelset 9" "9="
+expect_completion "zelpage set make club.zelset 4 = " "club.dat club.json pages"
+expect_completion "zelpage set split " "club.zelset pages"
+expect_completion "zelpage set split club.zelset " "pages"
+expect_completion "zelpage export club.dat club.png --" "--format --help"
+expect_completion "zelpage export club.dat club.png --format " "bmp png"
+expect_completion "zelpage sheet club.zelset - --format = " "pdf png"
 expect_completion "zelpage build " "club.json pages"
 expect_completion "zelpage build club.json " "club.dat pages"
 expect_completion "zelpage export club.dat " "club.png pages"
@@ -154,10 +193,26 @@ if ! (cd "$build" && "$cpack" -G DEB -B "$tmp/deb" >"$tmp/cpack.log" 2>&1); then
   fail "cpack could not build the Debian package"
 else
   deb=$(find "$tmp/deb" -maxdepth 1 -name '*.deb' | head -n 1)
-  lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1
+  lintian -I --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1
   if grep -q '^E: ' "$tmp/lintian.log"; then
     grep '^E: ' "$tmp/lintian.log" >&2
     fail "lintian reports errors in the Debian package"
+  fi
+  if [ "$hardening" = hardened ]; then
+    if grep -q 'hardening-' "$tmp/lintian.log"; then
+      grep 'hardening-' "$tmp/lintian.log" >&2
+      fail "lintian finds hardening missing in the Debian package"
+    fi
+    dpkg-deb -x "$deb" "$tmp/unpacked"
+    for program in zelpages zelpage; do
+      elf=$tmp/unpacked/usr/bin/$program
+      readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with BIND_NOW"
+      readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
+      readelf -sW --dyn-syms "$elf" | grep -q '__stack_chk_fail' ||
+        fail "$program has no stack protector"
+      readelf -sW --dyn-syms "$elf" | grep -q '__[a-z]*_chk@' ||
+        fail "$program calls no checked (fortified) function"
+    done
   fi
 fi
 

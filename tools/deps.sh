@@ -8,6 +8,8 @@ ZEL_PACKAGES=(
   libgl-dev libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth
+  # the window under a dark desktop theme read through the GTK platform theme
+  qt6-gtk-platformtheme
   # checking the installed files, building the .deb and checking it
   desktop-file-utils appstream groff-base dpkg-dev lintian
   # reading back the printed sheet

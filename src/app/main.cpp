@@ -1,5 +1,6 @@
 // The designer's entry point: the application and its one window.
 
+#include "app/designer_command_line.h"
 #include "app/first_frame_probe.h"
 #include "designer/main_window.h"
 
@@ -7,6 +8,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -51,10 +53,32 @@ QSocketNotifier* EndOnSignals(int& ended) {
     return notifier;
 }
 
+// Prints `text` on standard output or standard error, as the terminal's encoding wants it.
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version answer before the application is made: they need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const zel::DesignerCommandLine early = zel::ParseDesignerCommandLine(arguments);
+        early.outcome == zel::DesignerCommandLine::Outcome::Print) {
+        Print(stdout, early.text);
+        return 0;
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options (-style, -platform, ...) out of the arguments by now.
+    const zel::DesignerCommandLine line =
+        zel::ParseDesignerCommandLine(QApplication::arguments().mid(1));
+    if (line.outcome != zel::DesignerCommandLine::Outcome::Run) {
+        const bool usage = line.outcome == zel::DesignerCommandLine::Outcome::Usage;
+        Print(usage ? stderr : stdout, line.text);
+        return usage ? zel::kDesignerExitUsage : 0;
+    }
     QApplication::setApplicationName(QStringLiteral("ZelPages"));
     QApplication::setOrganizationName(QStringLiteral("Brevona"));
     // Lets a Wayland desktop match the window to its menu entry and icon (X11 uses the class).
@@ -64,6 +88,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zel::MainWindow window;
+        // The desktop may hand over several files: the window holds one document.
+        if (!line.files.isEmpty())
+            window.OpenWhenShown(line.files.first());
         window.show();
         zel::ArmFirstFrameProbe(window);
 

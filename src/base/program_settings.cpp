@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace zel {
 
@@ -15,7 +16,15 @@ QString SettingsFilePath() {
 }
 
 QString BaseFolderPath() {
-    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/Documents/Brevona"));
+    // A folder an earlier version made stays in use, and nothing is moved out of it.
+    const QString earlier =
+        QDir::cleanPath(QDir::homePath() + QStringLiteral("/Documents/Brevona"));
+    if (QFileInfo(earlier).isDir())
+        return earlier;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath() + QStringLiteral("/Documents");
+    return QDir::cleanPath(documents + QStringLiteral("/Brevona"));
 }
 
 QString PagesFolderPath() {

@@ -16,6 +16,13 @@ inline constexpr char kDeviceFolderKey[] = "Application/DeviceFolder";
 inline constexpr char kZoomKey[] = "Canvas/Zoom";
 inline constexpr char kGridShownKey[] = "Canvas/GridShown";
 inline constexpr char kGridSpacingKey[] = "Canvas/GridSpacing";
+// The designer's files: the last ones opened or saved, newest first, and the folder its file
+// dialogs last went to.
+inline constexpr char kRecentFilesKey[] = "Files/Recent";
+inline constexpr char kLastFolderKey[] = "Files/LastFolder";
+// How the designer's window was left: maximised or not, and its size when not maximised.
+inline constexpr char kWindowMaximisedKey[] = "Window/Maximised";
+inline constexpr char kWindowSizeKey[] = "Window/Size";
 
 // Where the serial devices are searched when the settings name no folder.
 inline constexpr char kDefaultDeviceFolderPath[] = "/dev";
@@ -24,10 +31,12 @@ inline constexpr char kDefaultDeviceFolderPath[] = "/dev";
 // ~/.config.
 QString SettingsFilePath();
 
-// ~/Documents/Brevona, where the versions file lives.
+// The base folder, where the versions file lives: "Brevona" in the desktop's documents folder
+// (XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents); but ~/Documents/Brevona while that
+// folder exists, so a pilot's pages stay where they were.
 QString BaseFolderPath();
 
-// ~/Documents/Brevona/Pages, where the file dialogs start.
+// "Pages" in the base folder, where the file dialogs start.
 QString PagesFolderPath();
 
 // Creates the base folder and then the pages folder where missing. Returns an empty text on

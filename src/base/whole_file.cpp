@@ -156,11 +156,18 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-QString WriteWholeImage(const QString& path, const QImage& image, const char* format) {
+QByteArray EncodeImage(const QImage& image, const char* format) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, format))
+        return {};
+    return encoded;
+}
+
+QString WriteWholeImage(const QString& path, const QImage& image, const char* format) {
+    const QByteArray encoded = EncodeImage(image, format);
+    if (encoded.isEmpty())
         return Failure("write", path, QStringLiteral("the picture could not be encoded"));
     return WriteWholeFile(path, encoded);
 }

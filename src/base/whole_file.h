@@ -39,6 +39,9 @@ FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes);
 // could not be written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// `image` encoded in `format` ("BMP", "PNG"); empty when it cannot be.
+QByteArray EncodeImage(const QImage& image, const char* format);
+
 // Encodes `image` in `format` ("BMP", "PNG") and writes it as WriteWholeFile does.
 QString WriteWholeImage(const QString& path, const QImage& image, const char* format);
 

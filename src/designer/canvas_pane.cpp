@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace zel {
@@ -26,6 +28,9 @@ QLabel* MakeLabel(const QString& text, QSize size, QWidget* parent) {
     SetDesignSize(label, size);
     return label;
 }
+
+// How long a note stays over the status row.
+constexpr int kNoteMs = 5000;
 
 } // namespace
 
@@ -101,8 +106,9 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     pointer->addSpacing(2);
     pointer->addWidget(mPointerY);
     pointer->addStretch(1);
-    lines->addLayout(pointer);
-    lines->addSpacing(4);
+    QVBoxLayout* rows = NewColumn();
+    rows->addLayout(pointer);
+    rows->addSpacing(4);
     QHBoxLayout* view = NewRow();
     view->setContentsMargins(1, 0, 0, 0);
     view->addWidget(mZoomLabel);
@@ -111,8 +117,29 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     view->addSpacing(2);
     view->addWidget(mSpacingBox);
     view->addStretch(1);
-    lines->addLayout(view);
+    rows->addLayout(view);
+
+    // A note over the status row, for a few seconds: why a key's command does not run now. It
+    // shares the rows' cell and never asks for room of its own, so showing it moves nothing.
+    mNote = new QLabel(mFooter);
+    mNote->setObjectName(QStringLiteral("canvasNote"));
+    mNote->setWordWrap(true);
+    mNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mNote->setAutoFillBackground(true);
+    mNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    mNote->hide();
+    auto* status = new QGridLayout;
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(0);
+    status->addLayout(rows, 0, 0);
+    status->addWidget(mNote, 0, 0);
+    lines->addLayout(status);
     lines->addStretch(1);
+    mNoteTime = new QTimer(this);
+    mNoteTime->setSingleShot(true);
+    mNoteTime->setInterval(kNoteMs);
+    connect(mNoteTime, &QTimer::timeout, mNote, &QWidget::hide);
+    connect(mCanvas, &PageCanvas::Note, this, &CanvasPane::ShowNote);
 
     // At 1x the whole page is in view without scroll bars.
     mScroll->setMinimumSize(PageCanvas::kWidth, PageCanvas::kHeight);
@@ -163,6 +190,14 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     const QPoint target = ScrollForZoom({scroll, pointer, QPoint(0, 0)}, oldZoom, zoom, maxScroll);
     horizontal->setValue(target.x());
     vertical->setValue(target.y());
+}
+
+void CanvasPane::ShowNote(const QString& text) {
+    // Over both lines of the status row: it is as narrow as the page at 1x.
+    mNote->setText(text);
+    mNote->show();
+    mNote->raise();
+    mNoteTime->start();
 }
 
 int CanvasPane::FitZoomNow() const {

@@ -18,6 +18,7 @@ class QLabel;
 class QScrollArea;
 class QSettings;
 class QSpinBox;
+class QTimer;
 
 namespace zel {
 
@@ -57,6 +58,9 @@ public:
     // action is checked while the grid shows.
     void BindCommands(const CommandRegistry& commands);
 
+    // Shows a short note over the status row for a few seconds (the canvas' Note).
+    void ShowNote(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +81,8 @@ private:
     QCheckBox* mGridBox = nullptr;
     QSpinBox* mSpacingBox = nullptr;
     QAction* mGridAction = nullptr;
+    QLabel* mNote = nullptr;
+    QTimer* mNoteTime = nullptr;
 };
 
 } // namespace zel

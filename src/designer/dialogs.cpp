@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -137,12 +138,23 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt) {
+QString QtDialogs::InputText(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& text) {
     const FocusReturn focus;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    // The window manager cuts a title wider than the box: the box leaves room for the whole title
+    // beside the title bar's icon and buttons.
+    // The box's own layout sets its least size, so the room goes to its text field.
+    constexpr int kTitleBarRoom = 200;
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + kTitleBarRoom;
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleWidth);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,

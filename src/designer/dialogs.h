@@ -33,8 +33,10 @@ public:
     virtual UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) = 0;
     // A plain message box; used for "<class> error raised, with message : <text>".
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
-    // A one-line input box with an empty default. Cancelling yields the empty text.
-    virtual QString InputText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+    // A one-line input box, at least as wide as its whole title, holding `text` at first.
+    // Cancelling yields the empty text.
+    virtual QString InputText(QWidget* parent, const QString& title, const QString& prompt,
+                              const QString& text = {}) = 0;
 
     // A file name chosen in an open dialog, or empty when cancelled. filters are Qt name filters
     // such as "Brevona Zel Page (*.dat)"; folder is where the dialog starts.
@@ -83,7 +85,8 @@ public:
     SaveAnswer AskToSave(QWidget* parent, const QString& question) override;
     UnsavedAnswer AskUnsaved(QWidget* parent, const QString& question) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    QString InputText(QWidget* parent, const QString& title, const QString& prompt) override;
+    QString InputText(QWidget* parent, const QString& title, const QString& prompt,
+                      const QString& text = {}) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QStringList& filters) override;
     SaveChoice SaveFileName(QWidget* parent, const QString& title, const QString& folder,

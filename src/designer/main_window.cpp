@@ -34,16 +34,20 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <utility>
 
 namespace zel {
@@ -173,12 +177,8 @@ void MainWindow::BuildWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(kWidth, kHeight);
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    setAcceptDrops(true);
+    RestoreWindowState();
 
     mLeftStrip = new LeftStrip(this);
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
@@ -321,7 +321,7 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mCanvasPane = new CanvasPane(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvas = mCanvasPane->Canvas();
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
-    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, tab);
+    mFileCommands = new PageFileCommands(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->BindCommands(*mCommands);
     mHistory = new HistoryCommands(*mCommands, *mDialogs, this);
     mHistory->Follow(*mDocument);
@@ -388,6 +388,19 @@ void MainWindow::OnFirstShown() {
     if (!failure.isEmpty())
         ShowFileError(*mDialogs, this, failure);
     StartVersionsCheck();
+    if (!mFileAtStart.isEmpty())
+        OpenWhenShown(std::exchange(mFileAtStart, {}));
+}
+
+void MainWindow::OpenWhenShown(const QString& path) {
+    if (!mShown) {
+        mFileAtStart = path;
+        return;
+    }
+    // Once the window stands, so that a box about the file comes up over it.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenFile(path); });
+    });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -404,6 +417,12 @@ void MainWindow::StartVersionsCheck() {
     auto* check = new VersionsCheck(mBaseFolder, VersionsCheck::kDefaultRequestTimeout, this);
     // Until the check ends, the connection step compares with the copy saved by an earlier run.
     mUploader->SetFirmwareVersion(check->FirmwareVersion());
+    const QString section = QLatin1String(kVersionsUrlSection) + QLatin1Char('/');
+    // Switched off, nothing is fetched: the saved copy alone tells the firmware.
+    if (!VersionsCheckOn(mSettings->Values().value(section + QLatin1String(kVersionsCheckKey)))) {
+        delete check;
+        return;
+    }
     connect(check, &VersionsCheck::ProgressText, mUploader, &UploaderTab::ShowCheckProgress);
     connect(check, &VersionsCheck::Finished, this, [this, check](const QStringList& lines) {
         for (const QString& line : lines) {
@@ -415,18 +434,51 @@ void MainWindow::StartVersionsCheck() {
         mUploader->SetFirmwareVersion(check->FirmwareVersion());
         check->deleteLater();
     });
-    const QString key =
-        QLatin1String(kVersionsUrlSection) + QLatin1Char('/') + QLatin1String(kVersionsUrlKey);
-    check->CheckVersions(VersionsFileUrl(mSettings->Values().value(key).toString()));
+    check->CheckVersions(VersionsFileUrl(
+        mSettings->Values().value(section + QLatin1String(kVersionsUrlKey)).toString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunGuarded(*mDialogs, this, [&] { mayClose = RequestClose(); });
-    if (mayClose)
+    if (mayClose) {
+        SaveWindowState();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void MainWindow::RestoreWindowState() {
+    // The size it was left at (never below the smallest, never beyond the screen), centred; then
+    // maximised again if it was left so, keeping that size for when it is restored.
+    QSettings& settings = mSettings->Values();
+    QSize size = settings.value(QLatin1String(kWindowSizeKey)).toSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!size.isValid())
+        size = QSize(kWidth, kHeight);
+    if (room.isValid())
+        size = size.boundedTo(room.size());
+    size = size.expandedTo(QSize(kWidth, kHeight));
+    resize(size);
+    if (room.isValid()) {
+        QRect frame(QPoint(0, 0), size);
+        frame.moveCenter(room.center());
+        move(frame.topLeft());
+    }
+    if (settings.value(QLatin1String(kWindowMaximisedKey), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::SaveWindowState() {
+    QSettings& settings = mSettings->Values();
+    const bool maximised = isMaximized();
+    settings.setValue(QLatin1String(kWindowMaximisedKey), maximised);
+    // Maximised, the size to keep is the one it returns to.
+    const QSize size = maximised ? normalGeometry().size() : this->size();
+    if (size.isValid())
+        settings.setValue(QLatin1String(kWindowSizeKey), size);
 }
 
 bool MainWindow::RequestClose() {
@@ -460,17 +512,39 @@ void MainWindow::MakeSet(bool fromStarter) {
     mOpen->OpenSet(std::move(set));
 }
 
-QString MainWindow::OpenSetFile(const QString& path) {
-    const QString problem = mOpen->OpenSetFile(path);
-    if (!problem.isEmpty())
-        mDialogs->Refuse(this, problem);
-    return problem;
-}
-
 void MainWindow::UploadSet() {
     const QList<PageWrite> pages = mSetCommands->PagesToSend();
     if (!pages.isEmpty())
         mUploader->StartSet(pages, mSetCommands->SendingLine(pages));
+}
+
+namespace {
+
+// The file a drag brings that the window opens: the first local file of the designer's kinds.
+QString DroppedDocument(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && IsDocumentFileName(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDocument(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the question is modal and the dragging program waits meanwhile.
+    QTimer::singleShot(0, this, [this, path] {
+        RunGuarded(*mDialogs, this, [this, &path] { mFileCommands->OpenOther(path); });
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

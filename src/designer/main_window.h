@@ -71,9 +71,9 @@ public:
     // Runs the close guard and the unsaved question; returns whether the window may close.
     bool RequestClose();
 
-    // Opens the set file in place of the open document (the caller asked its question); returns
-    // "" or the refusal, which is shown.
-    QString OpenSetFile(const QString& path);
+    // Opens the file once the window is first shown (at once when it is), as Open would, its
+    // error box over the window: a file named on the command line.
+    void OpenWhenShown(const QString& path);
 
     const QString& BaseFolder() const { return mBaseFolder; }
     const QString& PagesFolder() const { return mPagesFolder; }
@@ -82,10 +82,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A page or set file dropped on the window opens, after the unsaved question.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
+    // The window opens as it was left: its size, and maximised or not (the settings file).
+    void RestoreWindowState();
+    void SaveWindowState();
     void BuildDesignerTab(QWidget* tab);
     // The designer tab's keys, which work in its number boxes and text boxes too.
     void AddUndoKeys(QWidget* tab);
@@ -114,6 +120,7 @@ private:
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;
+    QString mFileAtStart;
     QStringList mHeldLogLines; // of the versions check, until the connection ends
 
     QLabel* mLeftStrip = nullptr;

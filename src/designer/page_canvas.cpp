@@ -7,9 +7,11 @@
 #include "designer/pictures.h"
 #include "designer/placing.h"
 #include "editing/clipboard_edits.h"
+#include "editing/label_edits.h"
 #include "editing/page_document.h"
 #include "editing/palette_rules.h"
 #include "editing/selection_edits.h"
+#include "editing/selection_outline.h"
 #include "model/page.h"
 #include "render/display_colours.h"
 #include "render/page_renderer.h"
@@ -66,7 +68,6 @@ void PageCanvas::SetDocument(PageDocument& document) {
     mDocumentLinks.clear();
     mDocument = &document;
     FollowDocument();
-    Invalidate();
 }
 
 void PageCanvas::FollowDocument() {
@@ -74,12 +75,17 @@ void PageCanvas::FollowDocument() {
     const auto link = [this](auto&&... arguments) {
         mDocumentLinks.append(connect(std::forward<decltype(arguments)>(arguments)...));
     };
-    link(&page, &Page::ElementChanged, this, &PageCanvas::InvalidateElement);
+    for (auto signal : {&Page::ElementChanged, &Page::ElementAdded, &Page::ElementRemoved})
+        link(&page, signal, this, &PageCanvas::FollowPage);
+    link(&page, &Page::OrderChanged, this, &PageCanvas::FollowPage);
+    link(&page, &Page::Cleared, this, &PageCanvas::FollowPage);
+    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::FollowPage);
+    FollowPage();
+    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::FollowSelection);
     for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
-        link(&page, signal, this, &PageCanvas::Invalidate);
-    link(&page, &Page::OrderChanged, this, &PageCanvas::Invalidate);
-    link(&page, &Page::Cleared, this, &PageCanvas::Invalidate);
-    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::Invalidate);
+        link(&page, signal, this, &PageCanvas::FollowSelection);
+    link(&page, &Page::Cleared, this, &PageCanvas::FollowSelection);
+    FollowSelection();
     // After placing, the Delete and arrow keys act on the new element at once.
     link(mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
@@ -109,7 +115,6 @@ QRect PageCanvas::BandRect(const QRect& band) const {
 
 void PageCanvas::FollowView() {
     setFixedSize(Mapping().ToWidget(QSize(kWidth, kHeight)));
-    mScreen = QImage();
     update();
 }
 
@@ -121,35 +126,22 @@ QPoint PageCanvas::PagePixel(QPointF widget) const {
     return Mapping().ToPage(WidgetPixel(widget));
 }
 
-void PageCanvas::Invalidate() {
-    mValid = false;
-    mElementsValid = false;
-    mShownBoxes.clear();
-    mScreenStale = rect();
-    update();
+void PageCanvas::FollowPage() {
+    Repaint(mKept.Follow(mDocument->CurrentPage(), MarksOf(mDocument->Selected())));
 }
 
-QRect PageCanvas::ShownBox(const Element& element) const {
-    // An element draws within its box only; a page pixel of margin keeps that true whatever the
-    // marks do.
-    return Mapping().ToWidget(element.Box().adjusted(-1, -1, 1, 1));
-}
-
-void PageCanvas::InvalidateElement(const QString& name) {
-    mValid = false;
-    mElementsValid = false;
+void PageCanvas::FollowElement(const QString& name) {
     const Element* element = mDocument->CurrentPage().Find(name);
-    const auto shown = mShownBoxes.constFind(name);
-    // Boxes not known yet (nothing painted since the last full redraw): draw everything.
-    if (!element || mShownBoxes.isEmpty() || shown == mShownBoxes.constEnd()) {
-        Invalidate();
-        return;
-    }
-    const QRect now = ShownBox(*element);
-    const QRect changed = *shown | now;
-    mScreenStale += changed;
-    update(changed);
-    mShownBoxes[name] = now;
+    if (!element || !mKept.Keeps(name))
+        return FollowPage();
+    Repaint(mKept.FollowElement(*element, MarkOf(mDocument->Selected(), name)));
+}
+
+void PageCanvas::Repaint(const QList<QRect>& changed) {
+    // A selected element's outline reaches a few screen pixels past its box.
+    const int reach = kSelectionOutlineReach;
+    for (const QRect& box : changed)
+        update(Mapping().ToWidget(box).adjusted(-reach, -reach, reach, reach));
 }
 
 QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
@@ -171,94 +163,46 @@ void PageCanvas::InvalidateGuides() {
     update(changed);
 }
 
-const QImage& PageCanvas::Picture() const {
-    if (!mValid) {
-        mPicture = CanvasPicture(*mDocument);
-        mValid = true;
-    }
-    return mPicture;
-}
-
-const QImage& PageCanvas::ElementsPicture() const {
-    if (!mElementsValid) {
-        mElements = CanvasElementsPicture(*mDocument);
-        mElementsValid = true;
-    }
-    return mElements;
-}
-
-const QImage& PageCanvas::Screen(const QRegion& exposed) {
-    // In screen pixels, so a fractional scale of the screen still enlarges straight from the page.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (mScreen.size() != pixels || mScreen.devicePixelRatio() != ratio) {
-        mScreen = QImage(pixels, QImage::Format_RGB32);
-        mScreen.setDevicePixelRatio(ratio);
-        mScreenStale = rect();
-    }
-    const QRegion due = mScreenStale & exposed;
-    if (due.isEmpty())
-        return mScreen;
-    QPainter painter(&mScreen);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(due);
-    if (mView.GridOnScreen()) {
-        // The grid lies on the white page, beneath the elements: laid over them it would run
-        // through digits and across reversed fields. The frame and the white page are plain
-        // fills, so the elements are drawn once, in their own layer, not again in the picture.
-        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kCanvasWidth, kCanvasHeight)),
-                         QColor::fromRgb(kCanvasFrameColour));
-        painter.fillRect(Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight)),
-                         QColor::fromRgb(kWhite));
-        PaintGrid(painter, due.boundingRect());
-        const QImage& elements = ElementsPicture();
-        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(elements.size())), elements);
-    } else {
-        const QImage& picture = Picture();
-        // The whole picture, enlarged pixel for pixel; the painter only works on the due part.
-        painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(picture.size())), picture);
-    }
-    mScreenStale -= due;
-    return mScreen;
-}
-
 void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool drawable = mView.GridOnScreen() ? !ElementsPicture().isNull() : !Picture().isNull();
-    if (drawable) {
-        const QImage& screen = Screen(event->region());
-        const qreal ratio = screen.devicePixelRatio();
-        const QRectF exposed(event->rect());
-        painter.drawImage(exposed, screen,
-                          QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
-    } else {
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        PaintGrid(painter, event->rect());
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // One exposed rectangle at a time: clipped to one rectangle, Qt enlarges an image with a
+    // plain copy of rows, where a clip of many rectangles sends every pixel through its general
+    // path and its threads.
+    for (const QRect& exposed : event->region())
+        PaintPage(painter, exposed);
+    painter.setClipping(false);
     PaintGuides(painter);
+    PaintSelectionOutlines(painter);
     PaintBand(painter);
-    if (mShownBoxes.isEmpty()) {
-        for (const Element& element : mDocument->CurrentPage().Elements())
-            mShownBoxes.insert(element.name, ShownBox(element));
-    }
 }
 
-bool PageCanvas::PaintGrid(QPainter& painter, const QRect& exposed) const {
-    // One-pixel filled rectangles, not stroked lines: the same hard lines at a third of the cost.
-    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const int step = mView.GridSpacing() * mView.Zoom();
+void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
+    // The whole picture enlarged pixel for pixel; the painter only works on the exposed part.
+    painter.setClipRect(exposed);
+    painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(QSize(kWidth, kHeight))),
+                      mKept.Picture());
     if (!mView.GridOnScreen())
-        return false;
-    // A mid blue that reads on the white page and in the gaps of black fields.
-    const QColor grid(40, 140, 230);
+        return;
+    // The grid lies on the white page, beneath the elements: laid over them it would run through
+    // digits and across reversed fields. A grid line's pixels show the page laid over the grid's
+    // colour, one-pixel strips of it enlarged the same way.
+    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const QRect area = exposed & page;
-    for (int x = (area.left() / step) * step; x <= area.right(); x += step)
-        painter.fillRect(x, area.top(), 1, area.height(), grid);
-    for (int y = (area.top() / step) * step; y <= area.bottom(); y += step)
-        painter.fillRect(area.left(), y, area.width(), 1, grid);
-    return true;
+    if (area.isEmpty())
+        return;
+    // A mid blue that reads on the white page and in the gaps of black fields.
+    const QImage& overGrid = mKept.PictureOver(qRgb(40, 140, 230));
+    const int step = mView.GridSpacing() * mView.Zoom();
+    for (int x = (area.left() + step - 1) / step * step; x <= area.right(); x += step) {
+        painter.setClipRect(QRect(x, area.top(), 1, area.height()));
+        painter.drawImage(page, overGrid);
+    }
+    for (int y = (area.top() + step - 1) / step * step; y <= area.bottom(); y += step) {
+        painter.setClipRect(QRect(area.left(), y, area.width(), 1));
+        painter.drawImage(page, overGrid);
+    }
 }
 
 void PageCanvas::PaintGuides(QPainter& painter) const {
@@ -274,6 +218,17 @@ void PageCanvas::PaintGuides(QPainter& painter) const {
             painter.fillRect(std::min(at, page.right()), from, 1, length, guide);
         else
             painter.fillRect(from, std::min(at, page.bottom()), length, 1, guide);
+    }
+}
+
+void PageCanvas::PaintSelectionOutlines(QPainter& painter) const {
+    // Over the page, never in its picture: the page bitmap and the marks inside pictures stay
+    // as they are.
+    const QColor colour = QColor::fromRgb(kSelectionOutlineColour);
+    for (const SelectionOutline& outline :
+         SelectionOutlines(mDocument->CurrentPage(), mDocument->Selected(), Mapping(), size())) {
+        for (const QRect& piece : OutlinePieces(outline))
+            painter.fillRect(piece, colour);
     }
 }
 
@@ -348,6 +303,7 @@ void PageCanvas::BindCommands(const CommandRegistry& commands) {
                 [this, run] { Guarded([this, run] { (this->*run)(); }); });
     };
     bind(Command::BringToFront, &PageCanvas::BringSelectedToFront);
+    FollowSelection();
     bind(Command::SendToBack, &PageCanvas::SendSelectedToBack);
 }
 
@@ -367,9 +323,14 @@ void PageCanvas::BuildCanvasMenu() {
 void PageCanvas::BuildElementMenu() {
     mElementMenu = new QMenu(this);
     mElementMenu->setObjectName(QStringLiteral("elementMenu"));
+    // A disabled entry tells why in its tip.
+    mElementMenu->setToolTipsVisible(true);
     mCommands->AddToMenu(mElementMenu, {Command::Undo, Command::Redo});
     mElementMenu->addSeparator();
-    mCommands->AddToMenu(mElementMenu, {Command::Delete});
+    mCommands->AddToMenu(mElementMenu,
+                         {Command::Cut, Command::Copy, Command::Paste, Command::Duplicate});
+    mElementMenu->addSeparator();
+    mCommands->AddToMenu(mElementMenu, {Command::EditLabel, Command::Delete});
     mElementMenu->addSeparator()->setObjectName(QStringLiteral("elementMenuSeparator"));
     mCommands->AddToMenu(mElementMenu, {Command::BringToFront, Command::SendToBack});
     mElementMenu->addSeparator();
@@ -390,6 +351,12 @@ bool PageCanvas::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && mCommands) {
         const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
         if (QAction* action = mCommands->ActionForKey(KeyScope::Canvas, key)) {
+            // A command not offered now says why, where the pointer position is shown.
+            if (!action->isEnabled()) {
+                if (!action->statusTip().isEmpty() && !mTool->Busy())
+                    emit Note(action->statusTip());
+                return true;
+            }
             mKeyInHand = key;
             mKeyTaken = false;
             action->trigger();
@@ -418,8 +385,10 @@ void PageCanvas::CarryOut(CanvasKey command) {
         return Guarded([this] { CutSelected(); });
     case CanvasKey::Paste:
         return Guarded([this] { Paste(); });
-    case CanvasKey::DuplicateLabel:
-        return Guarded([this] { DuplicateSelectedLabel(); });
+    case CanvasKey::Duplicate:
+        return Guarded([this] { DuplicateSelected(); });
+    case CanvasKey::EditLabel:
+        return Guarded([this] { EditSelectedLabel(); });
     default:
         return;
     }
@@ -453,10 +422,57 @@ void PageCanvas::Paste() {
     }
 }
 
-void PageCanvas::DuplicateSelectedLabel() {
-    const QString refusal = zel::DuplicateSelectedLabel(*mDocument, tr("Duplicate"));
+void PageCanvas::DuplicateSelected() {
+    // Offered only when it can run (see FollowSelection); a refusal is said where the key's is.
+    const QString refusal = zel::DuplicateSelected(*mDocument, tr("Duplicate"));
+    if (!refusal.isEmpty())
+        emit Note(refusal);
+}
+
+void PageCanvas::EditSelectedLabel() {
+    const QString name = LabelToEdit(*mDocument);
+    if (name.isEmpty())
+        return;
+    const QString text =
+        mDialogs.InputText(window(), QStringLiteral("Free text label"),
+                           QStringLiteral("Please input here the text caption"),
+                           QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
+    // Cancelled, or the same text: nothing changes.
+    if (text.isEmpty() || !mDocument->CurrentPage().Find(name))
+        return;
+    LabelChange change;
+    change.text = text.toUtf8();
+    const QString refusal = ChangeSelectedLabels(*mDocument, change, FreeTextMeasure(), tr("Text"));
     if (!refusal.isEmpty())
         mDialogs.Refuse(window(), refusal);
+}
+
+void PageCanvas::FollowSelection() {
+    if (!mCommands)
+        return;
+    // Duplicate and "Edit text…" are offered only when they can run; their keys say why not.
+    const auto offer = [](QAction* action, const QString& refusal) {
+        action->setEnabled(refusal.isEmpty());
+        action->setStatusTip(refusal);
+        action->setToolTip(refusal.isEmpty() ? action->text() : refusal);
+    };
+    offer(mCommands->Action(Command::Duplicate), DuplicateRefusal(*mDocument));
+    offer(mCommands->Action(Command::EditLabel),
+          LabelToEdit(*mDocument).isEmpty() ? tr("Select one free text label to change its text.")
+                                            : QString());
+}
+
+void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double-click on the free text label the first click selected changes its text; anywhere
+    // else it is a press like any other.
+    const QString label = LabelToEdit(*mDocument);
+    const Element* element = label.isEmpty() ? nullptr : mDocument->CurrentPage().Find(label);
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && element &&
+        element->Box().contains(PagePixel(event->position())) && !mTool->Busy()) {
+        Guarded([this] { EditSelectedLabel(); });
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void PageCanvas::DeleteSelected() {

@@ -16,8 +16,8 @@
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
 #include "editing/snapping.h"
+#include "render/kept_page_picture.h"
 
-#include <QHash>
 #include <QImage>
 #include <QKeyCombination>
 #include <QWidget>
@@ -51,8 +51,8 @@ public:
     // Shows and edits another document (another page of a set); the tool starts idle on it.
     void SetDocument(PageDocument& document);
 
-    // The picture as shown, drawn first when the page changed since.
-    const QImage& Picture() const;
+    // The picture as shown, at one pixel per page pixel.
+    const QImage& Picture() const { return mKept.Picture(); }
     CanvasMapping Mapping() const { return mView.Mapping(); }
     SelectMoveTool& Tool() { return *mTool; }
 
@@ -74,7 +74,9 @@ public:
     void CopySelected();
     void CutSelected();
     void Paste();
-    void DuplicateSelectedLabel();
+    void DuplicateSelected();
+    // The selected free text label's text, in the input box placing asks it in.
+    void EditSelectedLabel();
 
     // The element menu's commands, acting on the selected elements: one question and one step
     // for all of them; restacking keeps their order among themselves.
@@ -85,6 +87,8 @@ public:
 signals:
     // The pointer position line under the canvas.
     void PointerPositionChanged(const QString& x, const QString& y);
+    // A short note for the status row under the canvas: why a key's command does not run now.
+    void Note(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -100,21 +105,22 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
-    void Invalidate();
-    // An element changed: only its old and new boxes are drawn again (a drag step at 8x would
-    // otherwise repaint the whole visible canvas).
-    void InvalidateElement(const QString& name);
+    // The page or its marks changed: the kept picture follows, and only the boxes that changed
+    // are painted again (a drag step at 8x would otherwise repaint the whole visible canvas).
+    void FollowPage();
+    // One element changed in its place in the stacking order: a drag step, once per element.
+    void FollowElement(const QString& name);
+    void Repaint(const QList<QRect>& changed);
     void InvalidateGuides();
-    QRect ShownBox(const Element& element) const;
     QPoint PagePixel(QPointF widget) const;
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;
-    // The enlarged picture with the grid over it, brought up to date where it is shown.
-    const QImage& Screen(const QRegion& exposed);
-    // Returns whether a grid was drawn.
-    bool PaintGrid(QPainter& painter, const QRect& exposed) const;
+    // The page enlarged into one rectangle of the widget, the grid beneath its elements.
+    void PaintPage(QPainter& painter, const QRect& exposed);
     void PaintGuides(QPainter& painter) const;
+    // The outline around each selected element, over the page.
+    void PaintSelectionOutlines(QPainter& painter) const;
     QRect GuideRect(const SnapGuide& guide) const;
     // A key of the canvas, from its command's action: the key pressed, or the command's first
     // key when a menu ran it. The tool decides; returns whether it took the key.
@@ -123,20 +129,20 @@ private:
     void CarryOut(CanvasKey command);
     void BuildElementMenu();
     void BuildCanvasMenu();
-    // The picture of the elements alone, for laying over the grid; drawn when the page changed.
-    const QImage& ElementsPicture() const;
     // The widget pixels the rubber band's outline covers.
     QRect BandRect(const QRect& band) const;
     void PaintBand(QPainter& painter) const;
     // Listens to the document's page, selection and placing, and to a new tool on it.
     void FollowDocument();
+    // Duplicate and "Edit text…" follow the selection: enabled when they can run, else disabled
+    // with the reason as their tip.
+    void FollowSelection();
 
     PageDocument* mDocument;
     Dialogs& mDialogs;
     const CanvasView& mView;
     QList<SnapGuide> mDropGuides;
-    // What the screen shows now: each element's box and the guides, to know what to redraw.
-    QHash<QString, QRect> mShownBoxes;
+    // The guides the screen shows now, to know what to redraw.
     QList<SnapGuide> mShownGuides;
     std::unique_ptr<SelectMoveTool> mTool;
     QList<QMetaObject::Connection> mDocumentLinks;
@@ -147,14 +153,10 @@ private:
     // The key pressed while its action runs.
     std::optional<QKeyCombination> mKeyInHand;
     bool mKeyTaken = false;
-    mutable QImage mPicture;
-    mutable bool mValid = false;
-    mutable QImage mElements;
-    mutable bool mElementsValid = false;
-    // The page enlarged with the grid, kept between repaints: a drag step at 8x only enlarges
-    // the boxes that changed, and a repaint is one plain copy. Stale: what no longer matches.
-    QImage mScreen;
-    QRegion mScreenStale;
+    // The page at one pixel per page pixel, laid again only where it changed; every repaint
+    // enlarges straight from it into the widget, so no enlarged page is kept.
+    // Laid again when it is painted or asked for.
+    mutable KeptPagePicture mKept;
 };
 
 } // namespace zel

@@ -1,10 +1,12 @@
 #include "designer/page_file_commands.h"
 
+#include "base/recent_files.h"
 #include "base/whole_file.h"
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
+#include "designer/menu_button.h"
 #include "designer/open_document.h"
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
@@ -22,26 +24,35 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
 #include <functional>
 
 namespace zel {
 
-PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
+PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QSettings& settings,
+                                   QWidget* parent)
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+      mSettings(settings) {
     setObjectName(QStringLiteral("pageFileCommands"));
-    // "Clear" stands apart from the two file commands.
+    // "Clear" stands apart from the two file commands, whose menus hold what has no room of its
+    // own at the window's smallest.
     QVBoxLayout* column = NewColumn(this);
-    const auto add = [this, column](const char* name, const QString& caption, int gapAbove) {
-        auto* button = new PanelButton(caption, this);
+    const auto add = [column](PanelButton* button, const char* name, int gapAbove) {
         button->setObjectName(QString::fromLatin1(name));
         SetDesignSize(button, {177, 21});
         column->addSpacing(gapAbove);
         column->addWidget(button);
-        return button;
     };
-    mOpenButton = add("openButton", QStringLiteral("Open"), 0);
-    mSaveButton = add("saveButton", QStringLiteral("Save"), 3);
-    mClearButton = add("clearButton", QStringLiteral("Clear"), 11);
+    mOpenButton = new MenuButton(QStringLiteral("Open"), this);
+    mSaveButton = new MenuButton(QStringLiteral("Save"), this);
+    mClearButton = new PanelButton(QStringLiteral("Clear"), this);
+    add(mOpenButton, "openButton", 0);
+    add(mSaveButton, "saveButton", 3);
+    add(mClearButton, "clearButton", 11);
+    mOpenButton->Menu()->setObjectName(QStringLiteral("recentFilesMenu"));
+    mSaveButton->Menu()->setObjectName(QStringLiteral("saveMenu"));
+    connect(mOpenButton->Menu(), &QMenu::aboutToShow, this, &PageFileCommands::FillRecentMenu);
 }
 
 void PageFileCommands::BindCommands(const CommandRegistry& commands) {
@@ -59,6 +70,33 @@ void PageFileCommands::BindCommands(const CommandRegistry& commands) {
     press(mOpenButton, Command::Open);
     press(mSaveButton, Command::Save);
     press(mClearButton, Command::Clear);
+    commands.AddToMenu(mSaveButton->Menu(), {Command::SaveAs});
+    // Filled before it first opens, so that it opens at all.
+    FillRecentMenu();
+}
+
+QString PageFileCommands::DialogFolder() const {
+    return LastUsedFolder(mSettings, mPagesFolder);
+}
+
+void PageFileCommands::FillRecentMenu() {
+    QMenu* menu = mOpenButton->Menu();
+    qDeleteAll(menu->actions());
+    const QStringList files = RecentFiles(mSettings);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        // Numbered, so that a key picks one as in any list of recent files.
+        auto* entry =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), menu);
+        entry->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this,
+                [this, path] { Guarded([this, &path] { OpenOther(path); }); });
+        menu->addAction(entry);
+    }
+    if (files.isEmpty())
+        menu->addAction(tr("No recent files"))->setEnabled(false);
+    menu->setToolTipsVisible(true);
 }
 
 SetDocument* PageFileCommands::OpenedSet() const {
@@ -84,18 +122,30 @@ void PageFileCommands::Open() {
     if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
         return;
     const QString fileName =
-        mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle), mPagesFolder,
+        mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle), DialogFolder(),
                               OpenPageFileTypes() << QString::fromLatin1(kPageSetFileType));
-    if (fileName.isEmpty())
+    if (!fileName.isEmpty())
+        OpenFile(fileName);
+}
+
+void PageFileCommands::OpenOther(const QString& path) {
+    if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
         return;
+    if (!OpenFile(path) && !QFileInfo::exists(path))
+        ForgetFile(mSettings, path);
+}
+
+bool PageFileCommands::OpenFile(const QString& fileName) {
     if (mOpen && FormOfFile(fileName) == DocumentForm::PageSet) {
         // A set that cannot be read leaves the open document as it was.
         const QString problem = mOpen->OpenSetFile(fileName);
-        if (!problem.isEmpty())
+        if (!problem.isEmpty()) {
             mDialogs.Refuse(window(), problem);
-        return;
+            return false;
+        }
+        RememberFile(mSettings, fileName);
+        return true;
     }
-
     // A file that cannot be read leaves the page as it was; one of the wrong kind or size is
     // refused as corrupted without being read.
     Page read;
@@ -108,7 +158,8 @@ void PageFileCommands::Open() {
     switch (outcome.outcome) {
     case PageFileRead::Outcome::Sound:
         mDocument.Open(read, fileName);
-        break;
+        RememberFile(mSettings, fileName);
+        return true;
     case PageFileRead::Outcome::Unreadable:
         ShowFileError(mDialogs, window(), outcome.reason);
         break;
@@ -118,6 +169,7 @@ void PageFileCommands::Open() {
         mDialogs.Refuse(window(), QString::fromLatin1(kCorruptedPageFileMessage));
         break;
     }
+    return false;
 }
 
 bool PageFileCommands::Save() {
@@ -137,7 +189,7 @@ bool PageFileCommands::SaveAs() {
     if (OpenedSet()) {
         mOpen->Shown().CommitPendingEdits();
         const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
-            window(), tr("Save page set"), mPagesFolder,
+            window(), tr("Save page set"), DialogFolder(),
             ProposedFileName(DocumentForm::PageSet, QDateTime::currentDateTime()),
             {QString::fromLatin1(kPageSetFileType)}, QStringLiteral("zelset"));
         if (choice.fileName.isEmpty())
@@ -146,7 +198,7 @@ bool PageFileCommands::SaveAs() {
     }
     mDocument.CommitPendingEdits();
     const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
-        window(), QString::fromLatin1(kSavePageTitle), mPagesFolder,
+        window(), QString::fromLatin1(kSavePageTitle), DialogFolder(),
         ProposedFileName(DocumentForm::PageBlock, QDateTime::currentDateTime()),
         SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
     if (choice.fileName.isEmpty())
@@ -171,6 +223,7 @@ bool PageFileCommands::WriteDocument(const DocumentFile& file) {
             return false;
         }
         set->MarkSaved(file.path);
+        RememberFile(mSettings, file.path);
         return true;
     }
     const Page& page = mDocument.CurrentPage();
@@ -182,6 +235,7 @@ bool PageFileCommands::WriteDocument(const DocumentFile& file) {
         return false;
     }
     mDocument.MarkSaved(file);
+    RememberFile(mSettings, file.path);
     return true;
 }
 

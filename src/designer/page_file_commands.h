@@ -9,10 +9,13 @@
 #include <QByteArray>
 #include <QWidget>
 
+class QSettings;
+
 namespace zel {
 
 class CommandRegistry;
 class Dialogs;
+class MenuButton;
 class OpenDocument;
 class PageDocument;
 class PanelButton;
@@ -22,18 +25,28 @@ struct DocumentFile;
 class PageFileCommands : public QWidget, private GuardedHandlers {
     Q_OBJECT
 public:
-    PageFileCommands(PageDocument& document, Dialogs& dialogs, QWidget* parent);
+    // The recent files and the folder last used are kept in `settings`.
+    PageFileCommands(PageDocument& document, Dialogs& dialogs, QSettings& settings,
+                     QWidget* parent);
 
-    // The buttons run the commands' actions, which run the commands.
+    // The buttons run the commands' actions, which run the commands; the Save button's menu
+    // holds "Save as…", the Open button's the recent files.
     void BindCommands(const CommandRegistry& commands);
 
-    // Where the file dialogs start.
+    // Where the file dialogs start the first time (later in the folder last used).
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
     // What the window has open: with a set, the commands act on the set (Open replaces it, Save
     // writes it, Clear empties its shown page only, as one step of that page).
     void SetOpenDocument(OpenDocument* open) { mOpen = open; }
 
     void Open();
+    // Reads the file into the document, without a question: a file that cannot be read shows
+    // Open's error box and leaves the page as it was; a damaged one Open's refusal and an empty
+    // page. True when it was opened.
+    bool OpenFile(const QString& path);
+    // A file named outside the open dialog (a recent file, a drop): the unsaved question, then
+    // the file. A recent file that is gone leaves the list.
+    void OpenOther(const QString& path);
     // Over the open file, in its form; a document without a file asks for a name as "Save as…"
     // does. True when the document was saved.
     bool Save();
@@ -54,13 +67,18 @@ public:
 private:
     // The set open in the window, or null.
     SetDocument* OpenedSet() const;
+    // The folder the file dialogs start in.
+    QString DialogFolder() const;
+    // The Open button's menu, made afresh each time it opens.
+    void FillRecentMenu();
 
     PageDocument& mDocument; // the lone page
     OpenDocument* mOpen = nullptr;
     Dialogs& mDialogs;
+    QSettings& mSettings;
     QString mPagesFolder;
-    PanelButton* mOpenButton = nullptr;
-    PanelButton* mSaveButton = nullptr;
+    MenuButton* mOpenButton = nullptr;
+    MenuButton* mSaveButton = nullptr;
     PanelButton* mClearButton = nullptr;
 };
 

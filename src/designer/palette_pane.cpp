@@ -14,17 +14,21 @@
 #include "model/catalogue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zel {
 
@@ -33,6 +37,16 @@ namespace {
 // Expanded heights of the eleven groups, header included, in palette order.
 constexpr int kExpandedHeights[PalettePane::kGroupCount] = {360, 237, 120, 495, 292, 283,
                                                             241, 246, 232, 469, 460};
+
+// Where a row of the matches keeps its item's kind (the palette name is under Qt::UserRole).
+constexpr int kKindRole = Qt::UserRole + 1;
+
+// The largest size within `room` in the proportions of `size`, never larger than `size`.
+QSize FitWithin(QSize size, QSize room) {
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return size;
+    return size.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
 
 } // namespace
 
@@ -59,6 +73,7 @@ PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasV
     listRoom->setStackingMode(QStackedLayout::StackAll);
     listRoom->addWidget(mScroll);
     listRoom->addWidget(mMatches);
+    listRoom->addWidget(mNoMatch);
     column->addLayout(listRoom, 1);
 }
 
@@ -178,10 +193,17 @@ void PalettePane::BuildSearch() {
     mMatches = new QListWidget(this);
     mMatches->setObjectName(QStringLiteral("paletteMatches"));
     mMatches->setFrameStyle(QFrame::NoFrame);
-    mMatches->setIconSize(QSize(48, 32));
+    mMatches->setIconSize(kMatchPictureSize);
     mMatches->setFocusPolicy(Qt::NoFocus);
     mMatches->setPalette(palette());
     mMatches->hide();
+    // A row is dragged onto the page like the item it stands for.
+    mMatches->viewport()->installEventFilter(this);
+    mNoMatch = new QLabel(QStringLiteral("No field matches"), this);
+    mNoMatch->setObjectName(QStringLiteral("paletteNoMatch"));
+    mNoMatch->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    mNoMatch->setContentsMargins(0, 12, 0, 0);
+    mNoMatch->hide();
     connect(mSearch, &QLineEdit::textChanged, this, &PalettePane::ShowMatches);
     // The clear button's picture comes from the icon theme, whose look-up is slow: it is added
     // when something is first typed, not while the window comes up.
@@ -217,25 +239,46 @@ void PalettePane::BindCommands(const CommandRegistry& commands) {
 void PalettePane::ShowMatches(const QString& typed) {
     mMatches->clear();
     const bool searching = !typed.trimmed().isEmpty();
+    const QList<int> found = searching ? PaletteMatches(typed) : QList<int>();
     mScroll->setVisible(!searching);
-    mMatches->setVisible(searching);
-    if (!searching)
-        return;
-    for (int index : PaletteMatches(typed)) {
+    mMatches->setVisible(searching && !found.isEmpty());
+    mNoMatch->setVisible(searching && found.isEmpty());
+    for (int index : found) {
         const PaletteItem& entry = kPaletteItems[index];
         const QString name = QString::fromLatin1(entry.name);
-        auto* line = new QListWidgetItem(QIcon(QPixmap::fromImage(PaletteItemPicture(name))),
+        const QImage picture = PaletteItemPicture(name);
+        auto* line = new QListWidgetItem(QIcon(QPixmap::fromImage(MatchPicture(picture))),
                                          PaletteSearchCaption(entry) + QStringLiteral("\n") +
                                              QString::fromLatin1(GroupOfPaletteItem(index).caption),
                                          mMatches);
         line->setData(Qt::UserRole, name);
+        line->setData(kKindRole, entry.kind);
         line->setToolTip(name);
     }
     // The first match is chosen at once: typing and Enter place it.
     mMatches->setCurrentRow(mMatches->count() > 0 ? 0 : -1);
 }
 
+QImage PalettePane::MatchPicture(const QImage& picture) {
+    // The item's picture within the row's picture room, in its own proportions and never enlarged,
+    // in the middle of the room.
+    QImage room(kMatchPictureSize, QImage::Format_ARGB32_Premultiplied);
+    room.fill(Qt::transparent);
+    if (picture.isNull())
+        return room;
+    const QSize fitted = FitWithin(picture.size(), kMatchPictureSize);
+    QPainter painter(&room);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fitted != picture.size());
+    painter.drawImage(QRect(QPoint((kMatchPictureSize.width() - fitted.width()) / 2,
+                                   (kMatchPictureSize.height() - fitted.height()) / 2),
+                            fitted),
+                      picture);
+    return room;
+}
+
 bool PalettePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mMatches->viewport())
+        return MatchPointerEvent(event) || QWidget::eventFilter(watched, event);
     // The search box's keys run their commands' actions.
     if (watched == mSearch && event->type() == QEvent::KeyPress && mCommands) {
         const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
@@ -281,25 +324,78 @@ void PalettePane::StartDrag(PaletteItemWidget* item, QPoint grab) {
                         item->Picture().size(), grab};
 }
 
+void PalettePane::StartMatchDrag(int row) {
+    const QListWidgetItem* line = mMatches->item(row);
+    if (!line)
+        return;
+    const QString name = line->data(Qt::UserRole).toString();
+    const QSize size = PaletteItemPicture(name).size();
+    // A row shows the item smaller than it lands: the pointer holds the middle of the item.
+    mDrag = PaletteDrag{PaletteId::Parse(name.toLatin1()), line->data(kKindRole).toInt(), size,
+                        QPoint(size.width() / 2, size.height() / 2)};
+}
+
 void PalettePane::EndDrag() {
     mDrag.reset();
 }
 
 void PalettePane::RunDrag(PaletteItemWidget* item, QPoint grab) {
     StartDrag(item, grab);
+    ExecDrag(item, item->Picture());
+}
+
+void PalettePane::ExecDrag(QObject* source, const QImage& picture) {
     // The drag runs its own event loop until the button is released.
-    auto* drag = new QDrag(item);
+    auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(PaletteDrag::kMimeType), mDrag->Encode());
     drag->setMimeData(mime);
     // Hard pixels at the canvas' zoom; the pointer holds the middle of the grabbed pixel.
     const int zoom = mView.Zoom();
-    const QImage& picture = item->Picture();
     drag->setPixmap(QPixmap::fromImage(
         picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    drag->setHotSpot(grab * zoom + QPoint(zoom / 2, zoom / 2));
-    drag->exec(Qt::CopyAction);
+    drag->setHotSpot(mDrag->grab * zoom + QPoint(zoom / 2, zoom / 2));
+    if (mDragRunner)
+        mDragRunner(*drag);
+    else
+        drag->exec(Qt::CopyAction);
     EndDrag();
+}
+
+bool PalettePane::MatchPointerEvent(QEvent* event) {
+    // A left press on a row, then a move beyond the platform's drag distance, starts a drag of
+    // its item, as on the item in its group. The list chooses the row as ever.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        mMatchPress = mouse->button() == Qt::LeftButton
+                          ? mMatches->indexAt(mouse->position().toPoint()).row()
+                          : -1;
+        mMatchPressAt = mouse->position().toPoint();
+        return false;
+    case QEvent::MouseMove: {
+        if (mMatchPress < 0 || !(mouse->buttons() & Qt::LeftButton) ||
+            (mouse->position().toPoint() - mMatchPressAt).manhattanLength() <
+                QApplication::startDragDistance())
+            return false;
+        const int row = std::exchange(mMatchPress, -1);
+        mMatches->setCurrentRow(row);
+        StartMatchDrag(row);
+        if (mDrag)
+            ExecDrag(mMatches,
+                     PaletteItemPicture(mMatches->item(row)->data(Qt::UserRole).toString()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        mMatchPress = -1;
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace zel

@@ -9,12 +9,16 @@
 #include "designer/palette_drag.h"
 #include "editing/canvas_view.h"
 
+#include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+class QDrag;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
@@ -49,8 +53,16 @@ public:
     void EndDrag();
     const std::optional<PaletteDrag>& CurrentDrag() const { return mDrag; }
 
+    // A drag of the item a row of the matches stands for, held at its middle.
+    void StartMatchDrag(int row);
+    // Runs a drag instead of the platform's drag loop (a test drops it where it likes).
+    void SetDragRunner(std::function<void(QDrag&)> runner) { mDragRunner = std::move(runner); }
+
     QLineEdit* SearchBox() const { return mSearch; }
     QListWidget* Matches() const { return mMatches; }
+    // The room a row of the matches gives its item's picture, which keeps its proportions there.
+    static constexpr QSize kMatchPictureSize{64, 40};
+    static QImage MatchPicture(const QImage& picture);
     // The search commands run through their actions: Ctrl+F puts the keyboard in the search box,
     // whose keys run the commands that choose, place and leave.
     void BindCommands(const CommandRegistry& commands);
@@ -80,6 +92,10 @@ private:
     void FillGroup(int group);
     void OnDoubleClicked(PaletteItemWidget* item);
     void RunDrag(PaletteItemWidget* item, QPoint grab);
+    // Runs the drag under way to its end, showing `picture` at the canvas' zoom.
+    void ExecDrag(QObject* source, const QImage& picture);
+    // A press and move on a row of the matches; true when it started a drag.
+    bool MatchPointerEvent(QEvent* event);
 
     PageDocument* mDocument;
     Dialogs& mDialogs;
@@ -88,6 +104,11 @@ private:
     QScrollArea* mScroll = nullptr;
     QLineEdit* mSearch = nullptr;
     QListWidget* mMatches = nullptr;
+    QLabel* mNoMatch = nullptr;
+    // The row a left press took hold of (-1: none) and where.
+    int mMatchPress = -1;
+    QPoint mMatchPressAt;
+    std::function<void(QDrag&)> mDragRunner;
     std::array<RollOutGroup*, kGroupCount> mGroups{};
     std::array<bool, kGroupCount> mFilled{};
     int mBodyWidth = 0;

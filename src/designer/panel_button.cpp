@@ -9,7 +9,8 @@
 
 namespace zel {
 
-PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+PanelButton::PanelButton(const QString& caption, QWidget* parent, Look look)
+    : QAbstractButton(parent), mLook(look) {
     setText(caption);
     setAccessibleName(caption);
     setFocusPolicy(Qt::StrongFocus);
@@ -21,26 +22,33 @@ PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractBut
 }
 
 QSize PanelButton::sizeHint() const {
-    return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(16, 8);
+    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text());
+    return mLook == Look::Panel ? textSize + QSize(16, 8) : textSize;
 }
 
 void PanelButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.frameShape = QFrame::Panel;
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    frame.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    if (mLook == Look::Panel) {
+        // The white face and its caption are a text pair of the program's palette, so the
+        // caption stays readable whatever colours a desktop theme would give a button; a button
+        // that is off keeps its white face.
+        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Base));
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.frameShape = QFrame::Panel;
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        frame.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    }
     painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        palette().color(group, mLook == Look::Panel ? QPalette::Text : QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.rect = mLook == Look::Panel ? rect().adjusted(3, 3, -3, -3) : rect();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

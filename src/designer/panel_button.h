@@ -5,12 +5,15 @@
 namespace zel {
 
 // The window's buttons: a white panel with a single border and a raised frame (sunken while
-// pressed), captioned in the middle. A real button: it takes the keyboard focus, acts on a left
-// click, Space, Enter and Return, and carries its caption as its accessible name.
+// pressed), captioned in the middle, or only their caption where the window shows a bare word.
+// A real button either way: it takes the keyboard focus, acts on a left click, Space, Enter and
+// Return, and carries its caption as its accessible name.
 class PanelButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PanelButton(const QString& caption, QWidget* parent);
+    enum class Look { Panel, Caption };
+
+    PanelButton(const QString& caption, QWidget* parent, Look look = Look::Panel);
 
     QSize sizeHint() const override;
 
@@ -25,6 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    Look mLook;
     bool mByPointer = false;
 };
 

@@ -16,12 +16,14 @@ PageMarks MarksOf(const Selection& selection) {
     return {QSet<QString>(names.begin(), names.end()), selection.Outlined()};
 }
 
-QImage CanvasPicture(const PageDocument& document) {
-    return RenderPage(document.CurrentPage(), MarksOf(document.Selected()));
+ElementMark MarkOf(const Selection& selection, const QString& name) {
+    if (selection.Contains(name))
+        return ElementMark::Selected;
+    return selection.IsOutlined(name) ? ElementMark::Outlined : ElementMark::None;
 }
 
-QImage CanvasElementsPicture(const PageDocument& document) {
-    return RenderPageElements(document.CurrentPage(), MarksOf(document.Selected()));
+QImage CanvasPicture(const PageDocument& document) {
+    return RenderPage(document.CurrentPage(), MarksOf(document.Selected()));
 }
 
 QImage PaletteItemPicture(QStringView paletteName) {

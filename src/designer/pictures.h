@@ -4,6 +4,7 @@
 // shows it, the palette items, the window's artwork, and the measure of free text labels.
 
 #include "model/element.h"
+#include "render/element_picture.h"
 #include "render/page_renderer.h"
 
 #include <QImage>
@@ -15,14 +16,13 @@ namespace zel {
 class PageDocument;
 class Selection;
 
-// The marks the renderer draws for a selection.
+// The marks the renderer draws for a selection, on every element and on one.
 PageMarks MarksOf(const Selection& selection);
+ElementMark MarkOf(const Selection& selection, const QString& name);
 
 // The 244 x 324 canvas picture: the 240 x 320 page at the top left with every element in
 // stacking order and the document's selection marks.
 QImage CanvasPicture(const PageDocument& document);
-// The same elements and marks alone on a transparent 240 x 320 picture, to lay over the grid.
-QImage CanvasElementsPicture(const PageDocument& document);
 
 // The picture of a palette item ("img26", "gra031", "txt130").
 QImage PaletteItemPicture(QStringView paletteName);

@@ -1,8 +1,11 @@
 #include "designer/property_panel.h"
 
+#include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
+#include "designer/pictures.h"
 #include "designer/radio_group.h"
+#include "editing/label_edits.h"
 #include "editing/page_document.h"
 #include "editing/selection_edits.h"
 #include "model/page.h"
@@ -11,8 +14,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolTip>
 
@@ -31,6 +36,22 @@ bool LabelOffered(const PanelState& state) {
 }
 bool SizeOffered(const PanelState& state) {
     return state.size.enabled;
+}
+
+// A choice of the panel, at its design size, disabled until an element offers it.
+RadioGroup* NewChoice(const QString& caption, const QStringList& items, int columns,
+                      const char* name, QSize size, int item, QWidget* parent) {
+    auto* group = new RadioGroup(caption, items, columns, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    SetDesignSize(group, size);
+    group->SetItemIndex(item);
+    group->setEnabled(false);
+    return group;
+}
+
+void ShowChoice(RadioGroup* group, const ChoiceEditorState& state) {
+    group->SetItemIndex(state.item);
+    group->setEnabled(state.enabled);
 }
 
 const QString kFixed = QStringLiteral("Fixed");
@@ -78,9 +99,9 @@ void PropertyPanel::FollowDocument() {
                               [this] { ShowSelected(); });
     mDocumentLinks << connect(&mDocument->CurrentPage(), &Page::ElementChanged, this,
                               [this](const QString& name) {
-                                  // The panel follows every change of the current element,
-                                  // wherever it came from.
-                                  if (name == mDocument->Selected().Current())
+                                  // The panel follows every change of a selected element,
+                                  // wherever it came from: one of several changes their box.
+                                  if (mDocument->Selected().Contains(name))
                                       ShowSelected();
                               });
     mDocumentLinks << connect(mDocument, &PageDocument::PendingEditsRequested, this,
@@ -168,40 +189,37 @@ void PropertyPanel::Build() {
     mReverseCheck->setFixedSize(90, 18);
     mReverseCheck->setEnabled(false);
 
-    mBorderGroup = new RadioGroup(
-        QStringLiteral("Border"),
-        {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1, this);
-    mBorderGroup->setObjectName(QStringLiteral("borderGroup"));
-    SetDesignSize(mBorderGroup, {89, 80});
-    mBorderGroup->SetItemIndex(kBorderRounded);
-    mBorderGroup->setEnabled(false);
+    mBorderGroup =
+        NewChoice(QStringLiteral("Border"),
+                  {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1,
+                  "borderGroup", {89, 80}, kBorderRounded, this);
+    mLabelGroup = NewChoice(QStringLiteral("Label"),
+                            {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")},
+                            1, "labelGroup", {72, 78}, kLabelTop, this);
+    mSizeGroup =
+        NewChoice(QStringLiteral("Size"),
+                  {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3,
+                  "sizeGroup", {178, 40}, 0, this);
 
-    mLabelGroup = new RadioGroup(
-        QStringLiteral("Label"),
-        {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1, this);
-    mLabelGroup->setObjectName(QStringLiteral("labelGroup"));
-    SetDesignSize(mLabelGroup, {72, 78});
-    mLabelGroup->SetItemIndex(kLabelTop);
-    mLabelGroup->setEnabled(false);
-
-    mSizeGroup = new RadioGroup(
-        QStringLiteral("Size"),
-        {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3, this);
-    mSizeGroup->setObjectName(QStringLiteral("sizeGroup"));
-    SetDesignSize(mSizeGroup, {178, 40});
-    mSizeGroup->SetItemIndex(0);
-    mSizeGroup->setEnabled(false);
-
-    column->addLayout(Inset(mReverseCheck, 5, 0));
-    column->addSpacing(5);
+    // A data field's options, or in their place a free text label's editors.
+    mOptions = new QStackedWidget(this);
+    mOptions->setObjectName(QStringLiteral("panelOptions"));
+    auto* fieldOptions = new QWidget(mOptions);
+    QVBoxLayout* fieldColumn = NewColumn(fieldOptions);
+    fieldColumn->addLayout(Inset(mReverseCheck, 5, 0));
+    fieldColumn->addSpacing(5);
     QHBoxLayout* groups = NewRow();
     groups->setContentsMargins(2, 0, 0, 0);
     groups->addWidget(mBorderGroup);
     groups->addSpacing(7);
     groups->addWidget(mLabelGroup, 0, Qt::AlignTop);
     groups->addStretch(1);
-    column->addLayout(groups);
-    column->addLayout(Inset(mSizeGroup, 3, 0));
+    fieldColumn->addLayout(groups);
+    fieldColumn->addLayout(Inset(mSizeGroup, 3, 0));
+    fieldColumn->addStretch(1);
+    mOptions->addWidget(fieldOptions);
+    mOptions->addWidget(BuildLabelEditors());
+    column->addWidget(mOptions);
     column->addStretch(1);
     SetDesignSize(this, {194, 268});
 
@@ -216,6 +234,38 @@ void PropertyPanel::Build() {
     mLimitTipTime->setSingleShot(true);
     mLimitTipTime->setInterval(kLimitTipMs);
     connect(mLimitTipTime, &QTimer::timeout, mLimitTip, &QWidget::hide);
+}
+
+QWidget* PropertyPanel::BuildLabelEditors() {
+    auto* editors = new QWidget(mOptions);
+    editors->setObjectName(QStringLiteral("labelEditors"));
+    mTextEdit = new QLineEdit(editors);
+    mTextEdit->setObjectName(QStringLiteral("labelTextEdit"));
+    mTextEdit->setAccessibleName(QStringLiteral("Label text"));
+    mTextEdit->setFixedHeight(20);
+    mTextEdit->setEnabled(false);
+    mTextSizeGroup =
+        NewChoice(QStringLiteral("Text size"),
+                  {QStringLiteral("15 px"), QStringLiteral("19 px"), QStringLiteral("27 px")}, 3,
+                  "textSizeGroup", {178, 40}, -1, editors);
+    mTextColourGroup =
+        NewChoice(QStringLiteral("Text colour"), {QStringLiteral("Black"), QStringLiteral("Grey")},
+                  3, "textColourGroup", {178, 40}, -1, editors);
+
+    QVBoxLayout* column = NewColumn(editors);
+    QHBoxLayout* textRow = NewRow();
+    textRow->setContentsMargins(3, 0, 0, 0);
+    textRow->addWidget(new QLabel(QStringLiteral("Text"), editors));
+    textRow->addSpacing(8);
+    textRow->addWidget(mTextEdit, 1);
+    textRow->addSpacing(12);
+    column->addLayout(textRow);
+    column->addSpacing(6);
+    column->addLayout(Inset(mTextSizeGroup, 3, 0));
+    column->addSpacing(4);
+    column->addLayout(Inset(mTextColourGroup, 3, 0));
+    column->addStretch(1);
+    return editors;
 }
 
 void PropertyPanel::ConnectEditors() {
@@ -235,6 +285,19 @@ void PropertyPanel::ConnectEditors() {
             [this] { Guarded([this] { OnLabelChosen(); }); });
     connect(mSizeGroup, &RadioGroup::SelectionChanged, this,
             [this] { Guarded([this] { OnSizeChosen(); }); });
+    connect(mTextEdit, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { OnTextCommitted(); }); });
+    connect(mTextSizeGroup, &RadioGroup::SelectionChanged, this, [this](int item) {
+        Guarded([this, item] {
+            ChangeLabels(tr("Text size"), {std::nullopt, item, std::nullopt});
+        });
+    });
+    connect(mTextColourGroup, &RadioGroup::SelectionChanged, this, [this](int item) {
+        Guarded([this, item] {
+            ChangeLabels(tr("Text colour"),
+                         {std::nullopt, std::nullopt, TextColourForChoiceItem(item)});
+        });
+    });
 }
 
 bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -259,17 +322,23 @@ void PropertyPanel::CommitTypedValues() {
     for (QSpinBox* box : {mXSpin, mYSpin, mWidthSpin, mHeightSpin})
         if (box->isEnabled())
             box->interpretText();
+    if (mTextEdit->isEnabled() && mTextEdit->isModified())
+        OnTextCommitted();
 }
 
 void PropertyPanel::ShowSelected() {
-    const Element* selected = mDocument->Selected().CurrentElement();
-    if (!selected) {
+    const Selection& selection = mDocument->Selected();
+    if (!selection.CurrentElement()) {
         ShowNothing();
         return;
     }
-    const Element element = *selected;
-    Show(PanelStateFor(element,
-                       [this](const QString& message) { mDialogs.Refuse(window(), message); }));
+    // Copies: a refusal box shown by the report runs the event loop.
+    const Page& page = mDocument->CurrentPage();
+    const QStringList names = selection.Names();
+    const QString current = selection.Current();
+    Show(PanelStateForSelection(page, names, current, [this](const QString& message) {
+        mDialogs.Refuse(window(), message);
+    }));
 }
 
 void PropertyPanel::Show(const PanelState& state) {
@@ -279,14 +348,21 @@ void PropertyPanel::Show(const PanelState& state) {
     ShowNumber(mYSpin, mYFixedLabel, state.y);
     ShowNumber(mWidthSpin, mWidthFixedLabel, state.width);
     ShowNumber(mHeightSpin, mHeightFixedLabel, state.height);
-    mReverseCheck->setChecked(state.reverse.checked);
+    // Several elements that differ show the check box partially checked; a click then checks it.
+    mReverseCheck->setTristate(state.reverse.mixed);
+    mReverseCheck->setCheckState(state.reverse.mixed     ? Qt::PartiallyChecked
+                                 : state.reverse.checked ? Qt::Checked
+                                                         : Qt::Unchecked);
     mReverseCheck->setEnabled(state.reverse.enabled);
-    mBorderGroup->SetItemIndex(state.border.item);
-    mBorderGroup->setEnabled(state.border.enabled);
-    mLabelGroup->SetItemIndex(state.label.item);
-    mLabelGroup->setEnabled(state.label.enabled);
-    mSizeGroup->SetItemIndex(state.size.item);
-    mSizeGroup->setEnabled(state.size.enabled);
+    ShowChoice(mBorderGroup, state.border);
+    ShowChoice(mLabelGroup, state.label);
+    ShowChoice(mSizeGroup, state.size);
+    mOptions->setCurrentIndex(state.freeText ? 1 : 0);
+    if (!mTextEdit->hasFocus() || mTextEdit->text() != state.text.text)
+        mTextEdit->setText(state.text.text);
+    mTextEdit->setEnabled(state.text.enabled);
+    ShowChoice(mTextSizeGroup, state.textSize);
+    ShowChoice(mTextColourGroup, state.textColour);
     mNameLabel->setText(state.name);
     mFilling = false;
 }
@@ -306,6 +382,9 @@ void PropertyPanel::ShowNothing() {
     mBorderGroup->setEnabled(false);
     mXSpin->setEnabled(false);
     mYSpin->setEnabled(false);
+    mOptions->setCurrentIndex(0);
+    mTextEdit->clear();
+    mTextEdit->setEnabled(false);
     mFilling = false;
 }
 
@@ -328,14 +407,18 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
 }
 
 void PropertyPanel::ShowLimits(QSpinBox* box) {
-    const Element* element = mDocument->Selected().CurrentElement();
+    const Selection& selection = mDocument->Selected();
+    const Element* element = selection.CurrentElement();
     if (!element)
         return;
     const PanelNumber number = box == mXSpin       ? PanelNumber::X
                                : box == mYSpin     ? PanelNumber::Y
                                : box == mWidthSpin ? PanelNumber::Width
                                                    : PanelNumber::Height;
-    const NumberLimits limits = AcceptedValues(*element, number);
+    const NumberLimits limits =
+        selection.Count() > 1
+            ? AcceptedSelectionValues(mDocument->CurrentPage(), selection.Names(), number)
+            : AcceptedValues(*element, number);
     const QString text =
         limits.maximum < limits.minimum
             ? tr("%1 cannot change where the element stands now.").arg(box->accessibleName())
@@ -364,12 +447,51 @@ void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,
 }
 
 void PropertyPanel::OnXChanged() {
-    // A refused position still counts as an edit of the page.
-    EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left);
+    if (mDocument->Selected().Count() > 1)
+        MoveSelection(mXSpin, tr("Position X"), PanelNumber::X);
+    else
+        EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left);
 }
 
 void PropertyPanel::OnYChanged() {
-    EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top);
+    if (mDocument->Selected().Count() > 1)
+        MoveSelection(mYSpin, tr("Position Y"), PanelNumber::Y);
+    else
+        EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top);
+}
+
+void PropertyPanel::MoveSelection(QSpinBox* box, const QString& text, PanelNumber number) {
+    if (Target().isEmpty())
+        return;
+    if (MoveSelectionTo(*mDocument, number, box->value(), text))
+        return;
+    // Refused: the box shows where the selection's box stands, and the limits are said.
+    const QRect shown = SelectionBox(mDocument->CurrentPage(), mDocument->Selected().Names());
+    SetQuietly(box, number == PanelNumber::X ? shown.left() : shown.top());
+    ShowLimits(box);
+}
+
+void PropertyPanel::OnTextCommitted() {
+    const QString name = LabelToEdit(*mDocument);
+    if (mFilling || name.isEmpty())
+        return;
+    mTextEdit->setModified(false);
+    const QByteArray text = mTextEdit->text().toUtf8();
+    if (text == TextOf(*mDocument->CurrentPage().Find(name)))
+        return;
+    ChangeLabels(tr("Text"), {text, std::nullopt, std::nullopt});
+    // Refused or empty: the box shows the label's own text again.
+    ShowSelected();
+}
+
+void PropertyPanel::ChangeLabels(const QString& text, const LabelChange& change) {
+    if (Target().isEmpty())
+        return;
+    const QString refusal = ChangeSelectedLabels(*mDocument, change, FreeTextMeasure(), text);
+    if (!refusal.isEmpty()) {
+        mDialogs.Refuse(window(), refusal);
+        ShowSelected();
+    }
 }
 
 void PropertyPanel::OnWidthChanged() {

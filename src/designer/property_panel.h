@@ -1,10 +1,10 @@
 #pragma once
 
-// The property panel of the designer tab: the current element's name, position and size, and
-// its options. It shows what the panel rules say for the current element and turns every
-// committed value into one undo step on the document. With several elements selected, a choice
-// of border, label, reverse or size goes to every one that offers it; position and size edit the
-// current element alone.
+// The property panel of the designer tab: the selected element's name, position and size, and
+// its options (a data field's, or a free text label's text, text size and colour). It shows what
+// the panel rules say for the selection and turns every committed value into one undo step on the
+// document. With several elements selected it shows their number and their box; a typed X or Y
+// moves them all, and a choice goes to every one that offers it.
 
 #include "designer/handler_guard.h"
 #include "editing/panel_rules.h"
@@ -15,7 +15,9 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
+class QStackedWidget;
 class QTimer;
 
 namespace zel {
@@ -24,6 +26,7 @@ class Dialogs;
 class Page;
 class PageDocument;
 class RadioGroup;
+struct LabelChange;
 
 class PropertyPanel : public QWidget, private GuardedHandlers {
     Q_OBJECT
@@ -40,6 +43,7 @@ protected:
 
 private:
     void Build();
+    QWidget* BuildLabelEditors();
     void ConnectEditors();
     void FollowDocument();
     void ShowSelected();
@@ -55,6 +59,12 @@ private:
     void OnBorderChosen();
     void OnLabelChosen();
     void OnSizeChosen();
+    void OnTextCommitted();
+    // A change of the selected free text labels: one step, or the refusal's box.
+    void ChangeLabels(const QString& text, const LabelChange& change);
+    // A typed X or Y with several elements selected: they move together, or the box shows where
+    // they stand.
+    void MoveSelection(QSpinBox* box, const QString& text, PanelNumber number);
 
     // A committed number: one step, or the element's value back in the box when refused.
     void EditNumber(QSpinBox* box, const QString& text, bool (Page::*set)(const QString&, int),
@@ -91,6 +101,11 @@ private:
     RadioGroup* mBorderGroup = nullptr;
     RadioGroup* mLabelGroup = nullptr;
     RadioGroup* mSizeGroup = nullptr;
+    // A data field's options (page 0) or a free text label's editors (page 1).
+    QStackedWidget* mOptions = nullptr;
+    QLineEdit* mTextEdit = nullptr;
+    RadioGroup* mTextSizeGroup = nullptr;
+    RadioGroup* mTextColourGroup = nullptr;
     // The limits after a refused number, in a tip under its box until the next choice or a while.
     QLabel* mLimitTip = nullptr;
     QTimer* mLimitTipTime = nullptr;

@@ -16,9 +16,11 @@ RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* 
     mHeader->setFlat(true);
     mHeader->setCursor(Qt::PointingHandCursor);
     mHeader->setFocusPolicy(Qt::NoFocus);
-    // A style sheet keeps the header's colour the same in every state and style.
+    // A style sheet keeps the header's colour the same in every state and style; its colours are
+    // the palette's highlight pair.
     mHeader->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(57, 135, 165); color: white; border: none;"
+        "QPushButton { background-color: palette(highlight); color: palette(highlighted-text);"
+        " border: none;"
         " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"));
     mHeader->setFixedHeight(kHeaderHeight);
     mBody->setAutoFillBackground(false);

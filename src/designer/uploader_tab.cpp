@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -59,13 +58,9 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
         mChosenPort = QString::fromLatin1(kAutosearch);
     Build();
     BindWorker();
-    ListPorts();
 }
 
-UploaderTab::~UploaderTab() {
-    // The children die after this body; their last events must not reach a half-gone tab.
-    mAbortLabel->removeEventFilter(this);
-}
+UploaderTab::~UploaderTab() = default;
 
 void UploaderTab::Build() {
     mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {72, 21}, this);
@@ -82,14 +77,13 @@ void UploaderTab::Build() {
     mProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     mProgressLabel->setMinimumHeight(15);
 
-    mAbortLabel = new QLabel(QStringLiteral("Abort"), this);
-    mAbortLabel->setObjectName(QStringLiteral("abortLabel"));
-    SetDesignSize(mAbortLabel, {27, 14});
-    KeepPlaceWhenHidden(mAbortLabel);
-    mAbortLabel->setToolTip(QStringLiteral("Click here to abort current operation"));
-    mAbortLabel->setCursor(Qt::PointingHandCursor);
-    mAbortLabel->installEventFilter(this);
-    mAbortLabel->hide();
+    // A bare word as before, but a button: the keyboard reaches it too.
+    mAbortButton = new PanelButton(QStringLiteral("Abort"), this, PanelButton::Look::Caption);
+    mAbortButton->setObjectName(QStringLiteral("abortButton"));
+    SetDesignSize(mAbortButton, {27, 14});
+    KeepPlaceWhenHidden(mAbortButton);
+    mAbortButton->setToolTip(QStringLiteral("Click here to abort current operation"));
+    mAbortButton->hide();
 
     mProgressBar = new QProgressBar(this);
     mProgressBar->setObjectName(QStringLiteral("progressBar"));
@@ -126,7 +120,7 @@ void UploaderTab::Build() {
     barRoom->addWidget(mProgressBar);
     progress->addLayout(barRoom, 1);
     progress->addSpacing(8);
-    progress->addWidget(mAbortLabel, 0, Qt::AlignTop);
+    progress->addWidget(mAbortButton, 0, Qt::AlignTop);
     column->addLayout(progress);
 
     mPortMenu = new QMenu(this);
@@ -160,7 +154,8 @@ void UploaderTab::BindCommands(const CommandRegistry& commands) {
     OnBusyChanged(mWorker->IsBusy());
     connect(mStartButton, &PanelButton::Activated, commands.Action(Command::StartUpload),
             &QAction::trigger);
-    mAbortAction = commands.Action(Command::AbortUpload);
+    connect(mAbortButton, &PanelButton::Activated, commands.Action(Command::AbortUpload),
+            &QAction::trigger);
 }
 
 void UploaderTab::BindWorker() {
@@ -177,7 +172,7 @@ void UploaderTab::BindWorker() {
     connect(mWorker, &LinkWorker::ProgressRangeChanged, mProgressBar,
             [this](int maximum) { mProgressBar->setRange(0, maximum); });
     connect(mWorker, &LinkWorker::ProgressTextChanged, mProgressLabel, &QLabel::setText);
-    connect(mWorker, &LinkWorker::AbortShown, mAbortLabel, &QWidget::setVisible);
+    connect(mWorker, &LinkWorker::AbortShown, mAbortButton, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::FirmwareNoticeShown, this, &UploaderTab::NewerFirmwareFound);
     connect(mWorker, &LinkWorker::ConnectionActiveChanged, mProgressBar, &QWidget::setVisible);
     connect(mWorker, &LinkWorker::PortListChanged, this, &UploaderTab::RebuildPortMenu);
@@ -212,12 +207,25 @@ void UploaderTab::OnBusyChanged(bool busy) {
     mUploadSetButton->setEnabled(!busy && mUploadSetAction && mUploadSetAction->isEnabled());
 }
 
-void UploaderTab::ListPorts() {
+void UploaderTab::ListPortsOnce() {
+    if (mPortsListed)
+        return;
     const QStringList devices = FindSerialDevices(DeviceFolderSetting(mSettings));
     RebuildPortMenu(devices, ChoosePort(mChosenPort, devices));
 }
 
+const QString& UploaderTab::ChosenPort() {
+    ListPortsOnce();
+    return mChosenPort;
+}
+
+void UploaderTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ListPortsOnce();
+}
+
 void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& chosen) {
+    mPortsListed = true;
     mPortMenu->clear();
     QStringList captions{QString::fromLatin1(kAutosearch)};
     captions += devices;
@@ -290,6 +298,7 @@ void UploaderTab::Start() {
                                    "send. Add a page to it, or show another destination."));
         return;
     }
+    ListPortsOnce();
     LinkJob job = NewJob();
     if (mChosenPage > 0)
         job.pages = {{mChosenPage, QString(), EncodePage(mDocument->CurrentPage())}};
@@ -297,6 +306,7 @@ void UploaderTab::Start() {
 }
 
 bool UploaderTab::StartSet(const QList<PageWrite>& pages, const QString& announcement) {
+    ListPortsOnce();
     LinkJob job = NewJob();
     job.asSet = true;
     job.pages = pages;
@@ -307,15 +317,6 @@ bool UploaderTab::StartSet(const QList<PageWrite>& pages, const QString& announc
 
 void UploaderTab::RequestAbort() {
     mWorker->RequestAbort();
-}
-
-bool UploaderTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mAbortLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (mAbortAction)
-            mAbortAction->trigger();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zel

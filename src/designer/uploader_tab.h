@@ -37,7 +37,8 @@ public:
 
     LogPane* Log() const { return mLog; }
     LinkWorker* Worker() const { return mWorker; }
-    const QString& ChosenPort() const { return mChosenPort; }
+    // The port the "Set COM" menu marks; the ports are listed first if they were not yet.
+    const QString& ChosenPort();
     // The newest firmware named by the versions file, compared when the instrument is found.
     void SetFirmwareVersion(const QString& version) { mFirmwareVersion = version; }
     // A line of the versions check for the progress line; the connection's own text has the line
@@ -74,12 +75,14 @@ signals:
     void UploadFinished(const zel::UploadReport& report);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Build();
     void BindWorker();
-    void ListPorts();
+    // The serial ports are listed when the tab is first shown or an upload starts, whichever
+    // comes first, not while the window comes up; once listed, the menu follows the searches.
+    void ListPortsOnce();
     void RebuildPortMenu(const QStringList& devices, const QString& chosen);
     void OnPortChosen(QAction* item);
     void OnPageChosen(QAction* item);
@@ -93,6 +96,7 @@ private:
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
+    bool mPortsListed = false;
     int mChosenPage = 0; // destination page number, 0 = none
     QString mFirmwareVersion;
     // The line the log starts with once the connection has emptied it.
@@ -106,12 +110,11 @@ private:
     PanelButton* mStartButton = nullptr;
     LogPane* mLog = nullptr;
     QLabel* mProgressLabel = nullptr;
-    QLabel* mAbortLabel = nullptr;
+    PanelButton* mAbortButton = nullptr;
     QProgressBar* mProgressBar = nullptr;
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
     LinkWorker* mWorker = nullptr;
-    QAction* mAbortAction = nullptr;
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "model/page.h"
 #include "model/page_json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,21 +75,44 @@ PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
     return {PasteOutcome::Result::Pasted, {}};
 }
 
-QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName) {
+namespace {
+
+// The selected elements when every one is a free text label; empty otherwise.
+QList<Element> SelectedLabelsOnly(const PageDocument& document) {
     QList<Element> labels;
     for (const QString& name : document.Selected().Names()) {
         const Element* element = document.CurrentPage().Find(name);
-        if (element && ClassOf(*element) == ElementClass::FreeText) {
-            labels.append(*element);
+        if (!element || ClassOf(*element) != ElementClass::FreeText) {
+            return {};
         }
+        labels.append(*element);
     }
+    return labels;
+}
+
+} // namespace
+
+QString DuplicateRefusal(const PageDocument& document) {
+    if (document.Selected().IsEmpty()) {
+        return QCoreApplication::translate("ClipboardEdits",
+                                           "Select the free text labels to duplicate.");
+    }
+    const QList<Element> labels = SelectedLabelsOnly(document);
     if (labels.isEmpty()) {
-        return {};
+        return QCoreApplication::translate(
+            "ClipboardEdits",
+            "Only free text labels can be duplicated: each field kind stands once on a page.");
     }
-    const PastePlan plan = PlanPaste(document.CurrentPage().Elements(), labels);
-    if (!plan.refusal.isEmpty()) {
-        return plan.refusal;
+    return PlanPaste(document.CurrentPage().Elements(), labels).refusal;
+}
+
+QString DuplicateSelected(PageDocument& document, const QString& stepName) {
+    const QString refusal = DuplicateRefusal(document);
+    if (!refusal.isEmpty()) {
+        return refusal;
     }
+    const PastePlan plan =
+        PlanPaste(document.CurrentPage().Elements(), SelectedLabelsOnly(document));
     document.AddElements(stepName, plan.elements);
     return {};
 }

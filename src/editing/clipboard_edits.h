@@ -35,10 +35,14 @@ struct PasteOutcome {
 PasteOutcome PasteElementJson(PageDocument& document, const QByteArray& text,
                               const TextMeasure& measure, const QString& stepName);
 
-// Ctrl+D: a copy of each selected free text label, 10 pixels lower right where the label stands,
-// as one undo step named `stepName`; the copies are selected. Fields, one of each kind to a page,
-// are left out. Returns the refusal ("" when duplicated, or when no free text label is selected
-// and nothing happens).
-QString DuplicateSelectedLabel(PageDocument& document, const QString& stepName);
+// Why Duplicate cannot run now, "" when it can: it needs a selection of free text labels alone
+// (a field kind stands once on a page, so no field can be duplicated) and room for as many more
+// labels on the page (the placing message when there is none).
+QString DuplicateRefusal(const PageDocument& document);
+
+// Duplicate (Ctrl+D): a copy of each selected free text label, 10 pixels lower right where the
+// label stands, as one undo step named `stepName`; the copies are selected. Returns the refusal
+// (DuplicateRefusal), and then nothing changes; "" when duplicated.
+QString DuplicateSelected(PageDocument& document, const QString& stepName);
 
 } // namespace zel

@@ -23,6 +23,11 @@ DocumentForm FormOfFile(const QString& path) {
     return DocumentForm::PageBlock;
 }
 
+bool IsDocumentFileName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("dat") || suffix == QLatin1String("zelset");
+}
+
 QString WindowTitleOf(const DocumentFile& file, const QString& part) {
     if (!file.IsNamed())
         return kProgramName;

@@ -34,6 +34,10 @@ inline DocumentFile FileAt(const QString& path) {
     return {path, FormOfFile(path)};
 }
 
+// Whether the window opens a file of this name as its document when it is dropped on it: a page
+// file (".dat") or a page set (".zelset"), case ignored.
+bool IsDocumentFileName(const QString& path);
+
 // The program's name alone while the document has no file; then "NAME[*] — Brevona ZelPages",
 // where "[*]" stands for the mark the window shows while the document is unsaved. `part` (a set's
 // destination being edited) follows the name: "NAME[*] (part) — Brevona ZelPages".

@@ -93,7 +93,9 @@ CanvasKey CanvasKeyOf(QKeyCombination key) {
     case Command::Paste:
         return CanvasKey::Paste;
     case Command::Duplicate:
-        return CanvasKey::DuplicateLabel;
+        return CanvasKey::Duplicate;
+    case Command::EditLabel:
+        return CanvasKey::EditLabel;
     default:
         return CanvasKey::None;
     }

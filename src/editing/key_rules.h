@@ -23,7 +23,8 @@ enum class CanvasKey {
     Copy,           // the platform's copy, cut and paste keys
     Cut,
     Paste,
-    DuplicateLabel, // Ctrl+D
+    Duplicate, // Ctrl+D
+    EditLabel, // F2: the selected free text label's text
 };
 
 // The command a key stands for where `scope`'s keys work, or None. A key of the keypad counts as

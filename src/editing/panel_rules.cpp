@@ -1,5 +1,6 @@
 #include "editing/panel_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zel {
@@ -38,11 +39,17 @@ PanelState PanelStateFor(const Element& element, const Report& report) {
     state.height = {false, true, element.height, 0, kPageHeight};
 
     switch (ClassOf(element)) {
-    case ElementClass::FreeText:
-        // A label moves freely; its size is its text's.
+    case ElementClass::FreeText: {
+        // A label moves freely; its size is its text's, which changes with its text and text size.
         SetFree(state.x, true);
         SetFree(state.y, true);
+        state.freeText = true;
+        state.text = {true, QString::fromUtf8(TextOf(element))};
+        const int textSize = TextSizeOf(element);
+        state.textSize = {true, textSize >= 0 && textSize <= 2 ? textSize : -1};
+        state.textColour = {true, TextColourChoiceItem(TextColourOf(element))};
         break;
+    }
     case ElementClass::GraphicField: {
         const auto index = FindGraphicDefinition(element.kind, element.attributes.left(1), report);
         if (!index) {
@@ -89,6 +96,118 @@ PanelState PanelStateFor(const Element& element, const Report& report) {
     }
     }
     return state;
+}
+
+int TextColourChoiceItem(int textColour) {
+    return textColour == 0 ? 0 : textColour == 3 ? 1 : -1;
+}
+
+int TextColourForChoiceItem(int item) {
+    return item == 1 ? 3 : 0;
+}
+
+QRect SelectionBox(const Page& page, const QStringList& names) {
+    QRect box;
+    for (const QString& name : names) {
+        if (const Element* element = page.Find(name)) {
+            box |= element->Box();
+        }
+    }
+    return box;
+}
+
+PanelState PanelStateForSelection(const Page& page, const QStringList& names,
+                                  const QString& current, const Report& report) {
+    QList<PanelState> states;
+    const Element* currentElement = page.Find(current);
+    for (const QString& name : names) {
+        if (const Element* element = page.Find(name)) {
+            states.append(PanelStateFor(*element, name == current ? report : Report()));
+        }
+    }
+    if (states.size() <= 1) {
+        return currentElement     ? PanelStateFor(*currentElement, report)
+               : states.isEmpty() ? PanelState()
+                                  : states.front();
+    }
+    PanelState state;
+    state.name = QCoreApplication::translate("PanelRules", "%1 elements (%2)")
+                     .arg(states.size())
+                     .arg(current);
+    // The box moves as one, so an axis is free only where it is free for every element.
+    const QRect box = SelectionBox(page, names);
+    const auto allFree = [&states](NumberEditorState PanelState::*number) {
+        return std::all_of(states.cbegin(), states.cend(),
+                           [number](const PanelState& one) { return (one.*number).enabled; });
+    };
+    const bool xFree = allFree(&PanelState::x);
+    const bool yFree = allFree(&PanelState::y);
+    state.x = {xFree, !xFree, box.left(), 0, std::max(kPageWidth, box.left())};
+    state.y = {yFree, !yFree, box.top(), 0, std::max(kPageHeight, box.top())};
+    // The box's size only follows from where the elements stand: shown, not edited.
+    state.width = {false, false, box.width(), 0, std::max(kPageWidth, box.width())};
+    state.height = {false, false, box.height(), 0, std::max(kPageHeight, box.height())};
+
+    // An option: enabled where any element offers it, with the value those that offer it share
+    // (where none does, the value every element shows), else none.
+    const auto choice = [&states](ChoiceEditorState PanelState::*option) {
+        ChoiceEditorState shown;
+        shown.enabled =
+            std::any_of(states.cbegin(), states.cend(),
+                        [option](const PanelState& one) { return (one.*option).enabled; });
+        bool first = true;
+        for (const PanelState& one : states) {
+            if (shown.enabled && !(one.*option).enabled) {
+                continue;
+            }
+            if (first) {
+                shown.item = (one.*option).item;
+                first = false;
+            } else if ((one.*option).item != shown.item) {
+                shown.item = -1;
+            }
+        }
+        return shown;
+    };
+    state.border = choice(&PanelState::border);
+    state.label = choice(&PanelState::label);
+    state.size = choice(&PanelState::size);
+    state.textSize = choice(&PanelState::textSize);
+    state.textColour = choice(&PanelState::textColour);
+
+    state.reverse.enabled = std::any_of(states.cbegin(), states.cend(),
+                                        [](const PanelState& one) { return one.reverse.enabled; });
+    int checked = 0;
+    int counted = 0;
+    for (const PanelState& one : states) {
+        if (!state.reverse.enabled || one.reverse.enabled) {
+            ++counted;
+            checked += one.reverse.checked ? 1 : 0;
+        }
+    }
+    state.reverse.checked = checked == counted;
+    state.reverse.mixed = checked > 0 && checked < counted;
+
+    state.freeText = std::all_of(states.cbegin(), states.cend(),
+                                 [](const PanelState& one) { return one.freeText; });
+    // One text box cannot show several texts.
+    state.text = {false, QString()};
+    return state;
+}
+
+NumberLimits AcceptedSelectionValues(const Page& page, const QStringList& names,
+                                     PanelNumber number) {
+    const QRect box = SelectionBox(page, names);
+    switch (number) {
+    case PanelNumber::X:
+        return {0, kPageWidth - box.width()};
+    case PanelNumber::Y:
+        return {0, kPageHeight - box.height()};
+    case PanelNumber::Width:
+    case PanelNumber::Height:
+        break;
+    }
+    return {1, 0};
 }
 
 NumberLimits AcceptedValues(const Element& element, PanelNumber number) {

@@ -349,7 +349,8 @@ SelectMoveTool::KeyOutcome SelectMoveTool::Key(QKeyCombination key) {
     case CanvasKey::Copy:
     case CanvasKey::Cut:
     case CanvasKey::Paste:
-    case CanvasKey::DuplicateLabel:
+    case CanvasKey::Duplicate:
+    case CanvasKey::EditLabel:
         return {true, Busy() ? CanvasKey::None : meaning};
     }
     return {};

@@ -50,12 +50,13 @@ public:
     // The one entry point of the canvas keys. The tool does what needs no window: Tab and
     // Shift+Tab walk through the elements (on an empty page they are not taken, so the focus moves
     // on), Escape selects none, an arrow nudges, an Alt key of Arrange lines the selection up.
-    // Delete, the clipboard keys and Ctrl+D come back in `forWindow` for the canvas (a question,
-    // the clipboard); Delete only when something is selected. While a button is held every key of
-    // the canvas is taken and dropped, not kept for later: a question would take the pointer, and
-    // a nudge would fight it. Escape during a drag (a move or a resize) is the one exception: it
-    // puts the dragged elements back where the drag began, as if it had never happened (no undo
-    // step, nothing unsaved), and the rest of the drag does nothing until the button is released.
+    // Delete, the clipboard keys, Ctrl+D and F2 come back in `forWindow` for the canvas (a
+    // question, the clipboard, a text box); Delete only when something is selected. While a button
+    // is held every key of the canvas is taken and dropped, not kept for later: a question would
+    // take the pointer, and a nudge would fight it. Escape during a drag (a move or a resize) is
+    // the one exception: it puts the dragged elements back where the drag began, as if it had never
+    // happened (no undo step, nothing unsaved), and the rest of the drag does nothing until the
+    // button is released.
     struct KeyOutcome {
         bool taken = false;
         CanvasKey forWindow = CanvasKey::None;

@@ -22,7 +22,7 @@ QString DeleteQuestion(int count) {
     if (count <= 1) {
         return QStringLiteral("Do you confirm this object deletion?");
     }
-    return QStringLiteral("Delete the %1 selected elements?").arg(count);
+    return QStringLiteral("Do you confirm the deletion of these %1 objects?").arg(count);
 }
 
 bool RemoveSelected(PageDocument& document, const QString& stepName) {
@@ -136,6 +136,31 @@ bool NudgeSelected(PageDocument& document, QPoint step, const QString& stepName)
             return moved;
         },
         PageChangeCommand::kNudgeMergeKey, names.join(QLatin1Char(',')));
+}
+
+bool MoveSelectionTo(PageDocument& document, PanelNumber number, int value,
+                     const QString& stepName) {
+    const Selection& selection = document.Selected();
+    const QStringList names = selection.Names();
+    const bool horizontal = number == PanelNumber::X;
+    if (names.isEmpty() || (!horizontal && number != PanelNumber::Y)) {
+        return false;
+    }
+    const Page& page = document.CurrentPage();
+    const PanelState state = PanelStateForSelection(page, names, selection.Current());
+    const NumberEditorState& editor = horizontal ? state.x : state.y;
+    const NumberLimits limits = AcceptedSelectionValues(page, names, number);
+    if (!editor.enabled || value < limits.minimum || value > limits.maximum) {
+        return false;
+    }
+    const int step = value - editor.value;
+    return document.Edit(stepName, [&](Page& edited) {
+        bool moved = false;
+        for (const QString& name : names) {
+            moved = edited.MoveBy(name, horizontal ? step : 0, horizontal ? 0 : step) || moved;
+        }
+        return moved;
+    });
 }
 
 bool EditSelected(PageDocument& document, const QString& stepName,

@@ -6,6 +6,7 @@
 // selected stay as they are.
 
 #include "editing/arrange.h"
+#include "editing/panel_rules.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,7 +17,8 @@ namespace zel {
 class Page;
 class PageDocument;
 
-// The question Delete asks: the one-element question, or "Delete the N selected elements?".
+// The question Delete asks: for one element "Do you confirm this object deletion?", for several
+// the same in their number ("Do you confirm the deletion of these 3 objects?").
 QString DeleteQuestion(int count);
 
 // Removes the selected elements (Delete, and the removal of a cut). Returns whether anything was
@@ -37,6 +39,12 @@ bool ArrangeSelected(PageDocument& document, Arrangement arrangement);
 // as a whole at the page edges. Consecutive nudges of the same selection join into one step.
 // Returns whether anything moved.
 bool NudgeSelected(PageDocument& document, QPoint step, const QString& stepName);
+
+// The X (or Y) typed into the panel with several elements selected: they all move by one step, so
+// that their box's left (top) becomes `value`, as one step named `stepName`. Refused (false,
+// nothing changes) where the box would leave the page or an element is fixed on that axis.
+bool MoveSelectionTo(PageDocument& document, PanelNumber number, int value,
+                     const QString& stepName);
 
 // Runs `change` on every selected element it applies to (in stacking order), as one step named
 // `stepName`; `change` returns whether it changed the element. Returns whether any changed.

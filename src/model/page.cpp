@@ -424,4 +424,19 @@ bool Page::SetLabelPosition(const QString& name, int labelPosition) {
     return SetDataOption(name, kLabelPosition, labelPosition, true);
 }
 
+bool Page::SetFreeText(const QString& name, int textSize, int textColour, const QByteArray& text,
+                       QSize size) {
+    const int index = IndexOf(name);
+    if (index < 0 || ClassOf(mElements[index]) != ElementClass::FreeText) {
+        return false;
+    }
+    Element element = mElements[index];
+    element.attributes = FreeTextAttributes(textSize, textColour, text);
+    element.width = size.width();
+    element.height = size.height();
+    KeepRightBottomInside(element);
+    Replace(index, element);
+    return true;
+}
+
 } // namespace zel

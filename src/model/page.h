@@ -102,6 +102,13 @@ public:
     bool SetBorder(const QString& name, int borderStyle);
     bool SetLabelPosition(const QString& name, int labelPosition);
 
+    // A free text label's new text, text size and text colour (refused for other elements), with
+    // `size` the size its text measures. Where the new size would pass the right or bottom page
+    // edge the label moves left (up) until it ends there. The text's rules are the caller's: see
+    // FreeTextRefusal.
+    bool SetFreeText(const QString& name, int textSize, int textColour, const QByteArray& text,
+                     QSize size);
+
 signals:
     void ElementAdded(const QString& name);
     // Position, size or attributes of the element changed.

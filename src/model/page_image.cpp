@@ -442,15 +442,20 @@ PageFileRead ReadPageFile(const QString& path, QByteArray& block) {
     case FileReadFailure::TooLarge:
         return {Outcome::Corrupted, read.reason};
     }
-    if (block.size() != kBlockSize) {
-        const QString reason =
-            QStringLiteral("it holds %1 bytes, not %2").arg(block.size()).arg(kBlockSize);
+    const QString reason = PageBlockProblem(block);
+    if (!reason.isEmpty()) {
         block.clear();
         return {Outcome::Corrupted, reason};
     }
-    if (!CheckPageFile(block)) {
-        block.clear();
-        return {Outcome::Corrupted, QStringLiteral("its digest does not match its content")};
+    return {};
+}
+
+QString PageBlockProblem(QByteArrayView bytes) {
+    if (bytes.size() != kBlockSize) {
+        return QStringLiteral("it holds %1 bytes, not %2").arg(bytes.size()).arg(kBlockSize);
+    }
+    if (!CheckPageFile(bytes)) {
+        return QStringLiteral("its digest does not match its content");
     }
     return {};
 }

@@ -78,6 +78,10 @@ QByteArray EncodePage(const Page& page);
 // of the 4096 before them. Anything else (a changed byte, a byte more or less) is refused.
 bool CheckPageFile(QByteArrayView bytes);
 
+// Why `bytes` are no sound page block ("it holds 100 bytes, not 4112", "its digest does not
+// match its content"); "" when they are one.
+QString PageBlockProblem(QByteArrayView bytes);
+
 // A page file read from disk by ReadPageFile.
 struct PageFileRead {
     enum class Outcome {

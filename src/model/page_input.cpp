@@ -22,6 +22,69 @@ PageInputKind InputKindOf(const QString& path) {
     return PageInputKind::Unknown;
 }
 
+namespace {
+
+// Keeps the first message reading a page reports: a record the catalogue does not know would
+// silently be missing from whatever the command makes of the page; the designer reports it too.
+struct FirstMessage {
+    QString text;
+    Report Hear() {
+        return [this](const QString& message) {
+            if (text.isEmpty()) {
+                text = message;
+            }
+        };
+    }
+    QString NamedBy(const QString& name) const {
+        return text.isEmpty() ? QString() : ShownInput(name) + QStringLiteral(": ") + text;
+    }
+};
+
+} // namespace
+
+PageInputKind InputKindOfBytes(QByteArrayView bytes) {
+    if (CheckPageFile(bytes)) {
+        return PageInputKind::PageFile;
+    }
+    // JSON text starts with its object, perhaps after blanks or a byte order mark.
+    for (const char byte : bytes) {
+        if (byte == '{' || byte == '\xEF') {
+            return PageInputKind::Json;
+        }
+        if (!QByteArrayView(" \t\r\n").contains(byte)) {
+            break;
+        }
+    }
+    return PageInputKind::PageFile;
+}
+
+QString LoadPageFrom(const QByteArray& bytes, PageInputKind kind, const QString& name, Page& page,
+                     const TextMeasure& measure) {
+    switch (kind) {
+    case PageInputKind::PageFile: {
+        FirstMessage report;
+        const PageFileRead read = OpenPageBytes(bytes, page, measure, report.Hear());
+        if (read.outcome != PageFileRead::Outcome::Sound) {
+            return PageFileProblem(name, read);
+        }
+        return report.NamedBy(name);
+    }
+    case PageInputKind::Json: {
+        if (bytes.size() > kMaxPageJsonSize) {
+            return QStringLiteral("%1: it is larger than %2 bytes")
+                .arg(ShownInput(name))
+                .arg(kMaxPageJsonSize);
+        }
+        const QString refusal = BuildPageFromJson(bytes, page, measure);
+        return refusal.isEmpty() ? QString() : ShownInput(name) + QStringLiteral(": ") + refusal;
+    }
+    case PageInputKind::Unknown:
+        break;
+    }
+    return QStringLiteral("%1: a page must be a page file (.dat) or a page in JSON (.json)")
+        .arg(ShownInput(name));
+}
+
 QString ReadCheckedPageFile(const QString& path, QByteArray& block) {
     return PageFileProblem(path, ReadPageFile(path, block));
 }
@@ -34,6 +97,16 @@ PageFileRead OpenPageFile(const QString& path, Page& page, const TextMeasure& me
         DecodePage(QByteArrayView(block).first(kImageSize), page, measure, report, changes);
     }
     return read;
+}
+
+PageFileRead OpenPageBytes(QByteArrayView bytes, Page& page, const TextMeasure& measure,
+                           const Report& report, const Report& changes) {
+    const QString reason = PageBlockProblem(bytes);
+    if (!reason.isEmpty()) {
+        return {PageFileRead::Outcome::Corrupted, reason};
+    }
+    DecodePage(bytes.first(kImageSize), page, measure, report, changes);
+    return {};
 }
 
 QString PageFileProblem(const QString& path, const PageFileRead& read) {
@@ -50,36 +123,23 @@ QString PageFileProblem(const QString& path, const PageFileRead& read) {
 }
 
 QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {
-    switch (InputKindOf(path)) {
-    case PageInputKind::PageFile: {
-        // A record the catalogue does not know would silently be missing from whatever the
-        // command makes of the page; the designer reports it too.
-        QString problem;
-        const PageFileRead read =
-            OpenPageFile(path, page, measure, [&problem](const QString& message) {
-                if (problem.isEmpty()) {
-                    problem = message;
-                }
-            });
+    const PageInputKind kind = InputKindOf(path);
+    if (kind == PageInputKind::PageFile) {
+        FirstMessage report;
+        const PageFileRead read = OpenPageFile(path, page, measure, report.Hear());
         if (read.outcome != PageFileRead::Outcome::Sound) {
             return PageFileProblem(path, read);
         }
-        return problem.isEmpty() ? QString() : ShownInput(path) + QStringLiteral(": ") + problem;
+        return report.NamedBy(path);
     }
-    case PageInputKind::Json: {
-        QByteArray json;
+    QByteArray json;
+    if (kind == PageInputKind::Json) {
         const FileRead read = ReadFileWithin(path, kMaxPageJsonSize, json);
         if (!read.Ok()) {
             return read.message;
         }
-        const QString refusal = BuildPageFromJson(json, page, measure);
-        return refusal.isEmpty() ? QString() : ShownInput(path) + QStringLiteral(": ") + refusal;
     }
-    case PageInputKind::Unknown:
-        break;
-    }
-    return QStringLiteral("%1: a page must be a page file (.dat) or a page in JSON (.json)")
-        .arg(ShownInput(path));
+    return LoadPageFrom(json, kind, path, page, measure);
 }
 
 QString LoadPageBlock(const QString& path, QByteArray& block, const TextMeasure& measure) {

@@ -29,8 +29,22 @@ QString ReadCheckedPageFile(const QString& path, QByteArray& block);
 // for its own user; PageFileProblem words it for a command.
 PageFileRead OpenPageFile(const QString& path, Page& page, const TextMeasure& measure,
                           const Report& report = {}, const Report& changes = {});
+// OpenPageFile of the bytes of a page file already read (from standard input): checked as
+// ReadPageFile checks a file's content, then decoded.
+PageFileRead OpenPageBytes(QByteArrayView bytes, Page& page, const TextMeasure& measure,
+                           const Report& report = {}, const Report& changes = {});
 // The one-line message for a page file that did not read as sound, naming the file.
 QString PageFileProblem(const QString& path, const PageFileRead& read);
+
+// What bytes read from a stream hold: a sound page block is a page file; text that starts (after
+// blanks or a byte order mark) with "{" is a page in JSON; anything else is taken for a damaged
+// page file.
+PageInputKind InputKindOfBytes(QByteArrayView bytes);
+
+// Fills `page` (empty on entry) from the bytes of a page file or a page in JSON, as LoadPage
+// does; `name` names them in messages.
+QString LoadPageFrom(const QByteArray& bytes, PageInputKind kind, const QString& name, Page& page,
+                     const TextMeasure& measure);
 
 // Fills `page` (empty on entry) from a page file or a page in JSON, by extension. A page file
 // record whose kind or variant the catalogue lacks is refused with the lookup's message rather

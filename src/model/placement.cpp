@@ -49,6 +49,22 @@ AddVerdict CanAdd(const Page& page, ElementClass elementClass, int kind) {
     return {FieldName(fieldNumber), QString()};
 }
 
+QString FreeTextRefusal(const QByteArray& text, int textSize, const TextMeasure& measure,
+                        PlacementPath path, QSize* size) {
+    if (text.size() > kMaxFreeTextLength) {
+        return QString::fromUtf8(kTextLengthMessage);
+    }
+    const QSize measured = measure ? measure(textSize, text) : QSize(0, 0);
+    if (size) {
+        *size = measured;
+    }
+    if (measured.width() > kPageWidth) {
+        return QString::fromUtf8(path == PlacementPath::Drop ? kTextWidthDropMessage
+                                                             : kTextWidthDoubleClickMessage);
+    }
+    return {};
+}
+
 PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
                                   const TextMeasure& measure) {
     const PaletteId& id = request.paletteName;
@@ -120,15 +136,12 @@ PlacementResult CreateFromPalette(Page& page, const PlacementRequest& request,
         if (text.isEmpty()) {
             return {};
         }
-        if (text.size() > kMaxFreeTextLength) {
-            return Refused(QString::fromUtf8(kTextLengthMessage));
-        }
         const int textSize = id.TextSize();
         const int textColour = id.TextColour();
-        const QSize size = measure ? measure(textSize, text) : QSize(0, 0);
-        if (size.width() > kPageWidth) {
-            return Refused(
-                QString::fromUtf8(drop ? kTextWidthDropMessage : kTextWidthDoubleClickMessage));
+        QSize size;
+        const QString refusal = FreeTextRefusal(text, textSize, measure, request.path, &size);
+        if (!refusal.isEmpty()) {
+            return Refused(refusal);
         }
         Element element;
         element.name = verdict.name;

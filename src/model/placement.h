@@ -58,6 +58,13 @@ struct PlacementResult {
     bool Placed() const { return outcome == Outcome::Placed; }
 };
 
+// The rule for a free text label's text, for placing and for changing a placed label: at most 20
+// bytes ("The free text label length can be maximum 20 char."), then at most 240 pixels wide at
+// `textSize` (the message of `path`). Returns the refusal, "" when the text may stand; `size`
+// gets what the text measures (0 x 0 without `measure`).
+QString FreeTextRefusal(const QByteArray& text, int textSize, const TextMeasure& measure,
+                        PlacementPath path, QSize* size);
+
 // Runs the checks in the program's order (CanAdd, definition lookup, text length, text width),
 // builds the element and puts it on top. A kind or variant with no definition refuses with the
 // lookup's message. `measure` sizes free text labels; without one a label measures 0 x 0.

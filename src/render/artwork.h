@@ -10,10 +10,11 @@
 namespace zel {
 
 inline constexpr char kGlyphSheetResource[] = ":/zel/glyph_sheet.png";
-inline constexpr char kLeftStripResource[] = ":/zel/left_strip.png"; // 190 x 470
-inline constexpr char kLogoResource[] = ":/zel/logo.png";            // 200 x 43, transparent
-inline constexpr char kAppIconResource[] = ":/zel/zelpages.png";     // 256 x 256
-inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";  // scalable icon
+// The window's artwork as prepared pixels (assets/prepare_pixels.cpp), read without decoding.
+inline constexpr char kLeftStripResource[] = ":/zel/left_strip.pixels"; // 190 x 470
+inline constexpr char kLogoResource[] = ":/zel/logo.pixels";            // 200 x 43, transparent
+inline constexpr char kAppIconResource[] = ":/zel/zelpages.pixels";     // 256 x 256
+inline constexpr char kAppIconSvgResource[] = ":/zel/zelpages.svg";     // scalable icon
 
 // Resource name of a graphic field's palette picture: ":/zel/gra031.png" for "gra031".
 QString GraphicPictureResource(const PaletteId& paletteName);
@@ -22,7 +23,8 @@ QString GraphicPictureResource(const PaletteId& paletteName);
 // catalogue gives; a null image for an id that has no picture. Loaded once, then shared.
 QImage GraphicPicture(const PaletteId& paletteName);
 
-// The window's artwork; null images only in a program built without its assets.
+// The window's artwork, sharing the program's own copy of the pixels; null images only in a
+// program built without its assets.
 QImage LeftStripArtwork();
 QImage LogoArtwork();
 QImage AppIconArtwork();

@@ -50,13 +50,4 @@ QImage PagePicture(const Page& page) {
     return Render(page, nullptr).copy(0, 0, kPageWidth, kPageHeight);
 }
 
-QImage RenderPageElements(const Page& page, const PageMarks& marks) {
-    QImage layer(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    DrawElements(painter, page, &marks);
-    return layer;
-}
-
 } // namespace zel

@@ -34,8 +34,4 @@ QImage RenderPage(const Page& page);
 // export, a sheet.
 QImage PagePicture(const Page& page);
 
-// The elements alone with their marks, as RenderPage draws them, on a transparent 240 x 320 picture
-// (Format_ARGB32_Premultiplied): what the canvas lays over its grid, so the grid lies beneath them.
-QImage RenderPageElements(const Page& page, const PageMarks& marks);
-
 } // namespace zel

@@ -97,7 +97,12 @@ void DrawPageSheetOn(QPainter& painter, const QRectF& paper, const QString& titl
 }
 
 QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages) {
-    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+    // The instrument shows greys only, and the sheet adds black, white and grey: such a sheet is
+    // drawn in 8-bit grey, a quarter of the pixels to fill and to write, with the same look.
+    const bool grey = std::all_of(pages.begin(), pages.end(),
+                                  [](const SheetPage& page) { return page.picture.allGray(); });
+    QImage sheet(kSheetWidth, kSheetHeight,
+                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     const int dotsPerMeter = qRound(kSheetDpi / 0.0254);
     sheet.setDotsPerMeterX(dotsPerMeter);
     sheet.setDotsPerMeterY(dotsPerMeter);

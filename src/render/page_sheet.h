@@ -37,7 +37,8 @@ void DrawPageSheet(QPainter& painter, const QString& title, const QList<SheetPag
 void DrawPageSheetOn(QPainter& painter, const QRectF& paper, const QString& title,
                      const QList<SheetPage>& pages);
 
-// The sheet as a picture of kSheetWidth x kSheetHeight at kSheetDpi.
+// The sheet as a picture of kSheetWidth x kSheetHeight at kSheetDpi: Format_Grayscale8 when
+// every page is grey (pages as the instrument shows them are), else Format_RGB32.
 QImage RenderPageSheet(const QString& title, const QList<SheetPage>& pages);
 
 // The sheet as a one-page A4 PDF document.

@@ -3,11 +3,29 @@
 #ifndef ZEL_VERSIONS_HOST
 #error "ZEL_VERSIONS_HOST must name the default host of the versions file"
 #endif
+#ifndef ZEL_VERSIONS_CHECK_ON
+#error "ZEL_VERSIONS_CHECK_ON must say whether the versions check runs when the settings are silent"
+#endif
 
 namespace zel {
 
 QString DefaultVersionsHost() {
     return QStringLiteral(ZEL_VERSIONS_HOST);
+}
+
+bool VersionsCheckOnByDefault() {
+    return ZEL_VERSIONS_CHECK_ON != 0;
+}
+
+bool VersionsCheckOn(const QVariant& setting) {
+    const QString text = setting.toString().trimmed().toLower();
+    for (const char* on : {"true", "1", "yes", "on"})
+        if (text == QLatin1String(on))
+            return true;
+    for (const char* off : {"false", "0", "no", "off"})
+        if (text == QLatin1String(off))
+            return false;
+    return VersionsCheckOnByDefault();
 }
 
 QUrl VersionsFileUrl(const QString& setting) {

@@ -2,12 +2,24 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 namespace zel {
 
 // Where the address of the versions file is kept in the settings file.
 inline constexpr char kVersionsUrlSection[] = "Application";
 inline constexpr char kVersionsUrlKey[] = "VersionsUrl";
+
+// Whether the versions file is fetched at start-up, kept in the same section.
+inline constexpr char kVersionsCheckKey[] = "VersionsCheck";
+
+// Whether the program was built to fetch the versions file when the settings do not say: yes,
+// unless a packager built it with the check off.
+bool VersionsCheckOnByDefault();
+
+// Whether the versions file is fetched at this start: the VersionsCheck setting ("false", "0",
+// "no" or "off" switch it off, "true", "1", "yes" or "on" on, in any case), else as built.
+bool VersionsCheckOn(const QVariant& setting);
 
 // The versions file's name, both on the server (path "/brevona.inf") and in the base folder.
 inline constexpr char kVersionsFileName[] = "brevona.inf";

@@ -45,8 +45,14 @@ bool ZelPageRun::OneErrorLineWith(const QStringList& parts) const {
 }
 
 ZelPageRun RunZelPage(const QStringList& arguments) {
+    return RunZelPageWithInput(arguments, {});
+}
+
+ZelPageRun RunZelPageWithInput(const QStringList& arguments, const QByteArray& input) {
     QProcess process;
     process.start(QStringLiteral(ZELPAGE_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(kRunTimeoutMs);
     if (process.state() != QProcess::NotRunning) {
         process.kill();

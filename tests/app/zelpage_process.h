@@ -25,6 +25,9 @@ struct ZelPageRun {
 // Runs zelpage with `arguments` in the current environment and waits for it to end.
 ZelPageRun RunZelPage(const QStringList& arguments);
 
+// Runs zelpage with `input` on its standard input, which then closes.
+ZelPageRun RunZelPageWithInput(const QStringList& arguments, const QByteArray& input);
+
 // Starts zelpage and calls `whileRunning` with the process every few milliseconds until it
 // ends; the callback may send it signals. Gives up after timeoutMs.
 ZelPageRun RunZelPage(const QStringList& arguments,

@@ -294,6 +294,26 @@ TEST_F(ZelPageUpload, SeveralPagesAndASetInOneConnection) {
     EXPECT_EQ(failed.OutLines().last(), "Pages written: 1. Failed: 9.");
 }
 
+// A set that keeps its pages inside, made by zelpage and handed over on standard input, is
+// written in one connection like a set that names page files.
+TEST_F(ZelPageUpload, ASetKeepingItsPagesIsWrittenFromStandardInput) {
+    const ZelPageRun make =
+        RunZelPage({"set", "make", "-", "9=" + Path("page.dat"), "1=" + Path("page.json")});
+    ASSERT_EQ(make.exitCode, 0) << make.err.toStdString();
+    InstrumentSim sim;
+    const ZelPageRun run =
+        test::RunZelPageWithInput({"upload", "--set", "-", "--port", sim.DevicePath()}, make.out);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.OutLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+              (QList<QByteArray>{"Writing page: Page 1 Tarvex flight thermal (standard input)",
+                                 "Writing page: Page 9 Compass (standard input)",
+                                 "Page upload finished.", "Pages written: 1, 9."}));
+    EXPECT_EQ(sim.Memory(201), mBlock);
+    EXPECT_EQ(sim.Memory(206), mBlock);
+}
+
 TEST_F(ZelPageUpload, SetPagesAreCheckedBeforeTheInstrumentIsTouched) {
     InstrumentSim sim;
     test::WriteTestFile(Path("damaged.dat"), mBlock.chopped(1));

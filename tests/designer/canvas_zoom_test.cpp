@@ -5,6 +5,7 @@
 #include "designer/canvas_pane.h"
 #include "designer/pictures.h"
 #include "editing/canvas_view.h"
+#include "editing/selection_outline.h"
 #include "model/page_image.h"
 #include "model/page_json.h"
 #include "render/page_bitmap.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -184,11 +186,20 @@ TEST_F(CanvasZoomTest, ScreenShowsHardPixelsAndTheOverlayNeverReachesThePage) {
     const QString first = home.Path() + "/one.bmp";
     ASSERT_TRUE(ExportPageBitmap(ThePage(), MarksOf(window->Document().Selected()), first).ok);
 
-    // At 3x every page pixel is a 3 x 3 block of the same colour.
+    // At 3x every page pixel is a 3 x 3 block of the same colour; the selection's outline lies
+    // over the enlarged picture, around the selected field.
     pane->SetZoom(3);
     const QImage shown = canvas->grab().toImage().convertToFormat(picture.format());
-    EXPECT_EQ(shown,
-              picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QImage expected =
+        picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    {
+        QPainter painter(&expected);
+        for (const SelectionOutline& outline : SelectionOutlines(
+                 ThePage(), window->Document().Selected(), canvas->Mapping(), canvas->size()))
+            for (const QRect& piece : OutlinePieces(outline))
+                painter.fillRect(piece, QColor::fromRgb(kSelectionOutlineColour));
+    }
+    EXPECT_EQ(shown, expected);
 
     // Zoom 8, the grid and a guide of a drag over the canvas (in line with the field's left
     // edge): on screen only.

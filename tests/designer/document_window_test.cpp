@@ -20,12 +20,6 @@ namespace {
 
 class DocumentWindowTest : public FilesTest {
 protected:
-    // Runs a command as its key or a menu entry would.
-    void Run(const char* action) {
-        QAction* entry = window->findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(entry, nullptr) << action;
-        entry->trigger();
-    }
     // Moves the first element by one step, as an edit in the window would.
     void Edit() {
         const Element first = ThePage().Elements().first();

@@ -37,6 +37,12 @@ protected:
         window->Document().MarkUnsaved();
     }
 
+    // Runs a command as its key or a menu entry would.
+    void Run(const char* action) {
+        QAction* entry = window->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(entry, nullptr) << action;
+        entry->trigger();
+    }
     void Click(const char* button) {
         QTest::mouseClick(Child<PanelButton>(button), Qt::LeftButton);
     }

@@ -55,6 +55,9 @@ protected:
         const QString first = Place("img26", 10, 10);
         Place("img21", 120, 200);
         document.Select(first);
+        // Duplicate and changing a text run on a free text label alone.
+        if (entry.command == Command::Duplicate || entry.command == Command::EditLabel)
+            document.Select(Place("txt000", 100, 100));
         NudgeSelected(document, QPoint(1, 0), QStringLiteral("Move"));
         if (entry.command == Command::Redo)
             document.Undo();

@@ -79,7 +79,7 @@ TEST_F(MultiSelectTest, RubberBandShiftAndCtrlClickCtrlAAndEscape) {
     Click({155, 205}, Qt::ShiftModifier);
     EXPECT_EQ(Selected().Names(), QStringList({a, b, c}));
     EXPECT_EQ(Selected().Current(), c) << "the last clicked is the one the panel shows";
-    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), c);
+    EXPECT_EQ(Child<QLabel>("elementNameLabel")->text(), QStringLiteral("3 elements (%1)").arg(c));
     Click({15, 15}, Qt::ControlModifier);
     EXPECT_EQ(Selected().Names(), QStringList({b, c}));
 
@@ -214,7 +214,8 @@ TEST_F(MultiSelectTest, ArrowsMoveAllAndDeleteAsksOnce) {
     dialogs->answers.push_back(true);
     Key(Qt::Key_Delete);
     ASSERT_EQ(dialogs->shown.size(), 1);
-    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Delete the 2 selected elements?"));
+    EXPECT_EQ(dialogs->shown[0].text,
+              QStringLiteral("Do you confirm the deletion of these 2 objects?"));
     EXPECT_TRUE(ThePage().IsEmpty());
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ThePage().Elements().size(), 2) << "one step brings both back";
@@ -290,7 +291,7 @@ TEST_F(MultiSelectTest, ElementMenuHasArrangeAndKeys) {
     EXPECT_EQ(keys->text(), QStringLiteral("Keys…"));
 }
 
-TEST_F(MultiSelectTest, PanelChoicesGoToEverySelectedElementThatAllowsThemPositionsToOne) {
+TEST_F(MultiSelectTest, PanelChoicesGoToEverySelectedElementThatAllowsThemPositionsMoveAll) {
     const QString air = Place("img20", 10, 10);
     const QString ground = Place("img21", 10, 100);
     const QString wind = Place("img08", 10, 200); // no label, no reverse, no size
@@ -311,7 +312,8 @@ TEST_F(MultiSelectTest, PanelChoicesGoToEverySelectedElementThatAllowsThemPositi
     auto* x = Child<QSpinBox>("xSpin");
     x->setValue(40);
     EXPECT_EQ(Where(ground).x(), 40);
-    EXPECT_EQ(Where(air).x(), 10) << "a position is the current element's alone";
+    EXPECT_EQ(Where(air).x(), 40) << "a position moves the whole selection";
+    EXPECT_EQ(Where(label).x(), 180);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);

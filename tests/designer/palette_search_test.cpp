@@ -7,11 +7,19 @@
 #include "model/messages.h"
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <optional>
 
 namespace zel::test {
 namespace {
@@ -120,6 +128,87 @@ TEST_F(PaletteSearchTest, F1ListsEveryShortcutGrouped) {
     keys->close();
     QTest::keyClick(window->Canvas(), Qt::Key_F1);
     EXPECT_EQ(window->findChildren<KeysWindow*>().size(), 1) << "one keys window, shown again";
+}
+
+// A search result is a palette item: dragged onto the page it lands where it is dropped, held at
+// its middle; a double-click places it as a double-click in its group does, at its fixed place.
+TEST_F(PaletteSearchTest, AResultDragsOntoThePageAndADoubleClickPlacesIt) {
+    QTest::keyClick(window->Canvas(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Search(), QStringLiteral("Altimeter 1"));
+    ASSERT_EQ(Listed().value(0), "img26");
+    std::optional<QByteArray> carried;
+    window->Palette()->SetDragRunner([&carried](QDrag& drag) {
+        carried = drag.mimeData()->data(QString::fromLatin1(PaletteDrag::kMimeType));
+    });
+    QWidget* rows = Matches()->viewport();
+    const QPoint on = Matches()->visualItemRect(Matches()->item(0)).center();
+    QTest::mousePress(rows, Qt::LeftButton, {}, on);
+    QMouseEvent move(QEvent::MouseMove, QPointF(on + QPoint(30, 0)),
+                     QPointF(rows->mapToGlobal(on + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QApplication::sendEvent(rows, &move);
+    QTest::mouseRelease(rows, Qt::LeftButton, {}, on + QPoint(30, 0));
+    ASSERT_TRUE(carried.has_value()) << "a press and a move on a result start a drag";
+    EXPECT_FALSE(window->Palette()->CurrentDrag().has_value()) << "the drag has ended";
+
+    // The drag as the canvas receives it: dropped at (100, 100), its corner at (64, 78).
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(PaletteDrag::kMimeType), *carried);
+    const std::optional<PaletteDrag> drag = PaletteDrag::Decode(mime);
+    ASSERT_TRUE(drag.has_value());
+    EXPECT_EQ(drag->size, QSize(73, 45));
+    EXPECT_EQ(drag->grab, QPoint(36, 22));
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(window->Canvas(), &enter);
+    QDragMoveEvent over(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(window->Canvas(), &over);
+    EXPECT_TRUE(over.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(window->Canvas(), &drop);
+    ASSERT_EQ(ThePage().Elements().size(), 1);
+    EXPECT_EQ(ThePage().Elements().front().kind, 26);
+    EXPECT_EQ(Where(ThePage().Elements().front().name), QPoint(64, 78));
+
+    Search()->clear();
+    QTest::keyClicks(Search(), QStringLiteral("Graphic alt"));
+    ASSERT_EQ(Listed(), QStringList{"gra010"});
+    const QPoint row = Matches()->visualItemRect(Matches()->item(0)).center();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, row);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, row);
+    ASSERT_EQ(ThePage().Elements().size(), 2);
+    EXPECT_EQ(Where(ThePage().Elements().back().name), QPoint(48, 0)) << "its fixed place";
+}
+
+// Every result shows its item's picture in the picture's own proportions, never enlarged; a search
+// without a result says so.
+TEST_F(PaletteSearchTest, ResultsKeepTheirProportionsAndNoMatchIsSaid) {
+    const QSize room = PalettePane::kMatchPictureSize;
+    for (const PaletteItem& item : kPaletteItems) {
+        SCOPED_TRACE(item.name);
+        const QImage picture = PaletteItemPicture(QString::fromLatin1(item.name));
+        const QImage shown = PalettePane::MatchPicture(picture);
+        ASSERT_EQ(shown.size(), room);
+        QRect drawn;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qAlpha(shown.pixel(x, y)) != 0)
+                    drawn |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_LE(drawn.width(), picture.width());
+        EXPECT_LE(drawn.height(), picture.height());
+        // The same proportions, to a pixel of rounding either way.
+        EXPECT_NEAR(double(drawn.width()) * picture.height(),
+                    double(drawn.height()) * picture.width(),
+                    double(picture.width() + picture.height()));
+    }
+
+    QTest::keyClick(window->Canvas(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Search(), QStringLiteral("nothing like this"));
+    auto* none = Child<QLabel>("paletteNoMatch");
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_EQ(none->text(), "No field matches");
+    Search()->clear();
+    EXPECT_FALSE(none->isVisible());
 }
 
 // The page changes only in sight: from the uploader tab, a double-click or Enter in the palette

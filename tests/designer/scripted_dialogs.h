@@ -73,8 +73,13 @@ public:
     void ShowError(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("error"), text, {}, {}, {}});
     }
-    QString InputText(QWidget*, const QString& title, const QString& prompt) override {
+    // The text the last input box held at first.
+    QString inputHeld;
+
+    QString InputText(QWidget*, const QString& title, const QString& prompt,
+                      const QString& held) override {
         shown.append({QStringLiteral("input"), prompt, title, {}, {}});
+        inputHeld = held;
         if (inputs.empty())
             return QString();
         const QString text = inputs.front();

@@ -6,6 +6,7 @@
 #include "base/whole_file.h"
 #include "designer/canvas_pane.h"
 #include "designer/destinations_view.h"
+#include "designer/page_file_commands.h"
 #include "designer/palette_item_widget.h"
 #include "designer/property_panel.h"
 #include "designer/set_commands.h"
@@ -81,7 +82,7 @@ protected:
     }
 
     SetDocument& OpenSet() {
-        EXPECT_EQ(window->OpenSetFile(WriteSet()), "");
+        EXPECT_TRUE(window->FileCommands()->OpenFile(WriteSet()));
         EXPECT_NE(window->OpenedSet(), nullptr);
         return *window->OpenedSet();
     }
@@ -322,7 +323,7 @@ TEST_F(SetWindowTest, ABadSetFileIsRefusedAndTheOpenSetStays) {
     SetDocument& set = OpenSet();
     const QString bad = home.Path() + "/bad.zelset";
     ASSERT_EQ(WriteWholeFile(bad, R"({"pages": {"13": "thermal.dat"}})"), "");
-    EXPECT_NE(window->OpenSetFile(bad), "");
+    EXPECT_FALSE(window->FileCommands()->OpenFile(bad));
     ASSERT_EQ(dialogs->Texts("refuse").size(), 1);
     EXPECT_TRUE(dialogs->Texts("refuse").first().contains("bad.zelset"));
     EXPECT_EQ(window->OpenedSet(), &set);
@@ -345,7 +346,7 @@ TEST_F(SetWindowTest, ASavedSetIsOneFileThatTravelsAloneAndSaveWritesOverIt) {
     ASSERT_TRUE(QDir().mkpath(home.Path() + "/moved"));
     ASSERT_TRUE(
         QFile::rename(home.Path() + "/trip/mine.zelset", home.Path() + "/moved/mine.zelset"));
-    ASSERT_EQ(window->OpenSetFile(home.Path() + "/moved/mine.zelset"), "");
+    ASSERT_TRUE(window->FileCommands()->OpenFile(home.Path() + "/moved/mine.zelset"));
     SetDocument& set = *window->OpenedSet();
     EXPECT_EQ(set.ToPageSet(), saved);
     EXPECT_EQ(set.Destinations().size(), 12);
@@ -385,7 +386,7 @@ TEST_F(SetWindowTest, AnEarlierSetNamingPageJsonOpensWithItsPage) {
     ASSERT_EQ(WriteWholeFile(home.Path() + "/club.zelset",
                              "\xEF\xBB\xBF{\"pages\": {\"3\": \":thermal.json\"}}"),
               "");
-    ASSERT_EQ(window->OpenSetFile(home.Path() + "/club.zelset"), "");
+    ASSERT_TRUE(window->FileCommands()->OpenFile(home.Path() + "/club.zelset"));
     EXPECT_EQ(window->OpenedSet()->Destinations(), QList<int>{3});
     EXPECT_EQ(window->OpenedSet()->Current(), 3);
     Page page;

@@ -1,8 +1,11 @@
 // The window shell: layout, start-up, settings, folders, guards, the log pane and error boxes.
 
+#include "contrast.h"
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
 #include "designer/page_canvas.h"
+#include "designer/panel_button.h"
+#include "designer/roll_out_group.h"
 #include "editing/set_document.h"
 #include "model/placement.h"
 #include "odd_paths.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -99,7 +103,7 @@ TEST_F(ShellTest, ControlsStandAtTheirPlaces) {
         {"pageCanvas", {0, 0, 244, 324}},     {"setComButton", {8, 8, 72, 21}},
         {"setPageButton", {168, 8, 73, 21}},  {"startButton", {328, 8, 72, 21}},
         {"logFrame", {8, 40, 419, 288}},      {"progressLabel", {8, 344, 419, 15}},
-        {"abortLabel", {400, 360, 27, 14}},   {"progressBar", {8, 362, 384, 14}},
+        {"abortButton", {400, 360, 27, 14}},  {"progressBar", {8, 362, 384, 14}},
         {"xSpin", {309, 24, 51, 20}},         {"ySpin", {309, 48, 51, 20}},
         {"widthSpin", {309, 72, 51, 20}},     {"heightSpin", {309, 96, 51, 20}},
         {"reverseCheck", {253, 120, 90, 18}}, {"borderGroup", {250, 143, 89, 80}},
@@ -132,7 +136,7 @@ TEST_F(ShellTest, ControlsStandAtTheirPlaces) {
     auto* bar = Child<QProgressBar>("progressBar");
     EXPECT_EQ(bar->maximum(), 9326);
     EXPECT_TRUE(bar->isHidden());
-    auto* abort = Child<QLabel>("abortLabel");
+    auto* abort = Child<PanelButton>("abortButton");
     EXPECT_EQ(abort->text(), "Abort");
     EXPECT_EQ(abort->toolTip(), "Click here to abort current operation");
     EXPECT_TRUE(abort->isHidden());
@@ -153,6 +157,12 @@ TEST_F(ShellTest, LightLookAndWindowFont) {
     EXPECT_LT(main.palette().color(QPalette::WindowText).lightness(), 60);
     EXPECT_EQ(main.font().pixelSize(), 11);
     EXPECT_TRUE(main.font().family() == "Arial" || main.font().family() == "Liberation Sans");
+    // The palette's group headers: white on a blue that reaches 4.5 : 1.
+    QPushButton* header = main.Palette()->Group(0)->Header();
+    const Ink ink = InkIn(header->grab().toImage(), header->rect());
+    EXPECT_EQ(ink.background, QColor(50, 120, 150));
+    EXPECT_EQ(ink.ink, QColor(Qt::white));
+    EXPECT_GE(ink.contrast, 4.5);
 }
 
 // A saved port is kept only while its device exists (building the "Set COM" menu replaces a

@@ -181,7 +181,7 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
         during.startEnabled = Child<PanelButton>("startButton")->isEnabled();
         during.portEnabled = Child<PanelButton>("setComButton")->isEnabled();
         during.pageEnabled = Child<PanelButton>("setPageButton")->isEnabled();
-        during.abortShown = Child<QLabel>("abortLabel")->isVisible();
+        during.abortShown = Child<PanelButton>("abortButton")->isVisible();
         during.barShown = Child<QProgressBar>("progressBar")->isVisible();
         during.bar = Child<QProgressBar>("progressBar")->value();
         during.maximum = Child<QProgressBar>("progressBar")->maximum();
@@ -208,7 +208,7 @@ TEST_F(UploaderTest, StartWritesThePageWhileTheGuardsHold) {
     EXPECT_TRUE(main.TabChangesAllowed());
     EXPECT_TRUE(main.ClosingAllowed());
     EXPECT_TRUE(Child<PanelButton>("startButton")->isEnabled());
-    EXPECT_FALSE(Child<QLabel>("abortLabel")->isVisible());
+    EXPECT_FALSE(Child<PanelButton>("abortButton")->isVisible());
     EXPECT_FALSE(Child<QProgressBar>("progressBar")->isVisible());
     EXPECT_EQ(Child<QProgressBar>("progressBar")->value(), 0);
     EXPECT_TRUE(dialogs->shown.isEmpty());
@@ -278,7 +278,7 @@ TEST_F(UploaderTest, AbortClickDuringTheTransfer) {
     QObject::connect(Worker(), &LinkWorker::ProgressChanged, &main, [&](int value) {
         if (value >= 1000 && !clicked) {
             clicked = true;
-            QTest::mouseClick(Child<QLabel>("abortLabel"), Qt::LeftButton);
+            QTest::mouseClick(Child<PanelButton>("abortButton"), Qt::LeftButton);
         }
     });
     EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).outcome, UploadOutcome::Aborted);
@@ -348,6 +348,30 @@ TEST_F(UploaderTest, VersionsLinesWaitUntilTheConnectionEnds) {
                            "ZelPages is updated."}));
 }
 
+// A packager's or a pilot's switch: off, the window asks the server nothing and logs no line of
+// the check; on, the same server is asked (HEAD, then GET).
+TEST_F(UploaderTest, VersionsCheckSwitchedOffAsksTheServerNothing) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) {
+        return OkReply("[Brevona]\nZelFirmware=1.05\nZelPages=1.2.0\n");
+    });
+    for (const char* on : {"false", "true"}) {
+        WriteSettings("[Application]\nVersionsUrl=" + server.Url().toString().toUtf8() +
+                      "\nVersionsCheck=" + on + '\n');
+        MainWindow& main = Open();
+        if (QByteArray(on) == "true")
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&main] { return main.findChild<VersionsCheck*>() == nullptr; }, 10'000));
+        else
+            QTest::qWait(300);
+        EXPECT_EQ(main.findChild<VersionsCheck*>(), nullptr) << on;
+        const bool asked = !server.Requests().isEmpty();
+        EXPECT_EQ(asked, QByteArray(on) == "true") << on;
+        EXPECT_EQ(Log().contains("ZelPages is updated."), asked) << on;
+        window.reset();
+    }
+    EXPECT_EQ(server.Requests(), (QStringList{"HEAD /brevona.inf", "GET /brevona.inf"}));
+}
+
 // A set of three pages, open in the window on the designer tab.
 SetDocument& OpenClubSet(MainWindow& main, const QString& path) {
     PageSet set;
@@ -357,7 +381,7 @@ SetDocument& OpenClubSet(MainWindow& main, const QString& path) {
         set.SetPage(number, page.Elements());
     }
     EXPECT_EQ(WritePageSet(path, set), "");
-    EXPECT_EQ(main.OpenSetFile(path), "");
+    EXPECT_TRUE(main.FileCommands()->OpenFile(path));
     main.findChild<QTabWidget*>()->setCurrentIndex(0);
     return *main.OpenedSet();
 }

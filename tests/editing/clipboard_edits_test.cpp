@@ -124,7 +124,7 @@ TEST_F(ClipboardEditsTest, RefusalsAndForeignTextLeaveThePageAsItWas) {
         Place("txt000", 10 + (i % 4) * 50, 100 + (i / 4) * 20, "L");
     const QByteArray full = PageToJson(ThePage());
     document.Select(ThePage().Elements().last().name);
-    EXPECT_EQ(DuplicateSelectedLabel(document, "Duplicate"), kMaxLabelsMessage);
+    EXPECT_EQ(DuplicateSelected(document, "Duplicate"), kMaxLabelsMessage);
     outcome = Paste(R"({"elements": [{"kind": 30, "left": 0, "top": 0}]})");
     EXPECT_EQ(outcome.message, "element 1: " + QString::fromUtf8(kMaxLabelsMessage));
     EXPECT_EQ(PageToJson(ThePage()), full);
@@ -163,15 +163,31 @@ TEST_F(ClipboardEditsTest, ARefusedPasteNamesTheElementAsTheClipboardHasIt) {
     EXPECT_EQ(ThePage().Elements().size(), 2);
 }
 
-TEST_F(ClipboardEditsTest, DuplicateCopiesOnlyAFreeTextLabel) {
+// Duplicate runs only on a selection of free text labels (a field kind stands once on a page);
+// otherwise it says why and changes nothing.
+TEST_F(ClipboardEditsTest, DuplicateCopiesOnlyFreeTextLabelsAndSaysWhyNot) {
     const QString field = Place("img26", 10, 10);
     const QString label = Place("txt000", 50, 150, "Dup");
-    document.Select(field);
-    EXPECT_EQ(DuplicateSelectedLabel(document, "Duplicate"), "");
-    EXPECT_EQ(ThePage().Elements().size(), 2);
+    const QString noSelection = "Select the free text labels to duplicate.";
+    const QString fields =
+        "Only free text labels can be duplicated: each field kind stands once on a page.";
+    const struct {
+        QStringList selected;
+        QString refusal;
+    } refused[] = {{{}, noSelection}, {{field}, fields}, {{label, field}, fields}};
+    for (const auto& c : refused) {
+        document.SelectNone();
+        for (const QString& name : c.selected)
+            document.AddToSelection(name);
+        EXPECT_EQ(DuplicateRefusal(document), c.refusal);
+        EXPECT_EQ(DuplicateSelected(document, "Duplicate"), c.refusal);
+        EXPECT_EQ(ThePage().Elements().size(), 2);
+        EXPECT_EQ(document.History().count(), 0);
+    }
 
     document.Select(label);
-    EXPECT_EQ(DuplicateSelectedLabel(document, "Duplicate"), "");
+    EXPECT_EQ(DuplicateRefusal(document), "");
+    EXPECT_EQ(DuplicateSelected(document, "Duplicate"), "");
     ASSERT_EQ(ThePage().Elements().size(), 3);
     const Element& copy = ThePage().Elements().last();
     EXPECT_EQ(copy.name, "AT02");

@@ -24,6 +24,13 @@ TEST(DocumentFile, TheExtensionTellsTheForm) {
     }
 }
 
+TEST(DocumentFile, ThePagesAndSetsTheWindowTakesWhenDropped) {
+    for (const char* path : {"/p/thermal.dat", "/p/THERMAL.Dat", "/p/alps.zelset"})
+        EXPECT_TRUE(IsDocumentFileName(QString::fromLatin1(path))) << path;
+    for (const char* path : {"/p/notes.txt", "/p/thermal.dat.bak", "/p/dat", "/p/picture.bmp"})
+        EXPECT_FALSE(IsDocumentFileName(QString::fromLatin1(path))) << path;
+}
+
 TEST(DocumentFile, TheTitleNamesTheFileWithAPlaceForTheMark) {
     EXPECT_EQ(WindowTitleOf({}), "Brevona ZelPages");
     EXPECT_EQ(WindowTitleOf(FileAt("/home/p/Documents/thermal.dat")),

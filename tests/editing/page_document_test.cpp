@@ -2,6 +2,7 @@
 // and the selection and outlines it found or left, and the unsaved state follows the history.
 
 #include "editing/clipboard_edits.h"
+#include "editing/label_edits.h"
 #include "editing/page_document.h"
 #include "editing/select_move_tool.h"
 #include "editing/selection_edits.h"
@@ -175,7 +176,7 @@ const EditCase kEdits[] = {
      false,
      {"AT01", "AF02"}},
     {"duplicate",
-     [](PageDocument& d) { EXPECT_EQ(DuplicateSelectedLabel(d, "Duplicate"), ""); },
+     [](PageDocument& d) { EXPECT_EQ(DuplicateSelected(d, "Duplicate"), ""); },
      true,
      false,
      {"AT01"}},
@@ -201,6 +202,18 @@ const EditCase kEdits[] = {
      true,
      false,
      {"AF01"}},
+    {"panel x of several",
+     [](PageDocument& d) { EXPECT_TRUE(MoveSelectionTo(d, PanelNumber::X, 40, "Position X")); },
+     true,
+     false,
+     {"AT01", "AF01"}},
+    {"label text and size",
+     [](PageDocument& d) {
+         EXPECT_EQ(ChangeSelectedLabels(d, {"Thermal", 2, std::nullopt}, TextSize, "Text"), "");
+     },
+     true,
+     false,
+     {"AT01"}},
     {"restack",
      [](PageDocument& d) { EXPECT_TRUE(SendSelectedToBack(d, "Send to back")); },
      false,

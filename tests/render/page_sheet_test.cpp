@@ -85,5 +85,28 @@ TEST(PageSheet, TwelvePagesFitOnOneA4Page) {
         << "one page";
 }
 
+// Pages in greys, as the instrument shows them, make a sheet in 8-bit grey that looks as the
+// colour sheet does: the same pixels wherever the two show the same.
+TEST(PageSheet, GreyPagesMakeAnEightBitGreySheetOfTheSameLook) {
+    QImage grey(240, 320, QImage::Format_RGB32);
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 240; ++x)
+            grey.setPixel(x, y, qRgb((x + 3 * y) % 256, (x + 3 * y) % 256, (x + 3 * y) % 256));
+    }
+    QList<SheetPage> pages{{"Page 1 Glide", "glide.dat", grey}, {"Page 2", "b.dat", grey}};
+    const QImage sheet = RenderPageSheet("Page set club.zelset", pages);
+    EXPECT_EQ(sheet.format(), QImage::Format_Grayscale8);
+    // A third page in colour beside them: the whole sheet is in colour, and left of the third
+    // page and its frame it is the same.
+    pages.append({"Page 3", "c.dat", Pattern(1)});
+    const QImage colour = RenderPageSheet("Page set club.zelset", pages);
+    EXPECT_EQ(colour.format(), QImage::Format_RGB32);
+    const int third = Find(colour, qRgb(0, 0, 1)).x();
+    ASSERT_GT(third, 1000);
+    const QRect same(0, 0, third - 3, kSheetHeight);
+    EXPECT_EQ(sheet.copy(same).convertToFormat(QImage::Format_RGB32),
+              colour.copy(same).convertToFormat(QImage::Format_RGB32));
+}
+
 } // namespace
 } // namespace zel

@@ -66,5 +66,33 @@ TEST(VersionsUrl, SettingGivesTheAddressOfTheFile) {
     EXPECT_FALSE(DefaultVersionsHost().isEmpty());
 }
 
+TEST(VersionsCheckSwitch, SettingDecidesElseTheBuild) {
+    const bool built = VersionsCheckOnByDefault();
+    struct Case {
+        QVariant setting;
+        bool on;
+    };
+    const Case cases[] = {
+        {QVariant(), built},
+        {QString(), built},
+        {" ", built},
+        {"maybe", built},
+        {"false", false},
+        {"FALSE", false},
+        {"0", false},
+        {"no", false},
+        {" off ", false},
+        {"true", true},
+        {"1", true},
+        {"Yes", true},
+        {"on", true},
+        {QVariant(false), false},
+        {QVariant(true), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VersionsCheckOn(c.setting), c.on)
+            << '"' << c.setting.toString().toStdString() << '"';
+}
+
 } // namespace
 } // namespace zel

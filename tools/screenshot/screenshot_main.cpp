@@ -24,10 +24,14 @@ int main(int argc, char** argv) {
     if (!problem.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     // The picture is taken once the window has been shown and painted; the scene is not saved.
+    // With ZEL_SCREENSHOT_KEEP set the window stays open after the picture, to be looked at with
+    // its window manager around it.
+    const bool keep = qEnvironmentVariableIsSet("ZEL_SCREENSHOT_KEEP");
     QTimer::singleShot(800, &window, [&] {
         const bool saved = window.grab().save(shot, "PNG");
         window.Document().MarkSaved(QString());
-        QApplication::exit(saved ? 0 : 1);
+        if (!keep)
+            QApplication::exit(saved ? 0 : 1);
     });
     return QApplication::exec();
 }

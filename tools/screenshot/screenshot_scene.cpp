@@ -1,13 +1,16 @@
 #include "screenshot_scene.h"
 
+#include "designer/canvas_pane.h"
 #include "designer/log_pane.h"
 #include "designer/main_window.h"
 #include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/roll_out_group.h"
+#include "editing/label_edits.h"
 #include "editing/page_document.h"
 #include "model/placement.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -50,6 +53,33 @@ QString PlayScene(MainWindow& window, const QString& scene) {
         } else if (verb == QLatin1String("select")) {
             done = document.CurrentPage().Find(argument) != nullptr;
             document.Select(argument);
+        } else if (verb == QLatin1String("add")) {
+            done = document.AddToSelection(argument);
+        } else if (verb == QLatin1String("digits")) {
+            // NAME=DIGITS: a data field's five attribute digits.
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            const QString digits = argument.section(QLatin1Char('='), 1);
+            done = digits.size() == 5 && document.Edit(QStringLiteral("Options"), [&](Page& page) {
+                bool changed = false;
+                for (int position = 1; position <= 5; ++position)
+                    changed = page.SetAttributeDigit(name, position,
+                                                     digits.at(position - 1).digitValue()) ||
+                              changed;
+                return changed;
+            });
+        } else if (verb == QLatin1String("relabel")) {
+            LabelChange change;
+            change.text = argument.toUtf8();
+            done = ChangeSelectedLabels(document, change, FreeTextMeasure(), QStringLiteral("Text"))
+                       .isEmpty();
+        } else if (verb == QLatin1String("undo")) {
+            document.Undo();
+        } else if (verb == QLatin1String("zoom")) {
+            window.CanvasArea()->SetZoom(argument.toInt());
+        } else if (verb == QLatin1String("search")) {
+            window.Palette()->SearchBox()->setText(argument);
+        } else if (verb == QLatin1String("maximise")) {
+            window.showMaximized();
         } else if (verb == QLatin1String("tab")) {
             auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
             done = tabs && argument.toInt() >= 0 && argument.toInt() < tabs->count();

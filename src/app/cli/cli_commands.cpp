@@ -3,6 +3,7 @@
 #include "app/cli/command_handlers.h"
 #include "app/cli/console.h"
 #include "app/cli/help_texts.h"
+#include "app/cli/set_commands.h"
 #include "base/shown_input.h"
 #include "update/program_version.h"
 
@@ -39,18 +40,27 @@ struct Command {
 
 constexpr std::array<CommandOption, 3> kUploadOptions{
     {{"page", "N", true}, {"port", "PATH", false}, {"set", "FILE", false}}};
+constexpr std::array<CommandOption, 1> kFormatOptions{{{"format", "FORMAT", false}}};
 
-constexpr std::array<Command, 7> kCommands{{
+constexpr std::array<Command, 8> kCommands{{
     {"check",
-     "FILE.dat",
-     "check the digest of a page file",
+     "FILE.dat | SET.zelset",
+     "check a page file, or every page of a set",
      CheckHelp,
      {},
      1,
      1,
-     "one page file",
+     "one page file or page set",
      Check},
-    {"dump", "FILE.dat", "print a page file as JSON", DumpHelp, {}, 1, 1, "one page file", Dump},
+    {"dump",
+     "FILE.dat | SET.zelset",
+     "print a page file or a page set as JSON",
+     DumpHelp,
+     {},
+     1,
+     1,
+     "one page file or page set",
+     Dump},
     {"build",
      "FILE.json OUT.dat",
      "build a page file from JSON under the designer's rules",
@@ -60,28 +70,23 @@ constexpr std::array<Command, 7> kCommands{{
      2,
      "FILE.json and OUT.dat",
      Build},
-    {"export",
-     "IN OUT",
-     "write the picture of a page as BMP or PNG",
-     ExportHelp,
-     {},
-     2,
-     2,
-     "IN and OUT",
-     Export},
+    {"export", "IN OUT [--format png|bmp]", "write the picture of a page as PNG or BMP", ExportHelp,
+     kFormatOptions, 2, 2, "IN and OUT", Export},
     {"ports", "", "list the USB-serial devices", PortsHelp, {}, 0, 0, "no arguments", Ports},
     {"upload", "IN --page N [IN --page N ...] [--port PATH]\n--set SET.zelset [--port PATH]",
      "write pages into the instrument\nwrite the pages of a page set", UploadHelp, kUploadOptions,
      0, -1, "", Upload},
-    {"sheet",
-     "SET.zelset OUT",
-     "print the pages of a set on one A4 sheet",
-     SheetHelp,
+    {"sheet", "SET.zelset OUT [--format pdf|png]", "print the pages of a set on one A4 sheet",
+     SheetHelp, kFormatOptions, 2, 2, "SET.zelset and OUT", Sheet},
+    {"set",
+     "make OUT.zelset N=PAGE [N=PAGE ...]\nsplit SET.zelset FOLDER",
+     "make a page set of pages\nwrite each page of a set as a page file",
+     SetHelp,
      {},
-     2,
-     2,
-     "SET.zelset and OUT",
-     Sheet},
+     1,
+     -1,
+     "make or split",
+     SetCommand},
 }};
 
 const Command* FindCommand(const QString& name) {

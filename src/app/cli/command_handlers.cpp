@@ -1,8 +1,11 @@
 #include "app/cli/command_handlers.h"
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_files.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
+#include "app/cli/set_commands.h"
 #include "app/cli/upload_command.h"
 #include "base/shown_input.h"
 #include "base/whole_file.h"
@@ -13,7 +16,6 @@
 #include "model/page_input.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 #include "render/page_renderer.h"
 #include "render/page_sheet.h"
 
@@ -34,9 +36,10 @@ bool SameFile(const QString& first, const QString& second) {
            a.st_ino == b.st_ino;
 }
 
-// Writing the result over what the command reads would destroy its input.
+} // namespace
+
 QString OverwritesInput(const QString& input, const QString& output) {
-    if (!SameFile(input, output)) {
+    if (IsStandardStream(input) || IsStandardStream(output) || !SameFile(input, output)) {
         return {};
     }
     return QStringLiteral("%1 is the input %2 itself: give another output file")
@@ -46,6 +49,49 @@ QString OverwritesInput(const QString& input, const QString& output) {
 int Failed(Console& console, const QString& problem) {
     console.Error(problem);
     return kExitFailure;
+}
+
+namespace {
+
+// The form an output is written in ("png"): --format when given, else the extension of the
+// output, else (standard output) `standard`. Returns kExitOk or the usage error.
+int ChooseFormat(const CommandCall& call, Console& console, const QStringList& formats,
+                 const QString& standard, const QString& what, QString& format) {
+    const QString& output = call.arguments.constLast();
+    if (const std::optional<QString> given = call.Value(QStringLiteral("format"))) {
+        format = given->toLower();
+        if (!formats.contains(format)) {
+            return UsageError(console, call.command,
+                              QStringLiteral("--format must be %1, not \"%2\"")
+                                  .arg(formats.join(QStringLiteral(" or ")), ShownInput(*given)));
+        }
+        return kExitOk;
+    }
+    if (IsStandardStream(output)) {
+        format = standard;
+        return kExitOk;
+    }
+    format = QFileInfo(output).suffix().toLower();
+    if (formats.contains(format)) {
+        return kExitOk;
+    }
+    QStringList endings;
+    for (const QString& ending : formats) {
+        endings.append(QLatin1Char('.') + ending);
+    }
+    return UsageError(console, call.command,
+                      QStringLiteral("the %1 must end in %2 (or give --format): %3")
+                          .arg(what, endings.join(QStringLiteral(" or ")), ShownInput(output)));
+}
+
+// A picture written in `format` ("png", "bmp").
+QString WriteImage(const QString& output, const QImage& image, const QString& format,
+                   Console& console) {
+    const QByteArray bytes = EncodeImage(image, format.toUpper().toLatin1().constData());
+    if (bytes.isEmpty()) {
+        return QStringLiteral("%1: the picture could not be encoded").arg(ShownInput(output));
+    }
+    return WriteOutput(output, bytes, console);
 }
 
 } // namespace
@@ -63,8 +109,21 @@ int UsageError(Console& console, const QString& command, const QString& problem)
 }
 
 int Check(const CommandCall& call, Console& console) {
-    QByteArray block;
-    const QString problem = ReadCheckedPageFile(call.arguments[0], block);
+    const QString& path = call.arguments[0];
+    InputForm form = InputForm::PageFile;
+    QByteArray bytes;
+    QString problem = ReadPageFileOrSet(path, form, bytes, console);
+    if (problem.isEmpty() && form == InputForm::Set) {
+        return CheckSet(path, bytes, console);
+    }
+    if (problem.isEmpty() && IsStandardStream(path)) {
+        const QString reason = PageBlockProblem(bytes);
+        if (!reason.isEmpty()) {
+            problem = PageFileProblem(InputName(path), {PageFileRead::Outcome::Corrupted, reason});
+        }
+    } else if (problem.isEmpty()) {
+        problem = ReadCheckedPageFile(path, bytes);
+    }
     if (!problem.isEmpty()) {
         return Failed(console, problem);
     }
@@ -77,17 +136,28 @@ int Check(const CommandCall& call, Console& console) {
 // warning means build turns the output back into the same file.
 int Dump(const CommandCall& call, Console& console) {
     const QString& path = call.arguments[0];
+    InputForm form = InputForm::PageFile;
+    QByteArray bytes;
+    const QString problem = ReadPageFileOrSet(path, form, bytes, console);
+    if (!problem.isEmpty()) {
+        return Failed(console, problem);
+    }
+    if (form == InputForm::Set) {
+        return DumpSet(path, bytes, console);
+    }
     QStringList warnings;
     const auto warn = [&warnings](const QString& message) { warnings << message; };
     Page page;
-    const PageFileRead read = OpenPageFile(path, page, MeasureFreeText, warn, warn);
+    const PageFileRead read = IsStandardStream(path)
+                                  ? OpenPageBytes(bytes, page, MeasureStartingGraphics, warn, warn)
+                                  : OpenPageFile(path, page, MeasureStartingGraphics, warn, warn);
     if (read.outcome != PageFileRead::Outcome::Sound) {
-        return Failed(console, PageFileProblem(path, read));
+        return Failed(console, PageFileProblem(InputName(path), read));
     }
-    warnings << RebuildDifferences(page, MeasureFreeText);
+    warnings << RebuildDifferences(page, MeasureStartingGraphics);
     console.Write(PageToJson(page));
     for (const QString& warning : std::as_const(warnings)) {
-        console.Error(QStringLiteral("warning: %1: %2").arg(ShownInput(path), warning));
+        console.Error(QStringLiteral("warning: %1: %2").arg(ShownInput(InputName(path)), warning));
     }
     return kExitOk;
 }
@@ -95,7 +165,7 @@ int Dump(const CommandCall& call, Console& console) {
 int Build(const CommandCall& call, Console& console) {
     const QString& input = call.arguments[0];
     const QString& output = call.arguments[1];
-    if (QFileInfo(output).suffix().toLower() != QLatin1String("dat")) {
+    if (!IsStandardStream(output) && QFileInfo(output).suffix().toLower() != QLatin1String("dat")) {
         return UsageError(
             console, call.command,
             QStringLiteral("the page file must end in .dat: %1").arg(ShownInput(output)));
@@ -103,17 +173,17 @@ int Build(const CommandCall& call, Console& console) {
     QString problem = OverwritesInput(input, output);
     QByteArray json;
     if (problem.isEmpty()) {
-        problem = ReadFileWithin(input, kMaxPageJsonSize, json).message;
+        problem = ReadInputJson(input, json, console);
     }
     Page page;
     if (problem.isEmpty()) {
-        const QString refusal = BuildPageFromJson(json, page, MeasureFreeText);
+        const QString refusal = BuildPageFromJson(json, page, MeasureStartingGraphics);
         if (!refusal.isEmpty()) {
-            problem = ShownInput(input) + QStringLiteral(": ") + refusal;
+            problem = ShownInput(InputName(input)) + QStringLiteral(": ") + refusal;
         }
     }
     if (problem.isEmpty()) {
-        problem = WriteWholeFile(output, EncodePage(page));
+        problem = WriteOutput(output, EncodePage(page), console);
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }
@@ -121,24 +191,21 @@ int Build(const CommandCall& call, Console& console) {
 int Export(const CommandCall& call, Console& console) {
     const QString& input = call.arguments[0];
     const QString& output = call.arguments[1];
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    const char* format = suffix == QLatin1String("bmp")   ? "BMP"
-                         : suffix == QLatin1String("png") ? "PNG"
-                                                          : nullptr;
-    if (!format) {
-        return UsageError(
-            console, call.command,
-            QStringLiteral("the picture must end in .bmp or .png: %1").arg(ShownInput(output)));
+    QString format;
+    const int usage = ChooseFormat(call, console, {QStringLiteral("bmp"), QStringLiteral("png")},
+                                   QStringLiteral("png"), QStringLiteral("picture"), format);
+    if (usage != kExitOk) {
+        return usage;
     }
     QString problem = OverwritesInput(input, output);
     Page page;
     if (problem.isEmpty()) {
-        problem = LoadPage(input, page, MeasureFreeText);
+        problem = LoadInputPage(input, page, console);
     }
     if (problem.isEmpty()) {
+        StartGraphics();
         // The page as the instrument shows it: no marks, and none of the canvas frame.
-        const QImage picture = PagePicture(page);
-        problem = WriteWholeImage(output, picture, format);
+        problem = WriteImage(output, PagePicture(page), format, console);
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }
@@ -178,6 +245,10 @@ int Upload(const CommandCall& call, Console& console) {
                           pages.isEmpty() ? QStringLiteral("--page N is missing")
                                           : QStringLiteral("every page needs its own --page N"));
     }
+    if (inputs.count(QStringLiteral("-")) > 1) {
+        return UsageError(console, call.command,
+                          QStringLiteral("standard input (-) can be read only once"));
+    }
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         // The rule of the set file's destination keys, so that a page number means the same
         // wherever it is written.
@@ -202,20 +273,22 @@ int Upload(const CommandCall& call, Console& console) {
 int Sheet(const CommandCall& call, Console& console) {
     const QString& setPath = call.arguments[0];
     const QString& output = call.arguments[1];
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) {
-        return UsageError(
-            console, call.command,
-            QStringLiteral("the sheet must end in .pdf or .png: %1").arg(ShownInput(output)));
+    QString format;
+    const int usage = ChooseFormat(call, console, {QStringLiteral("pdf"), QStringLiteral("png")},
+                                   QStringLiteral("pdf"), QStringLiteral("sheet"), format);
+    if (usage != kExitOk) {
+        return usage;
     }
     QString problem = OverwritesInput(setPath, output);
     PageSet set;
     if (problem.isEmpty()) {
-        problem = ReadPageSet(setPath, set, MeasureFreeText);
+        problem = ReadInputSet(setPath, set, console);
     }
     if (problem.isEmpty() && set.IsEmpty()) {
-        problem = ShownInput(setPath) + QStringLiteral(": the set assigns no page");
+        problem = ShownInput(InputName(setPath)) + QStringLiteral(": the set assigns no page");
     }
+    // Captions and pages are drawn.
+    StartGraphics();
     QList<SheetPage> pages;
     for (int number : set.AssignedPages()) {
         if (problem.isEmpty()) {
@@ -227,10 +300,11 @@ int Sheet(const CommandCall& call, Console& console) {
                       PagePicture(page)});
     }
     if (problem.isEmpty()) {
-        const QString title = QStringLiteral("Page set ") + QFileInfo(setPath).fileName();
-        problem = suffix == QLatin1String("pdf")
-                      ? WriteWholeFile(output, PageSheetPdf(title, pages))
-                      : WriteWholeImage(output, RenderPageSheet(title, pages), "PNG");
+        const QString title =
+            QStringLiteral("Page set ") + QFileInfo(InputName(setPath)).fileName();
+        problem = format == QLatin1String("pdf")
+                      ? WriteOutput(output, PageSheetPdf(title, pages), console)
+                      : WriteImage(output, RenderPageSheet(title, pages), format, console);
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }

@@ -27,6 +27,13 @@ struct CommandCall {
 // (at the tool's help when `command` is empty). Returns kExitUsage.
 int UsageError(Console& console, const QString& command, const QString& problem);
 
+// A command that failed or refused: its one error line, then kExitFailure.
+int Failed(Console& console, const QString& problem);
+
+// Why writing `output` would destroy the input `input` (both name one file, through links); ""
+// when it would not, and always for standard input or output.
+QString OverwritesInput(const QString& input, const QString& output);
+
 int Check(const CommandCall& call, Console& console);
 int Dump(const CommandCall& call, Console& console);
 int Build(const CommandCall& call, Console& console);

@@ -2,6 +2,7 @@
 
 #include "base/shown_input.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace zel {
@@ -12,8 +13,8 @@ constexpr int kBarWidth = 40; // characters between the brackets
 
 } // namespace
 
-Console::Console(std::FILE* out, std::FILE* err, bool errIsTerminal)
-    : mOut(out), mErr(err), mErrIsTerminal(errIsTerminal) {}
+Console::Console(std::FILE* out, std::FILE* err, bool errIsTerminal, std::FILE* in)
+    : mIn(in), mOut(out), mErr(err), mErrIsTerminal(errIsTerminal) {}
 
 Console Console::Standard() {
     return Console(stdout, stderr, isatty(STDERR_FILENO) == 1);
@@ -29,6 +30,39 @@ void Console::Write(const QByteArray& text) {
     if (barShown) {
         DrawBar();
     }
+}
+
+QString Console::ReadInput(qint64 limit, QByteArray& bytes) {
+    bytes.clear();
+    QByteArray content;
+    char buffer[65536];
+    while (content.size() <= limit) {
+        const std::size_t wanted = std::min<std::size_t>(
+            sizeof buffer, static_cast<std::size_t>(limit + 1 - content.size()));
+        const std::size_t got = std::fread(buffer, 1, wanted, mIn);
+        content.append(buffer, static_cast<qsizetype>(got));
+        if (got < wanted) {
+            break;
+        }
+    }
+    if (std::ferror(mIn)) {
+        std::clearerr(mIn);
+        return QStringLiteral("Unable to read standard input");
+    }
+    if (content.size() > limit) {
+        return QStringLiteral("Unable to read standard input: it is larger than %1 bytes")
+            .arg(limit);
+    }
+    bytes = content;
+    return {};
+}
+
+QString Console::WriteData(const QByteArray& data) {
+    std::fwrite(data.constData(), 1, static_cast<std::size_t>(data.size()), mOut);
+    if (std::fflush(mOut) != 0 || std::ferror(mOut)) {
+        return QStringLiteral("Unable to write standard output");
+    }
+    return {};
 }
 
 void Console::Line(const QString& line) {

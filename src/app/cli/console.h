@@ -13,9 +13,17 @@ namespace zel {
 class Console {
 public:
     // The streams are not owned. errIsTerminal decides whether a progress bar is drawn.
-    Console(std::FILE* out, std::FILE* err, bool errIsTerminal);
-    // stdout and stderr, with the progress bar when stderr is a terminal.
+    Console(std::FILE* out, std::FILE* err, bool errIsTerminal, std::FILE* in = stdin);
+    // stdin, stdout and stderr, with the progress bar when stderr is a terminal.
     static Console Standard();
+
+    // Reads all of standard input into `bytes` when it holds at most `limit` bytes; more is
+    // refused after reading one byte past the limit. Returns "" or the message naming
+    // "standard input".
+    QString ReadInput(qint64 limit, QByteArray& bytes);
+    // Data (a page file, a picture, a set) as it is on standard output. Returns "" or the message
+    // naming "standard output".
+    QString WriteData(const QByteArray& data);
 
     // One line (UTF-8, a newline added) on standard output.
     void Line(const QString& line);
@@ -34,6 +42,7 @@ private:
     void EraseBar();
     void DrawBar();
 
+    std::FILE* mIn;
     std::FILE* mOut;
     std::FILE* mErr;
     bool mErrIsTerminal;

@@ -8,8 +8,8 @@ namespace {
 
 constexpr char kToolHelpStart[] = R"(Usage: zelpage COMMAND [ARGUMENTS]
 
-Page files of the Zel instruments as text and pictures, and pages written into the
-instrument, without the designer window.
+Page files and page sets of the Zel instruments as text and pictures, and pages
+written into the instrument, without the designer window.
 
 Commands:
 )";
@@ -19,21 +19,35 @@ Options:
   -h, --help    show this help; after a command, the help of that command
   --version     show the version of zelpage
 
+Wherever a command names a file, "-" stands for standard input or standard output:
+  zelpage dump a.dat | jq ... | zelpage build - b.dat
+  zelpage export a.dat - > a.png
+Standard input is read within the bounds of the file it stands for, and at most
+once per command. Named paths must be regular files: a named pipe or a device is
+refused.
+
 Exit status: 0 on success, 1 when the command failed or was refused, 2 when the
 command line could not be understood.
 Run "zelpage COMMAND --help" for the details of a command.
 )";
 
 constexpr char kCheckHelp[] = R"(Usage: zelpage check FILE.dat
+       zelpage check SET.zelset
 
 Checks that FILE.dat is a sound page file: 4112 bytes, the 4096-byte page image
 followed by its 16-byte digest. Prints "OK" and exits 0; otherwise reports
 "Error on page file load. Page file corrupted" and why, and exits 1. Anything but a
 regular file of 4112 bytes (a folder, a device, a named pipe, a larger file) is
 refused without being read.
+
+A name ending in .zelset is a page set: it is read as the designer opens it, every
+page built under the designer's rules, and "OK" means it opens whole; otherwise the
+refusal names the destination page and why. From standard input ("-"), JSON is
+taken for a page set and anything else for a page file.
 )";
 
 constexpr char kDumpHelp[] = R"(Usage: zelpage dump FILE.dat
+       zelpage dump SET.zelset
 
 Checks FILE.dat, decodes it as the designer opens it and prints the page as JSON on
 standard output, {"elements": [ELEMENT, ...]}: the fields in kind order, then the
@@ -49,6 +63,12 @@ refuse or make differently, and for what the designer reports while opening it (
 record without definition, a label without text). Without a warning, build gives
 back FILE.dat byte for byte.
 Exits 1 only when FILE.dat is no sound page file.
+
+A page set (a name ending in .zelset; JSON on standard input) is printed as the
+designer saves it: "format": 2 and every page kept inside, each as dump prints a page
+file. A set of a release before 1.3.0, which names page files, is printed in this
+form too: "zelpage dump old.zelset > new.zelset" turns it into one file.
+Exits 1 when the set is refused.
 )";
 
 constexpr char kBuildHelp[] = R"(Usage: zelpage build FILE.json OUT.dat
@@ -89,11 +109,12 @@ Example:
                 {"text": "Hello", "colour": "grey", "left": 0, "top": 300}]}
 )";
 
-constexpr char kExportHelp[] = R"(Usage: zelpage export IN OUT
+constexpr char kExportHelp[] = R"(Usage: zelpage export IN OUT [--format png|bmp]
 
 Writes the picture of the page IN (a page file .dat or a page in JSON .json) as the
-instrument shows it: 240 x 320 pixels, without the designer's selection marks. The
-extension of OUT, .bmp or .png, decides the format.
+instrument shows it: 240 x 320 pixels, without the designer's selection marks.
+--format decides the format; without it the extension of OUT, .bmp or .png, does,
+and a picture on standard output ("-") is PNG.
 )";
 
 constexpr char kPortsHelp[] = R"(Usage: zelpage ports
@@ -121,7 +142,7 @@ constexpr char kUploadHelpEnd[] = R"(
 Options:
   --page N       the destination page, 1 to 12 (no leading zero), of the page
                  before it
-  --set FILE     a page set (see "zelpage sheet --help")
+  --set FILE     a page set (see "zelpage sheet --help"); "-": standard input
   --port PATH    the device of the instrument, or "auto" to search the USB-serial
                  devices; default: the port the designer saved, else auto
 
@@ -133,18 +154,43 @@ all; a device that sends more than 1024 characters without a line end is passed 
 Exit status 0 when every page was written, 1 otherwise.
 )";
 
-constexpr char kSheetHelp[] = R"(Usage: zelpage sheet SET.zelset OUT
+constexpr char kSheetHelp[] = R"(Usage: zelpage sheet SET.zelset OUT [--format pdf|png]
 
 Draws the pages of a page set on one A4 sheet for the kneeboard: each assigned page
-at twice its size with hard pixels, captioned with its destination page and file
-name. The extension of OUT decides the format: .pdf, or .png (300 dots per inch).
+at twice its size with hard pixels, captioned with its destination page and the
+file it was read from. --format decides the format, .pdf or .png (300 dots per
+inch); without it the extension of OUT does, and a sheet on standard output ("-")
+is PDF.
 
-A page set is a JSON file that assigns page files to destination pages 1 to 12, the
-paths relative to the set file; other keys are kept for later releases:
-  {"pages": {"1": "thermal.dat", "2": "glide.dat", "9": "compass.dat"}}
+A page set is a JSON file that holds the pages of destination pages 1 to 12, each as
+"zelpage dump" prints it; other keys are kept for later releases:
+  {"format": 2, "pages": {"1": {"elements": [...]}, "9": {"elements": [...]}}}
+A set of a release before 1.3.0 names page files (.dat or .json) instead, relative
+to the set file, and is still read: {"pages": {"1": "thermal.dat", "9": "c.json"}}
+)";
+
+constexpr char kSetHelp[] = R"(Usage: zelpage set make OUT.zelset N=PAGE [N=PAGE ...]
+       zelpage set split SET.zelset FOLDER
+
+make: writes the page set OUT.zelset holding each PAGE (a page file .dat or a page
+in JSON .json) on destination page N, 1 to 12 (no leading zero), each N once. Every
+page is read and checked first (as the designer opens it; a page that build would
+not give back is refused); when one is refused nothing is written.
+  zelpage set make club.zelset 1=thermal.dat 2=glide.json 9=compass.dat
+
+split: writes each page of SET.zelset as a page file in FOLDER (made when missing),
+named by its destination page: the two-digit number and the destination's caption,
+"01-tarvex-flight-thermal.dat" ... "12-map.dat". Each file is written whole or not
+at all, over a regular file only; its path is printed when written.
+
+A page set is described under "zelpage sheet --help"; check and dump take one too.
 )";
 
 } // namespace
+
+QByteArray SetHelp() {
+    return kSetHelp;
+}
 
 QByteArray UploadHelp() {
     QByteArray text = kUploadHelpStart;

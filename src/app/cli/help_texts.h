@@ -18,5 +18,6 @@ QByteArray ExportHelp();
 QByteArray PortsHelp();
 QByteArray UploadHelp();
 QByteArray SheetHelp();
+QByteArray SetHelp();
 
 } // namespace zel

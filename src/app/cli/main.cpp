@@ -1,9 +1,10 @@
 // zelpage: the designer's pages from the command line.
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -19,15 +20,13 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 } // namespace
 
 int main(int argc, char** argv) {
-    // Fonts and pictures need a GUI application, but zelpage never shows a window: it must run
-    // the same on a machine without a display.
+    // No application yet: each command starts what it needs (cli_start.h).
     qInstallMessageHandler(QtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("zelpage"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Brevona"));
+    zel::KeepProgramName(argv[0]);
+    QCoreApplication::setApplicationName(QStringLiteral("zelpage"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevona"));
     zel::Console console = zel::Console::Standard();
-    return zel::RunZelPage(QGuiApplication::arguments().mid(1), console);
+    const int code = zel::RunZelPage(zel::ArgumentsOf(argc, argv), console);
+    zel::EndApplication();
+    return code;
 }

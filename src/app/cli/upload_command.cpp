@@ -1,14 +1,14 @@
 #include "app/cli/upload_command.h"
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_files.h"
 #include "app/cli/cli_settings.h"
+#include "app/cli/cli_start.h"
 #include "app/cli/console.h"
 #include "link/port_discovery.h"
 #include "model/page.h"
 #include "model/page_image.h"
-#include "model/page_input.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -89,7 +89,7 @@ int RunUpload(const UploadOptions& options, Console& console) {
     QList<PageWrite> pages;
     if (!options.setFile.isEmpty()) {
         PageSet set;
-        const QString problem = ReadPageSet(options.setFile, set, MeasureFreeText);
+        const QString problem = ReadInputSet(options.setFile, set, console);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
@@ -100,13 +100,13 @@ int RunUpload(const UploadOptions& options, Console& console) {
             pages.append({number, QFileInfo(set.Source(number)).fileName(), EncodePage(page)});
         }
         if (pages.isEmpty()) {
-            console.Error(options.setFile + QStringLiteral(": the set assigns no page"));
+            console.Error(InputName(options.setFile) + QStringLiteral(": the set assigns no page"));
             return kExitFailure;
         }
     }
     for (const UploadInput& input : options.pages) {
-        PageWrite page{input.pageNumber, QFileInfo(input.input).fileName(), {}};
-        const QString problem = LoadPageBlock(input.input, page.block, MeasureFreeText);
+        PageWrite page{input.pageNumber, QFileInfo(InputName(input.input)).fileName(), {}};
+        const QString problem = LoadInputBlock(input.input, page.block, console);
         if (!problem.isEmpty()) {
             console.Error(problem);
             return kExitFailure;
@@ -125,6 +125,8 @@ int RunUpload(const UploadOptions& options, Console& console) {
         link.chosenPort = options.port;
     else // the port the designer's "Set COM" menu would mark
         link.chosenPort = ChoosePort(settings.comPort, FindSerialDevices(settings.deviceFolder));
+    // The serial port's notices need an application's event machinery.
+    StartCore();
     UploadSession session;
     session.SetSettings(link);
 
