@@ -1,5 +1,6 @@
 #include "designer/destinations_view.h"
 
+#include "designer/dropped_links.h"
 #include "designer/panel_button.h"
 #include "editing/set_document.h"
 #include "link/destination_pages.h"
@@ -169,9 +170,7 @@ DestinationsView::~DestinationsView() {
 }
 
 void DestinationsView::ShowSet(SetDocument* set) {
-    for (const QMetaObject::Connection& link : std::as_const(mSetLinks))
-        disconnect(link);
-    mSetLinks.clear();
+    DropLinks(mSetLinks);
     mSet = set;
     mMakeSet->setVisible(!set);
     for (DestinationButton* button : mButtons) {
