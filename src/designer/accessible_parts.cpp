@@ -223,6 +223,54 @@ CanvasAccessible* CanvasInterface(PageCanvas* canvas) {
     return static_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas));
 }
 
+// Elements came or went: the list is told to read its items again.
+void AnnounceReorder(PageCanvas* canvas) {
+    if (CanvasAccessible* list = CanvasInterface(canvas)) {
+        list->Forget();
+        QAccessibleEvent event(list, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Follows the canvas' document, its elements and the selection, through one new child of
+// `links`: deleting that child lets go of the document.
+void FollowCanvasDocument(PageCanvas* canvas, QObject* links) {
+    auto* follower = new QObject(links);
+    const PageDocument& document = canvas->Document();
+    const Page& page = document.CurrentPage();
+    const auto reorder = [canvas] { AnnounceReorder(canvas); };
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
+        QObject::connect(&page, signal, follower, reorder);
+    QObject::connect(&page, &Page::OrderChanged, follower, reorder);
+    QObject::connect(&page, &Page::Cleared, follower, reorder);
+    QObject::connect(&page, &Page::ElementChanged, follower, [canvas](const QString& name) {
+        if (CanvasAccessible* list = CanvasInterface(canvas))
+            if (QAccessibleInterface* item = list->ChildNamed(name)) {
+                QAccessibleEvent moved(item, QAccessible::LocationChanged);
+                QAccessible::updateAccessibility(&moved);
+                QAccessibleEvent described(item, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&described);
+            }
+    });
+    // The current element is announced as selected, and as focused where the keyboard is.
+    QObject::connect(&document.Selected(), &Selection::Changed, follower, [canvas] {
+        CanvasAccessible* list = CanvasInterface(canvas);
+        if (!list)
+            return;
+        QAccessibleEvent within(list, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&within);
+        const QString current = canvas->Document().Selected().Current();
+        if (QAccessibleInterface* item = list->ChildNamed(current)) {
+            QAccessibleEvent selected(item, QAccessible::Selection);
+            QAccessible::updateAccessibility(&selected);
+            if (canvas->hasFocus()) {
+                QAccessibleEvent focused(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+        }
+    });
+}
+
 } // namespace
 
 void InstallAccessibleParts() {
@@ -243,45 +291,13 @@ void AnnounceExpanded(QWidget* header) {
 
 void MakeCanvasAccessible(PageCanvas* canvas) {
     InstallAccessibleParts();
-    const PageDocument& document = canvas->Document();
-    const Page& page = document.CurrentPage();
-    // Elements came or went: the list is told to read its items again.
-    const auto reorder = [canvas] {
-        if (CanvasAccessible* list = CanvasInterface(canvas)) {
-            list->Forget();
-            QAccessibleEvent event(list, QAccessible::ObjectReorder);
-            QAccessible::updateAccessibility(&event);
-        }
-    };
-    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
-        QObject::connect(&page, signal, canvas, reorder);
-    QObject::connect(&page, &Page::OrderChanged, canvas, reorder);
-    QObject::connect(&page, &Page::Cleared, canvas, reorder);
-    QObject::connect(&page, &Page::ElementChanged, canvas, [canvas](const QString& name) {
-        if (CanvasAccessible* list = CanvasInterface(canvas))
-            if (QAccessibleInterface* item = list->ChildNamed(name)) {
-                QAccessibleEvent moved(item, QAccessible::LocationChanged);
-                QAccessible::updateAccessibility(&moved);
-                QAccessibleEvent described(item, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&described);
-            }
-    });
-    // The current element is announced as selected, and as focused where the keyboard is.
-    QObject::connect(&document.Selected(), &Selection::Changed, canvas, [canvas] {
-        CanvasAccessible* list = CanvasInterface(canvas);
-        if (!list)
-            return;
-        QAccessibleEvent within(list, QAccessible::SelectionWithin);
-        QAccessible::updateAccessibility(&within);
-        const QString current = canvas->Document().Selected().Current();
-        if (QAccessibleInterface* item = list->ChildNamed(current)) {
-            QAccessibleEvent selected(item, QAccessible::Selection);
-            QAccessible::updateAccessibility(&selected);
-            if (canvas->hasFocus()) {
-                QAccessibleEvent focused(item, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focused);
-            }
-        }
+    auto* links = new QObject(canvas);
+    FollowCanvasDocument(canvas, links);
+    // Another page of a set: the announcements follow it, and the list is read again.
+    QObject::connect(canvas, &PageCanvas::DocumentChanged, links, [canvas, links] {
+        delete links->findChild<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+        FollowCanvasDocument(canvas, links);
+        AnnounceReorder(canvas);
     });
 }
 

@@ -18,7 +18,8 @@ void AnnounceExpanded(QWidget* header);
 // The canvas as assistive technology sees it: a list named "Page" whose items are the page's
 // elements in stacking order, each with its caption, its kind, place and size, and whether it is
 // selected; the current element is the focused item while the canvas has the keyboard. Selection
-// changes and elements coming and going are announced. Call once per canvas.
+// changes and elements coming and going are announced, on whichever document the canvas shows.
+// Call once per canvas.
 void MakeCanvasAccessible(PageCanvas* canvas);
 
 } // namespace zel
