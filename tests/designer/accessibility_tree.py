@@ -2,10 +2,10 @@
 
 Started by on_accessibility_bus.sh, which gives it a virtual display and its own accessibility
 bus. It starts the designer, and checks that every control has a name and a role, that the
-palette's group headers say whether their group is open and open it when pressed, that an item's
-press places it, and that the canvas lists the page's elements with what each is, where, and
-whether it is selected. With a file named after the designer the tree is written there, once as
-the window comes up and once after the presses.
+palette's group headers say whether their group is open and open it when pressed, that a page set's
+destinations are named by destination, that an item's press places it, and that the canvas lists
+the page's elements with what each is, where, and whether it is selected. With a file named after
+the designer the tree is written there, once as the window comes up and once after the presses.
 
 usage: accessibility_tree.py DESIGNER [TREE_FILE]
 """
@@ -147,6 +147,16 @@ def main():
         canvas = wait_for(lambda: (find_all(app, is_role("list", "Page")) or [None])[0], 60)
         tree = ["# as the window comes up"] + dump(app)
         check(canvas is not None, 'no list "Page" (the canvas)')
+
+        # The twelve destinations of a page set (shown once a set is open) are each named by the
+        # page they stand for and what they hold.
+        destinations = [n.name for n in find_all(app, is_role("radio button"))
+                        if n.name.startswith("Destination")]
+        check(len(destinations) == 12 and len(set(destinations)) == 12,
+              f"{len(destinations)} destinations, {len(set(destinations))} names: {destinations}")
+        for name in destinations:
+            check(re.fullmatch(r"Destination \d+: .+, (empty|page|page, unsaved)", name),
+                  f'a destination named "{name}"')
 
         # The palette's headers: each open or closed, and a press opens a closed one.
         headers = find_all(app, lambda n: n.getRoleName() == "push button"
