@@ -219,7 +219,11 @@ QAccessibleInterface* PartsFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// The canvas' interface while assistive technology listens; null otherwise, so that a drag step
+// makes nothing nobody hears.
 CanvasAccessible* CanvasInterface(PageCanvas* canvas) {
+    if (!QAccessible::isActive())
+        return nullptr;
     return static_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas));
 }
 
@@ -282,6 +286,8 @@ void InstallAccessibleParts() {
 }
 
 void AnnounceExpanded(QWidget* header) {
+    if (!QAccessible::isActive())
+        return;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
