@@ -26,7 +26,7 @@ constexpr int CountDesignerKeys() {
 }
 
 QString Translated(const char* text) {
-    return QCoreApplication::translate("zel::Commands", text);
+    return QCoreApplication::translate(kCommandTextContext, text);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ void MainWindow::BuildWindow() {
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
     mLeftStrip->setFixedWidth(kLeftStripWidth);
     mLeftStrip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), mLeftStrip);
+    mFirmwareNotice = new QLabel(tr("New Zel firmware available!"), mLeftStrip);
     mFirmwareNotice->setObjectName(QStringLiteral("firmwareNotice"));
     QFont bold = DefaultWindowFont();
     bold.setBold(true);
@@ -178,7 +178,7 @@ void MainWindow::BuildWindow() {
     logo->setObjectName(QStringLiteral("logo"));
     logo->setPixmap(LogoPicture());
     SetDesignSize(logo, {200, 43});
-    mVersionLabel = new QLabel(QStringLiteral("Ver.:"), topBar);
+    mVersionLabel = new QLabel(tr("Ver.:"), topBar);
     mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
     mVersionLabel->setMinimumWidth(240);
     mVersionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -198,8 +198,8 @@ void MainWindow::BuildWindow() {
     mDesignerTab = new QWidget;
     mDesignerTab->setObjectName(QStringLiteral("designerTab"));
     mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
-    mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
-    mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
+    mTabs->addTab(mDesignerTab, tr("Page designer"));
+    mTabs->addTab(mUploader, tr("Page uploader"));
     BuildDesignerTab(mDesignerTab);
     LayOutPagesBehind(mTabs);
 
@@ -314,8 +314,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OnFirstShown() {
-    mVersionLabel->setText(QStringLiteral("Ver.: ") + QLatin1String(ProgramVersion) +
-                           QLatin1Char(' ') + PlatformName());
+    mVersionLabel->setText(tr("Ver.: %1 %2").arg(QLatin1String(ProgramVersion), PlatformName()));
     mBaseFolder = BaseFolderPath();
     mPagesFolder = PagesFolderPath();
     mFileCommands->SetPagesFolder(mPagesFolder);
@@ -422,7 +421,7 @@ void MainWindow::SaveWindowState() {
 bool MainWindow::RequestClose() {
     if (!ClosingAllowed())
         return false;
-    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
+    if (!mFileCommands->DocumentMayGo(PageFilesText(kCloseUnsavedQuestion)))
         return false;
     // The set's question too comes while every window still stands; being the last, what it
     // lets go is gone only once nothing can keep the window open any more.

@@ -31,12 +31,12 @@ namespace zel {
 
 namespace {
 
-constexpr char kSetFileType[] = "Page set (*.zelset)";
+constexpr char kSetFileType[] = QT_TRANSLATE_NOOP("zel::PageSetDialog", "Page set (*.zelset)");
 constexpr char kSetSuffix[] = "zelset";
 constexpr QSize kThumbnail{96, 128};
 
 QStringList SetFileTypes() {
-    return {QString::fromLatin1(kSetFileType)};
+    return {PageSetDialog::tr(kSetFileType)};
 }
 
 } // namespace
@@ -88,9 +88,9 @@ void PageSetDialog::Build() {
         column->addWidget(mFileNames[i]);
 
         auto* buttons = new QHBoxLayout;
-        auto* assign = new QPushButton(QStringLiteral("Assign…"), cell);
+        auto* assign = new QPushButton(tr("Assign…"), cell);
         assign->setObjectName(QStringLiteral("assignButton"));
-        mClearButtons[i] = new QPushButton(QStringLiteral("Clear"), cell);
+        mClearButtons[i] = new QPushButton(tr("Clear"), cell);
         mClearButtons[i]->setObjectName(QStringLiteral("clearButton"));
         mEditors.append(assign);
         buttons->addWidget(assign);
@@ -123,18 +123,15 @@ void PageSetDialog::Build() {
         bottom->addWidget(button);
         return button;
     };
-    mEditors.append(add("openSetButton", QStringLiteral("Open set…"), &PageSetDialog::OpenSet));
-    add("saveSetButton", QStringLiteral("Save set…"),
-        [](PageSetDialog* dialog) { dialog->SaveSet(); });
-    mEditors.append(add("starterSetButton", QStringLiteral("Starter set"),
-                        &PageSetDialog::StartFromStarterSet));
-    mPrintButton =
-        add("printSheetButton", QStringLiteral("Print sheet…"), &PageSetDialog::PrintSheet);
-    mSaveSheetButton =
-        add("saveSheetButton", QStringLiteral("Save sheet…"), &PageSetDialog::SaveSheet);
+    mEditors.append(add("openSetButton", tr("Open set…"), &PageSetDialog::OpenSet));
+    add("saveSetButton", tr("Save set…"), [](PageSetDialog* dialog) { dialog->SaveSet(); });
+    mEditors.append(
+        add("starterSetButton", tr("Starter set"), &PageSetDialog::StartFromStarterSet));
+    mPrintButton = add("printSheetButton", tr("Print sheet…"), &PageSetDialog::PrintSheet);
+    mSaveSheetButton = add("saveSheetButton", tr("Save sheet…"), &PageSetDialog::SaveSheet);
     bottom->addStretch();
-    mUploadButton = add("uploadSetButton", QStringLiteral("Upload set"), &PageSetDialog::UploadSet);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    mUploadButton = add("uploadSetButton", tr("Upload set"), &PageSetDialog::UploadSet);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &PageSetDialog::reject);
@@ -145,10 +142,9 @@ void PageSetDialog::Build() {
 void PageSetDialog::OnLinkBusy(bool busy) {
     if (busy) {
         // A page cleared or a set opened now would not be what the instrument gets.
-        mSendingLabel->setText(mSending.isEmpty()
-                                   ? QStringLiteral("An upload is running: the set cannot be "
-                                                    "changed until it ends.")
-                                   : QStringLiteral("Sending: ") + mSending);
+        mSendingLabel->setText(mSending.isEmpty() ? tr("An upload is running: the set cannot be "
+                                                       "changed until it ends.")
+                                                  : tr("Sending: %1").arg(mSending));
         mSending.clear();
     }
     mSendingLabel->setVisible(busy);
@@ -165,7 +161,7 @@ void PageSetDialog::Refresh(int number) {
         mThumbnails[i]->setPixmap(QPixmap::fromImage(
             mPictures[i].scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     } else {
-        mThumbnails[i]->setText(QStringLiteral("No page"));
+        mThumbnails[i]->setText(tr("No page"));
     }
     const QString source = mSet.Source(number);
     mThumbnails[i]->setToolTip(source);
@@ -178,7 +174,7 @@ void PageSetDialog::Refresh(int number) {
 
 QString PageSetDialog::PageName(int number) const {
     if (!mSet.HasPage(number))
-        return QStringLiteral("(none)");
+        return tr("(none)");
     // A page kept in the set has the set's own file as its source.
     const QString source = mSet.Source(number);
     return source.isEmpty() ? SetName() : QFileInfo(source).fileName();
@@ -187,9 +183,8 @@ QString PageSetDialog::PageName(int number) const {
 void PageSetDialog::RefreshAll() {
     for (int number = 1; number <= PageSet::kDestinations; ++number)
         Refresh(number);
-    mSetName->setText(mSetFile.isEmpty() ? QStringLiteral("Set: (not saved)")
-                                         : QStringLiteral("Set: ") + mSetFile);
-    setWindowTitle(QStringLiteral("Page set ") + SetName() + QStringLiteral("[*]"));
+    mSetName->setText(mSetFile.isEmpty() ? tr("Set: (not saved)") : tr("Set: %1").arg(mSetFile));
+    setWindowTitle(tr("Page set %1").arg(SetName()) + QStringLiteral("[*]"));
     setWindowModified(IsUnsaved());
     mPrintButton->setEnabled(!mSet.IsEmpty());
     mSaveSheetButton->setEnabled(!mSet.IsEmpty());
@@ -202,14 +197,13 @@ void PageSetDialog::RefreshAll() {
 QString PageSetDialog::SetName() const {
     if (!mSetFile.isEmpty())
         return QFileInfo(mSetFile).completeBaseName();
-    return mFromStarter ? QStringLiteral("starter") : QStringLiteral("(new)");
+    return mFromStarter ? tr("starter") : tr("(new)");
 }
 
 bool PageSetDialog::ChangesMayGo() {
     return UnsavedWorkMayGo(
         mDialogs, this, IsUnsaved(),
-        QStringLiteral("The page set %1 has changes that were not saved. Save them?")
-            .arg(SetName()),
+        tr("The page set %1 has changes that were not saved. Save them?").arg(SetName()),
         [this] { return SaveSet(); });
 }
 
@@ -234,9 +228,9 @@ QString PageSetDialog::StartFolder() const {
 void PageSetDialog::AssignPage(int number) {
     const QString current = mSet.Source(number);
     const QString folder = current.isEmpty() ? StartFolder() : QFileInfo(current).absolutePath();
-    const QString path = mDialogs.OpenFileName(
-        this, QStringLiteral("Assign a page file to %1").arg(DestinationCaption(number)), folder,
-        OpenPageFileTypes());
+    const QString path =
+        mDialogs.OpenFileName(this, tr("Assign a page file to %1").arg(DestinationCaption(number)),
+                              folder, OpenPageFileTypes());
     if (path.isEmpty())
         return;
     // The set keeps the page itself: the file is read now, once.
@@ -274,7 +268,7 @@ void PageSetDialog::OpenSet() {
     if (!ChangesMayGo())
         return;
     const QString path =
-        mDialogs.OpenFileName(this, QStringLiteral("Open page set"), StartFolder(), SetFileTypes());
+        mDialogs.OpenFileName(this, tr("Open page set"), StartFolder(), SetFileTypes());
     if (!path.isEmpty())
         LoadSet(path);
 }
@@ -283,8 +277,8 @@ bool PageSetDialog::SaveSet() {
     const QString proposed =
         mSetFile.isEmpty() ? QStringLiteral("pages.zelset") : QFileInfo(mSetFile).fileName();
     const Dialogs::SaveChoice choice =
-        mDialogs.SaveFileName(this, QStringLiteral("Save page set"), StartFolder(), proposed,
-                              SetFileTypes(), QString::fromLatin1(kSetSuffix));
+        mDialogs.SaveFileName(this, tr("Save page set"), StartFolder(), proposed, SetFileTypes(),
+                              QString::fromLatin1(kSetSuffix));
     if (choice.fileName.isEmpty())
         return false;
     const QString problem = WritePageSet(choice.fileName, mSet);
@@ -304,7 +298,7 @@ void PageSetDialog::StartFromStarterSet() {
         return;
     const QString folder = StarterFolder();
     if (folder.isEmpty()) {
-        mDialogs.Refuse(this, QStringLiteral("The starter pages are not installed."));
+        mDialogs.Refuse(this, tr("The starter pages are not installed."));
         return;
     }
     if (LoadSet(folder + QStringLiteral("/starter.zelset")).isEmpty()) {
@@ -322,7 +316,7 @@ bool PageSetDialog::SheetPages(QList<SheetPage>& pages) {
 }
 
 QString PageSetDialog::SheetTitle() const {
-    return QStringLiteral("Page set ") + SetName();
+    return tr("Page set %1").arg(SetName());
 }
 
 void PageSetDialog::PrintSheet() {
@@ -355,7 +349,7 @@ void PageSetDialog::PrintSheet() {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        mDialogs.Refuse(this, QStringLiteral("The sheet could not be printed."));
+        mDialogs.Refuse(this, tr("The sheet could not be printed."));
         return;
     }
     // Whatever the printer's resolution and paper, the sheet keeps its proportions and a display
@@ -369,13 +363,12 @@ void PageSetDialog::SaveSheet() {
     QList<SheetPage> pages;
     if (!SheetPages(pages))
         return;
-    const QStringList types{QStringLiteral("PDF document (*.pdf)"),
-                            QStringLiteral("PNG picture (*.png)")};
+    const QStringList types{tr("PDF document (*.pdf)"), tr("PNG picture (*.png)")};
     const QString proposed =
         (mSetFile.isEmpty() ? QStringLiteral("pages") : QFileInfo(mSetFile).completeBaseName()) +
         QStringLiteral("-sheet.pdf");
     const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
-        this, QStringLiteral("Save sheet"), StartFolder(), proposed, types, QStringLiteral("pdf"));
+        this, tr("Save sheet"), StartFolder(), proposed, types, QStringLiteral("pdf"));
     if (choice.fileName.isEmpty())
         return;
     const bool asPicture = QFileInfo(choice.fileName).suffix().toLower() == QLatin1String("png");
@@ -394,7 +387,7 @@ void PageSetDialog::UploadSet() {
         pages.append({number, PageName(number), EncodePage(page)});
     }
     if (pages.isEmpty()) {
-        mDialogs.Refuse(this, QStringLiteral("The set assigns no page."));
+        mDialogs.Refuse(this, tr("The set assigns no page."));
         return;
     }
     QStringList sent;

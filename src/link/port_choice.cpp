@@ -9,11 +9,12 @@ QString ChoosePort(const QString& saved, const QStringList& devices) {
 }
 
 QString SelectedPortLine(const QString& port) {
-    return QStringLiteral("Selected com port: ") + port;
+    return QCoreApplication::translate("zel::UploadSession", "Selected com port: %1").arg(port);
 }
 
 QString SelectedPageLine(int number) {
-    return QStringLiteral("Selected page: ") + DestinationCaption(number);
+    return QCoreApplication::translate("zel::UploadSession", "Selected page: %1")
+        .arg(DestinationCaption(number));
 }
 
 } // namespace zel
