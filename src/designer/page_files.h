@@ -19,6 +19,8 @@ inline constexpr char kPageFileType[] =
     QT_TRANSLATE_NOOP("zel::PageFiles", "Brevona Zel Page (*.dat)");
 inline constexpr char kPageBitmapType[] =
     QT_TRANSLATE_NOOP("zel::PageFiles", "Page bitmap (*.bmp)");
+inline constexpr char kPageSetFileType[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Page set (*.zelset)");
 inline constexpr int kPageFileTypeIndex = 0;
 inline constexpr int kPageBitmapTypeIndex = 1;
 inline constexpr char kPageFileSuffix[] = "dat";
