@@ -290,10 +290,6 @@
         <translation>Leeren</translation>
     </message>
     <message>
-        <source>Page set</source>
-        <translation>Seitensatz</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -380,6 +376,58 @@
     <message>
         <source>Place the item where it is dropped</source>
         <translation>Eintrag an der Ablagestelle platzieren</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Show the page of the destination before</source>
+        <translation>Seite des vorherigen Ziels zeigen</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Show the page of the destination after</source>
+        <translation>Seite des nächsten Ziels zeigen</translation>
+    </message>
+    <message>
+        <source>New page set</source>
+        <translation>Neuer Seitensatz</translation>
+    </message>
+    <message>
+        <source>Starter set</source>
+        <translation>Startsatz</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>Add page from file…</source>
+        <translation>Seite aus Datei hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add starter page</source>
+        <translation>Startseite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Print sheet…</source>
+        <translation>Blatt drucken…</translation>
+    </message>
+    <message>
+        <source>Save sheet…</source>
+        <translation>Blatt speichern…</translation>
+    </message>
+    <message>
+        <source>Upload set</source>
+        <translation>Satz hochladen</translation>
     </message>
 </context>
 <context>
@@ -713,6 +761,21 @@
     </message>
 </context>
 <context>
+    <name>zel::DestinationButton</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>unsaved</source>
+        <translation>ungespeichert</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
     <name>zel::Destinations</name>
     <message>
         <source>Page 1 Tarvex flight thermal</source>
@@ -764,6 +827,17 @@
     </message>
 </context>
 <context>
+    <name>zel::DestinationsView</name>
+    <message>
+        <source>Destination pages</source>
+        <translation>Zielseiten</translation>
+    </message>
+    <message>
+        <source>Page set</source>
+        <translation>Seitensatz</translation>
+    </message>
+</context>
+<context>
     <name>zel::Dialogs</name>
     <message>
         <source>Confirmation</source>
@@ -790,6 +864,101 @@
     </message>
 </context>
 <context>
+    <name>zel::Files</name>
+    <message>
+        <source>Unable to create directory &quot;%1&quot;</source>
+        <translation>Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;: the settings would be larger than %2 bytes</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die Einstellungen wären größer als %2 Byte</translation>
+    </message>
+    <message>
+        <source>its copy could not be made (%1)</source>
+        <translation>ihre Kopie konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was not read: %2. The defaults are used and the file is left as it is.</source>
+        <translation>Die Einstellungsdatei „%1“ wurde nicht gelesen: %2. Es gelten die Standardwerte, die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unable to read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>„%1“ ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>its links go round in a loop</source>
+        <translation>ihre Verknüpfungen bilden eine Schleife</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es ist %1</translation>
+    </message>
+    <message>
+        <source>it links to %1, &quot;%2&quot;</source>
+        <translation>es verweist auf %1, „%2“</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a file</source>
+        <translation>es ist ein Gerät, eine Pipe oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>sie ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it was replaced while written</source>
+        <translation>sie wurde während des Schreibens ersetzt</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+</context>
+<context>
     <name>zel::GuardedHandlers</name>
     <message>
         <source>%1 error raised, with message : %2</source>
@@ -798,6 +967,17 @@
     <message>
         <source>Exception error raised, with message : </source>
         <translation>Ausnahmefehler aufgetreten, mit der Meldung: </translation>
+    </message>
+</context>
+<context>
+    <name>zel::HistoryCommands</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
     </message>
 </context>
 <context>
@@ -856,6 +1036,10 @@
         <source>Ver.: %1 %2</source>
         <translation>Vers.: %1 %2</translation>
     </message>
+    <message>
+        <source>The starter pages are not installed.</source>
+        <translation>Die Startseiten sind nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>zel::MenuButton</name>
@@ -904,6 +1088,25 @@
     </message>
 </context>
 <context>
+    <name>zel::NetworkHttpClient</name>
+    <message>
+        <source>The body is larger than %1 bytes</source>
+        <translation>Der Inhalt ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Keine Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>Replaced by a new request</source>
+        <translation>Durch eine neue Anfrage ersetzt</translation>
+    </message>
+    <message>
+        <source>Not an http or https address: &quot;%1&quot;</source>
+        <translation>Keine http- oder https-Adresse: „%1“</translation>
+    </message>
+</context>
+<context>
     <name>zel::PageCanvas</name>
     <message>
         <source>Page</source>
@@ -912,14 +1115,6 @@
     <message>
         <source>Arrange</source>
         <translation>Anordnen</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>%1 rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -995,6 +1190,10 @@
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
+    <message>
+        <source>Save page set</source>
+        <translation>Seitensatz speichern</translation>
+    </message>
 </context>
 <context>
     <name>zel::PageFiles</name>
@@ -1026,124 +1225,9 @@
         <source>The page was not saved. If you continue with application close you will lose any change. Do you want continue?</source>
         <translation>Die Seite wurde nicht gespeichert. Wenn Sie das Programm schließen, gehen alle Änderungen verloren. Möchten Sie fortfahren?</translation>
     </message>
-</context>
-<context>
-    <name>zel::PageSetDialog</name>
     <message>
         <source>Page set (*.zelset)</source>
         <translation>Seitensatz (*.zelset)</translation>
-    </message>
-    <message>
-        <source>Assign…</source>
-        <translation>Zuweisen…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Open set…</source>
-        <translation>Satz öffnen…</translation>
-    </message>
-    <message>
-        <source>Save set…</source>
-        <translation>Satz speichern…</translation>
-    </message>
-    <message>
-        <source>Starter set</source>
-        <translation>Startsatz</translation>
-    </message>
-    <message>
-        <source>Print sheet…</source>
-        <translation>Blatt drucken…</translation>
-    </message>
-    <message>
-        <source>Save sheet…</source>
-        <translation>Blatt speichern…</translation>
-    </message>
-    <message>
-        <source>Upload set</source>
-        <translation>Satz hochladen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>An upload is running: the set cannot be changed until it ends.</source>
-        <translation>Ein Upload läuft: Der Satz kann erst nach dessen Ende geändert werden.</translation>
-    </message>
-    <message>
-        <source>Sending: %1</source>
-        <translation>Senden: %1</translation>
-    </message>
-    <message>
-        <source>No page</source>
-        <translation>Keine Seite</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>Set: (not saved)</source>
-        <translation>Satz: (nicht gespeichert)</translation>
-    </message>
-    <message>
-        <source>Set: %1</source>
-        <translation>Satz: %1</translation>
-    </message>
-    <message>
-        <source>Page set %1</source>
-        <translation>Seitensatz %1</translation>
-    </message>
-    <message>
-        <source>starter</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>(new)</source>
-        <translation>(neu)</translation>
-    </message>
-    <message>
-        <source>The page set %1 has changes that were not saved. Save them?</source>
-        <translation>Der Seitensatz %1 hat ungespeicherte Änderungen. Speichern?</translation>
-    </message>
-    <message>
-        <source>Assign a page file to %1</source>
-        <translation>Seitendatei %1 zuweisen</translation>
-    </message>
-    <message>
-        <source>Open page set</source>
-        <translation>Seitensatz öffnen</translation>
-    </message>
-    <message>
-        <source>Save page set</source>
-        <translation>Seitensatz speichern</translation>
-    </message>
-    <message>
-        <source>The starter pages are not installed.</source>
-        <translation>Die Startseiten sind nicht installiert.</translation>
-    </message>
-    <message>
-        <source>The sheet could not be printed.</source>
-        <translation>Das Blatt konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>Save sheet</source>
-        <translation>Blatt speichern</translation>
-    </message>
-    <message>
-        <source>The set assigns no page.</source>
-        <translation>Der Satz weist keine Seite zu.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1353,100 @@
     <message>
         <source>Resize</source>
         <translation>Größe ändern</translation>
+    </message>
+</context>
+<context>
+    <name>zel::SetCommands</name>
+    <message>
+        <source>Move to</source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopieren nach</translation>
+    </message>
+    <message>
+        <source>Add a page file to %1</source>
+        <translation>Seitendatei zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add page from file</source>
+        <translation>Seite aus Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>The starter pages are not installed.</source>
+        <translation>Die Startseiten sind nicht installiert.</translation>
+    </message>
+    <message>
+        <source>There is no starter page for %1.</source>
+        <translation>Für %1 gibt es keine Startseite.</translation>
+    </message>
+    <message>
+        <source>Add starter page</source>
+        <translation>Startseite hinzufügen</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(neu)</translation>
+    </message>
+    <message>
+        <source>The set holds no page.</source>
+        <translation>Der Satz enthält keine Seite.</translation>
+    </message>
+    <message>
+        <source>Page set %1</source>
+        <translation>Seitensatz %1</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed.</source>
+        <translation>Das Blatt konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Save sheet</source>
+        <translation>Blatt speichern</translation>
+    </message>
+    <message>
+        <source>new set</source>
+        <translation>neuer Satz</translation>
+    </message>
+    <message>
+        <source>Sending the page set: %1</source>
+        <translation>Seitensatz wird gesendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zel::SetDocument</name>
+    <message>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>Swap pages</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Move page</source>
+        <translation>Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Seite kopieren</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
@@ -1417,10 +1595,6 @@
         <translation>Seite wählen</translation>
     </message>
     <message>
-        <source>Page set</source>
-        <translation>Seitensatz</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -1439,6 +1613,18 @@
     <message>
         <source>An upload is still running: nothing new was started.</source>
         <translation>Ein Upload läuft noch: Nichts Neues wurde gestartet.</translation>
+    </message>
+    <message>
+        <source>Upload set</source>
+        <translation>Satz hochladen</translation>
+    </message>
+    <message>
+        <source>The destination shown holds no page: there is nothing to send. Add a page to it, or show another destination.</source>
+        <translation>Das angezeigte Ziel enthält keine Seite: Es gibt nichts zu senden. Fügen Sie ihm eine Seite hinzu oder zeigen Sie ein anderes Ziel.</translation>
+    </message>
+    <message>
+        <source>Autosearch</source>
+        <translation>Automatische Suche</translation>
     </message>
 </context>
 <context>

@@ -290,10 +290,6 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>Page set</source>
-        <translation>Jeu de pages</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
@@ -380,6 +376,58 @@
     <message>
         <source>Place the item where it is dropped</source>
         <translation>Placer l’élément là où il est déposé</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Show the page of the destination before</source>
+        <translation>Afficher la page de la destination précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Show the page of the destination after</source>
+        <translation>Afficher la page de la destination suivante</translation>
+    </message>
+    <message>
+        <source>New page set</source>
+        <translation>Nouveau jeu de pages</translation>
+    </message>
+    <message>
+        <source>Starter set</source>
+        <translation>Jeu de départ</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>Add page from file…</source>
+        <translation>Ajouter une page depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Add starter page</source>
+        <translation>Ajouter la page de départ</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Retirer la page</translation>
+    </message>
+    <message>
+        <source>Print sheet…</source>
+        <translation>Imprimer la fiche…</translation>
+    </message>
+    <message>
+        <source>Save sheet…</source>
+        <translation>Enregistrer la fiche…</translation>
+    </message>
+    <message>
+        <source>Upload set</source>
+        <translation>Envoyer le jeu</translation>
     </message>
 </context>
 <context>
@@ -713,6 +761,21 @@
     </message>
 </context>
 <context>
+    <name>zel::DestinationButton</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>unsaved</source>
+        <translation>non enregistrée</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+</context>
+<context>
     <name>zel::Destinations</name>
     <message>
         <source>Page 1 Tarvex flight thermal</source>
@@ -764,6 +827,17 @@
     </message>
 </context>
 <context>
+    <name>zel::DestinationsView</name>
+    <message>
+        <source>Destination pages</source>
+        <translation>Pages de destination</translation>
+    </message>
+    <message>
+        <source>Page set</source>
+        <translation>Jeu de pages</translation>
+    </message>
+</context>
+<context>
     <name>zel::Dialogs</name>
     <message>
         <source>Confirmation</source>
@@ -790,6 +864,101 @@
     </message>
 </context>
 <context>
+    <name>zel::Files</name>
+    <message>
+        <source>Unable to create directory &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;: the settings would be larger than %2 bytes</source>
+        <translation>Impossible d’écrire « %1 » : les réglages dépasseraient %2 octets</translation>
+    </message>
+    <message>
+        <source>its copy could not be made (%1)</source>
+        <translation>sa copie n’a pas pu être faite (%1)</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was not read: %2. The defaults are used and the file is left as it is.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas été lu : %2. Les valeurs par défaut sont utilisées et le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;</source>
+        <translation>Impossible d’écrire « %1 »</translation>
+    </message>
+    <message>
+        <source>Unable to read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>« %1 » n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its links go round in a loop</source>
+        <translation>ses liens tournent en boucle</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c’est %1</translation>
+    </message>
+    <message>
+        <source>it links to %1, &quot;%2&quot;</source>
+        <translation>il pointe vers %1, « %2 »</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a file</source>
+        <translation>c’est un périphérique, un tube ou un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 octets)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
+    </message>
+    <message>
+        <source>it was replaced while written</source>
+        <translation>il a été remplacé pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
     <name>zel::GuardedHandlers</name>
     <message>
         <source>%1 error raised, with message : %2</source>
@@ -798,6 +967,17 @@
     <message>
         <source>Exception error raised, with message : </source>
         <translation>Exception survenue, avec le message : </translation>
+    </message>
+</context>
+<context>
+    <name>zel::HistoryCommands</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
     </message>
 </context>
 <context>
@@ -856,6 +1036,10 @@
         <source>Ver.: %1 %2</source>
         <translation>Vers. : %1 %2</translation>
     </message>
+    <message>
+        <source>The starter pages are not installed.</source>
+        <translation>Les pages de départ ne sont pas installées.</translation>
+    </message>
 </context>
 <context>
     <name>zel::MenuButton</name>
@@ -904,6 +1088,25 @@
     </message>
 </context>
 <context>
+    <name>zel::NetworkHttpClient</name>
+    <message>
+        <source>The body is larger than %1 bytes</source>
+        <translation>Le contenu dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s</source>
+        <translation>Pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>Replaced by a new request</source>
+        <translation>Remplacée par une nouvelle requête</translation>
+    </message>
+    <message>
+        <source>Not an http or https address: &quot;%1&quot;</source>
+        <translation>Pas une adresse http ou https : « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>zel::PageCanvas</name>
     <message>
         <source>Page</source>
@@ -912,14 +1115,6 @@
     <message>
         <source>Arrange</source>
         <translation>Disposer</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Annuler %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -995,6 +1190,10 @@
         <source>No recent files</source>
         <translation>Aucun fichier récent</translation>
     </message>
+    <message>
+        <source>Save page set</source>
+        <translation>Enregistrer le jeu de pages</translation>
+    </message>
 </context>
 <context>
     <name>zel::PageFiles</name>
@@ -1026,124 +1225,9 @@
         <source>The page was not saved. If you continue with application close you will lose any change. Do you want continue?</source>
         <translation>La page n’a pas été enregistrée. Si vous fermez le programme, vous perdrez toutes les modifications. Voulez-vous continuer ?</translation>
     </message>
-</context>
-<context>
-    <name>zel::PageSetDialog</name>
     <message>
         <source>Page set (*.zelset)</source>
         <translation>Jeu de pages (*.zelset)</translation>
-    </message>
-    <message>
-        <source>Assign…</source>
-        <translation>Attribuer…</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Open set…</source>
-        <translation>Ouvrir un jeu…</translation>
-    </message>
-    <message>
-        <source>Save set…</source>
-        <translation>Enregistrer le jeu…</translation>
-    </message>
-    <message>
-        <source>Starter set</source>
-        <translation>Jeu de départ</translation>
-    </message>
-    <message>
-        <source>Print sheet…</source>
-        <translation>Imprimer la fiche…</translation>
-    </message>
-    <message>
-        <source>Save sheet…</source>
-        <translation>Enregistrer la fiche…</translation>
-    </message>
-    <message>
-        <source>Upload set</source>
-        <translation>Envoyer le jeu</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>An upload is running: the set cannot be changed until it ends.</source>
-        <translation>Un envoi est en cours : le jeu ne peut pas changer avant sa fin.</translation>
-    </message>
-    <message>
-        <source>Sending: %1</source>
-        <translation>Envoi : %1</translation>
-    </message>
-    <message>
-        <source>No page</source>
-        <translation>Aucune page</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(aucune)</translation>
-    </message>
-    <message>
-        <source>Set: (not saved)</source>
-        <translation>Jeu : (non enregistré)</translation>
-    </message>
-    <message>
-        <source>Set: %1</source>
-        <translation>Jeu : %1</translation>
-    </message>
-    <message>
-        <source>Page set %1</source>
-        <translation>Jeu de pages %1</translation>
-    </message>
-    <message>
-        <source>starter</source>
-        <translation>départ</translation>
-    </message>
-    <message>
-        <source>(new)</source>
-        <translation>(nouveau)</translation>
-    </message>
-    <message>
-        <source>The page set %1 has changes that were not saved. Save them?</source>
-        <translation>Le jeu de pages %1 a des modifications non enregistrées. Les enregistrer ?</translation>
-    </message>
-    <message>
-        <source>Assign a page file to %1</source>
-        <translation>Attribuer un fichier de page à %1</translation>
-    </message>
-    <message>
-        <source>Open page set</source>
-        <translation>Ouvrir un jeu de pages</translation>
-    </message>
-    <message>
-        <source>Save page set</source>
-        <translation>Enregistrer le jeu de pages</translation>
-    </message>
-    <message>
-        <source>The starter pages are not installed.</source>
-        <translation>Les pages de départ ne sont pas installées.</translation>
-    </message>
-    <message>
-        <source>The sheet could not be printed.</source>
-        <translation>La fiche n’a pas pu être imprimée.</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Save sheet</source>
-        <translation>Enregistrer la fiche</translation>
-    </message>
-    <message>
-        <source>The set assigns no page.</source>
-        <translation>Le jeu n’attribue aucune page.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1353,100 @@
     <message>
         <source>Resize</source>
         <translation>Redimensionner</translation>
+    </message>
+</context>
+<context>
+    <name>zel::SetCommands</name>
+    <message>
+        <source>Move to</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copier vers</translation>
+    </message>
+    <message>
+        <source>Add a page file to %1</source>
+        <translation>Ajouter un fichier de page à %1</translation>
+    </message>
+    <message>
+        <source>Add page from file</source>
+        <translation>Ajouter une page depuis un fichier</translation>
+    </message>
+    <message>
+        <source>The starter pages are not installed.</source>
+        <translation>Les pages de départ ne sont pas installées.</translation>
+    </message>
+    <message>
+        <source>There is no starter page for %1.</source>
+        <translation>Il n’y a pas de page de départ pour %1.</translation>
+    </message>
+    <message>
+        <source>Add starter page</source>
+        <translation>Ajouter la page de départ</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(nouveau)</translation>
+    </message>
+    <message>
+        <source>The set holds no page.</source>
+        <translation>Le jeu ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>Page set %1</source>
+        <translation>Jeu de pages %1</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed.</source>
+        <translation>La fiche n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save sheet</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>new set</source>
+        <translation>nouveau jeu</translation>
+    </message>
+    <message>
+        <source>Sending the page set: %1</source>
+        <translation>Envoi du jeu de pages : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zel::SetDocument</name>
+    <message>
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>Swap pages</source>
+        <translation>Échanger les pages</translation>
+    </message>
+    <message>
+        <source>Move page</source>
+        <translation>Déplacer la page</translation>
+    </message>
+    <message>
+        <source>Copy page</source>
+        <translation>Copier la page</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Retirer la page</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -1417,10 +1595,6 @@
         <translation>Page cible</translation>
     </message>
     <message>
-        <source>Page set</source>
-        <translation>Jeu de pages</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
@@ -1439,6 +1613,18 @@
     <message>
         <source>An upload is still running: nothing new was started.</source>
         <translation>Un envoi est encore en cours : rien de nouveau n’a été lancé.</translation>
+    </message>
+    <message>
+        <source>Upload set</source>
+        <translation>Envoyer le jeu</translation>
+    </message>
+    <message>
+        <source>The destination shown holds no page: there is nothing to send. Add a page to it, or show another destination.</source>
+        <translation>La destination affichée ne contient aucune page : il n’y a rien à envoyer. Ajoutez-y une page, ou affichez une autre destination.</translation>
+    </message>
+    <message>
+        <source>Autosearch</source>
+        <translation>Recherche auto</translation>
     </message>
 </context>
 <context>

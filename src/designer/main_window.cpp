@@ -491,7 +491,7 @@ bool MainWindow::RequestClose() {
 }
 
 void MainWindow::MakeSet(bool fromStarter) {
-    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
+    if (!mFileCommands->DocumentMayGo(PageFilesText(kOpenUnsavedQuestion)))
         return;
     PageSet pages;
     if (fromStarter) {

@@ -433,16 +433,9 @@ void PageCanvas::EditSelectedLabel() {
     const QString name = LabelToEdit(*mDocument);
     if (name.isEmpty())
         return;
-<<<<<<< HEAD
     const QString text = mDialogs.InputText(
         window(), tr("Free text label"), tr("Please input here the text caption"),
-        QString::fromUtf8(TextOf(*mDocument.CurrentPage().Find(name))));
-=======
-    const QString text =
-        mDialogs.InputText(window(), QStringLiteral("Free text label"),
-                           QStringLiteral("Please input here the text caption"),
-                           QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
->>>>>>> setwindow
+        QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
     // Cancelled, or the same text: nothing changes.
     if (text.isEmpty() || !mDocument->CurrentPage().Find(name))
         return;

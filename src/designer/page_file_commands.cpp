@@ -121,14 +121,9 @@ bool PageFileCommands::DocumentMayGo(const QString& pageQuestion) {
 void PageFileCommands::Open() {
     if (!DocumentMayGo(PageFilesText(kOpenUnsavedQuestion)))
         return;
-<<<<<<< HEAD
-    const QString fileName = mDialogs.OpenFileName(window(), PageFilesText(kOpenPageTitle),
-                                                   DialogFolder(), OpenPageFileTypes());
-=======
     const QString fileName =
-        mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle), DialogFolder(),
+        mDialogs.OpenFileName(window(), PageFilesText(kOpenPageTitle), DialogFolder(),
                               OpenPageFileTypes() << PageFilesText(kPageSetFileType));
->>>>>>> setwindow
     if (!fileName.isEmpty())
         OpenFile(fileName);
 }
@@ -245,16 +240,12 @@ bool PageFileCommands::WriteDocument(const DocumentFile& file) {
 }
 
 void PageFileCommands::Clear() {
-<<<<<<< HEAD
-    if (!DocumentMayGo(PageFilesText(kClearUnsavedQuestion)))
-=======
     // In a set, Clear empties the shown page alone, as one step that undo gives back.
     if (SetDocument* set = OpenedSet()) {
         set->ClearPage(set->Current());
         return;
     }
-    if (!DocumentMayGo(QString::fromLatin1(kClearUnsavedQuestion)))
->>>>>>> setwindow
+    if (!DocumentMayGo(PageFilesText(kClearUnsavedQuestion)))
         return;
     mDocument.Clear();
 }

@@ -229,7 +229,9 @@ void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& cho
     QStringList captions{QString::fromLatin1(kAutosearch)};
     captions += devices;
     for (const QString& caption : captions) {
-        QAction* item = mPortMenu->addAction(caption);
+        // The settings keep "Autosearch" whatever language the menu shows it in.
+        QAction* item = mPortMenu->addAction(
+            caption == QLatin1String(kAutosearch) ? tr("Autosearch") : caption);
         item->setData(caption); // the text of an item may gain shortcut marks
         item->setCheckable(true);
         item->setChecked(caption == chosen);

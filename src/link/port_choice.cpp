@@ -9,7 +9,10 @@ QString ChoosePort(const QString& saved, const QStringList& devices) {
 }
 
 QString SelectedPortLine(const QString& port) {
-    return QCoreApplication::translate("zel::UploadSession", "Selected com port: %1").arg(port);
+    const QString shown = port == QLatin1String(kAutosearch)
+                              ? QCoreApplication::translate("zel::UploaderTab", "Autosearch")
+                              : port;
+    return QCoreApplication::translate("zel::UploadSession", "Selected com port: %1").arg(shown);
 }
 
 QString SelectedPageLine(int number) {
