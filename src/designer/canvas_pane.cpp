@@ -79,8 +79,7 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mZoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     mGridBox = new QCheckBox(tr("Grid"), mFooter);
     mGridBox->setObjectName(QStringLiteral("gridCheck"));
-    // The style asks a pixel more than the row gives; the caption fits as it is.
-    mGridBox->setFixedSize(50, 18);
+    SetCheckBoxDesignSize(mGridBox, {50, 18});
     mGridBox->setFocusPolicy(Qt::NoFocus);
     mSpacingBox = new QSpinBox(mFooter);
     mSpacingBox->setObjectName(QStringLiteral("gridSpacingSpin"));

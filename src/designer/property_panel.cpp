@@ -183,8 +183,7 @@ void PropertyPanel::Build() {
 
     mReverseCheck = new QCheckBox(tr("Reverse color"), this);
     mReverseCheck->setObjectName(QStringLiteral("reverseCheck"));
-    // The style asks a few pixels more than the design gives; the caption fits as it is.
-    mReverseCheck->setFixedSize(90, 18);
+    SetCheckBoxDesignSize(mReverseCheck, {90, 18});
     mReverseCheck->setEnabled(false);
 
     mBorderGroup = NewChoice(tr("Border"), {tr("None"), tr("Squared"), tr("Rounded")}, 1,
