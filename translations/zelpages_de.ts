@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Graphic altimeter</source>
-        <translation>Grafischer Höhenmesser</translation>
+        <translation>Grafik-Höhenmesser</translation>
     </message>
     <message>
         <source>Altimeter 1</source>

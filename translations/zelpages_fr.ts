@@ -521,19 +521,19 @@
     </message>
     <message>
         <source>Est. time to wp</source>
-        <translation>Temps est. à la balise</translation>
+        <translation>Tps est. balise</translation>
     </message>
     <message>
         <source>Est. time to start</source>
-        <translation>Temps est. au départ</translation>
+        <translation>Tps est. départ</translation>
     </message>
     <message>
         <source>Est. time to goal</source>
-        <translation>Temps est. au but</translation>
+        <translation>Tps est. but</translation>
     </message>
     <message>
         <source>Start open time</source>
-        <translation>Ouverture du départ</translation>
+        <translation>Ouvert. départ</translation>
     </message>
     <message>
         <source>Arrival time wp</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Instant efficiency</source>
-        <translation>Finesse instantanée</translation>
+        <translation>Finesse inst.</translation>
     </message>
     <message>
         <source>Req. Eff. to WP</source>

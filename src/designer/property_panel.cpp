@@ -174,7 +174,10 @@ void PropertyPanel::Build() {
     for (int row = 0; row < 4; ++row) {
         const auto& number = numbers[row];
         auto* caption = new QLabel(number.caption, this);
-        table->addLayout(Inset(caption, number.captionAt.x(), number.captionAt.y()), row, 0);
+        QBoxLayout* captionCell = Inset(caption, number.captionAt.x(), number.captionAt.y());
+        // A longer caption (a translation) widens the column and keeps a gap before its box.
+        captionCell->setContentsMargins(number.captionAt.x(), number.captionAt.y(), 4, 0);
+        table->addLayout(captionCell, row, 0);
         table->addWidget(number.box, row, 1);
         table->addLayout(Inset(number.fixedLabel, 8, number.captionAt.y()), row, 2);
     }
