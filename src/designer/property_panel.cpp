@@ -136,7 +136,10 @@ void PropertyPanel::Build() {
     nameRow->setSpacing(0);
     nameRow->setColumnMinimumWidth(0, 70);
     nameRow->setColumnStretch(2, 1);
-    nameRow->addWidget(new QLabel(tr("Field name:"), this), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* nameCaption = new QLabel(tr("Field name:"), this);
+    // A longer caption (a translation) widens the column and keeps a gap before the name.
+    nameCaption->setContentsMargins(0, 0, 4, 0);
+    nameRow->addWidget(nameCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     mNameLabel = valueLabel("elementNameLabel", {100, 14});
     nameRow->addWidget(mNameLabel, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     column->addLayout(nameRow);
