@@ -1,5 +1,6 @@
 #include "designer/destinations_view.h"
 
+#include "designer/dropped_links.h"
 #include "designer/layout_parts.h"
 #include "designer/panel_button.h"
 #include "editing/set_document.h"
@@ -23,6 +24,17 @@ QString StateText(const DestinationButton& button) {
     return button.IsUnsaved() ? DestinationButton::tr("unsaved") : DestinationButton::tr("page");
 }
 
+// What a screen reader says of a destination: its number, what the instrument shows there and
+// what it holds, e.g. "Destination 3: Final glide, page, unsaved".
+QString SpokenName(const DestinationButton& button) {
+    // The caption without its "Page N " prefix, which the number already says.
+    const QString shown = DestinationCaption(button.Number()).section(QLatin1Char(' '), 2);
+    const QString holds = button.IsEmpty()     ? DestinationButton::tr("empty")
+                          : button.IsUnsaved() ? DestinationButton::tr("page, unsaved")
+                                               : DestinationButton::tr("page");
+    return DestinationButton::tr("Destination %1: %2, %3").arg(button.Number()).arg(shown, holds);
+}
+
 } // namespace
 
 DestinationButton::DestinationButton(int number, QWidget* parent)
@@ -31,7 +43,7 @@ DestinationButton::DestinationButton(int number, QWidget* parent)
     setCheckable(true);
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(DestinationCaption(number));
+    setAccessibleDescription(tr("Shows its page on the canvas; the menu key opens its menu."));
     Show(nullptr, false);
     SetStrip(false);
 }
@@ -41,7 +53,7 @@ void DestinationButton::Show(const PageDocument* page, bool unsaved) {
     mUnsaved = unsaved;
     mThumbnail = QImage();
     setToolTip(QStringLiteral("%1 (%2)").arg(DestinationCaption(mNumber), StateText(*this)));
-    setAccessibleDescription(StateText(*this));
+    setAccessibleName(SpokenName(*this));
     update();
 }
 
@@ -159,9 +171,7 @@ DestinationsView::~DestinationsView() {
 }
 
 void DestinationsView::ShowSet(SetDocument* set) {
-    for (const QMetaObject::Connection& link : std::as_const(mSetLinks))
-        disconnect(link);
-    mSetLinks.clear();
+    DropLinks(mSetLinks);
     mSet = set;
     mMakeSet->setVisible(!set);
     for (DestinationButton* button : mButtons) {

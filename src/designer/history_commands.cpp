@@ -1,6 +1,7 @@
 #include "designer/history_commands.h"
 
 #include "designer/command_registry.h"
+#include "designer/dropped_links.h"
 #include "designer/handler_guard.h"
 #include "editing/page_document.h"
 #include "editing/set_document.h"
@@ -41,9 +42,7 @@ void HistoryCommands::Follow(SetDocument& set) {
 }
 
 template <typename History> void HistoryCommands::Show(const History& history) {
-    for (const QMetaObject::Connection& link : std::as_const(mLinks))
-        disconnect(link);
-    mLinks.clear();
+    DropLinks(mLinks);
     const auto showUndo = [this, steps = &history] {
         mUndo->setEnabled(steps->canUndo());
         mUndo->setText(tr("Undo %1").arg(steps->undoText()).trimmed());

@@ -2,6 +2,7 @@
 
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
+#include "designer/dropped_links.h"
 #include "designer/handler_guard.h"
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
@@ -63,9 +64,7 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
 void PageCanvas::SetDocument(PageDocument& document) {
     if (&document == mDocument)
         return;
-    for (const QMetaObject::Connection& link : std::as_const(mDocumentLinks))
-        disconnect(link);
-    mDocumentLinks.clear();
+    DropLinks(mDocumentLinks);
     mDocument = &document;
     FollowDocument();
 }

@@ -71,6 +71,9 @@ void PageFileCommands::BindCommands(const CommandRegistry& commands) {
     press(mSaveButton, Command::Save);
     press(mClearButton, Command::Clear);
     commands.AddToMenu(mSaveButton->Menu(), {Command::SaveAs});
+    // The sheet of an open set, reachable where the window has no menu bar.
+    mSaveButton->Menu()->addSeparator();
+    commands.AddToMenu(mSaveButton->Menu(), {Command::PrintSheet, Command::SaveSheet});
     // Filled before it first opens, so that it opens at all.
     FillRecentMenu();
 }

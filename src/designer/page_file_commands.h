@@ -30,7 +30,7 @@ public:
                      QWidget* parent);
 
     // The buttons run the commands' actions, which run the commands; the Save button's menu
-    // holds "Save as…", the Open button's the recent files.
+    // holds "Save as…" and the set's sheet, the Open button's the recent files.
     void BindCommands(const CommandRegistry& commands);
 
     // Where the file dialogs start the first time (later in the folder last used).

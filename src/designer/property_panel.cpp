@@ -1,6 +1,7 @@
 #include "designer/property_panel.h"
 
 #include "designer/dialogs.h"
+#include "designer/dropped_links.h"
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
 #include "designer/pictures.h"
@@ -85,9 +86,7 @@ PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* 
 void PropertyPanel::SetDocument(PageDocument& document) {
     if (&document == mDocument)
         return;
-    for (const QMetaObject::Connection& link : std::as_const(mDocumentLinks))
-        disconnect(link);
-    mDocumentLinks.clear();
+    DropLinks(mDocumentLinks);
     mDocument = &document;
     FollowDocument();
     ShowSelected();

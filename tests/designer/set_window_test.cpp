@@ -6,6 +6,7 @@
 #include "base/whole_file.h"
 #include "designer/canvas_pane.h"
 #include "designer/destinations_view.h"
+#include "designer/menu_button.h"
 #include "designer/page_file_commands.h"
 #include "designer/palette_item_widget.h"
 #include "designer/property_panel.h"
@@ -33,6 +34,19 @@ QList<Element> PageOf(const QList<const char*>& items) {
     for (const char* item : items)
         EXPECT_TRUE(CreateFromPalette(page, DoubleClickOf(item), FreeTextMeasure()).Placed());
     return page.Elements();
+}
+
+// The pages of a set as its file keeps them: each element without its name, which a page read
+// from a file gets anew, in order.
+QList<QList<Element>> Unnamed(const PageSet& set) {
+    QList<QList<Element>> pages;
+    for (int number = 1; number <= PageSet::kDestinations; ++number) {
+        QList<Element> elements = set.Elements(number);
+        for (Element& element : elements)
+            element.name.clear();
+        pages.append(elements);
+    }
+    return pages;
 }
 
 QList<int> Kinds(const PageDocument& page) {
@@ -96,8 +110,12 @@ TEST_F(SetWindowTest, TheDestinationsShowTheirStateAndSwitchTheCanvasWithOneClic
     SetDocument& set = OpenSet();
     EXPECT_TRUE(window->Destinations()->isVisible());
     EXPECT_FALSE(window->Destinations()->MakeSetButton()->isVisible());
-    for (auto [number, state] : {std::pair{1, "page"}, {2, "page"}, {3, "empty"}, {5, "page"}}) {
-        EXPECT_EQ(Destination(number)->accessibleDescription(), state) << number;
+    // A screen reader hears each destination by its number, its caption and what it holds.
+    for (auto [number, name] : {std::pair{1, "Destination 1: Tarvex flight thermal, page"},
+                                {2, "Destination 2: Tarvex flight glide, page"},
+                                {3, "Destination 3: Tarvex start thermal, empty"},
+                                {5, "Destination 5: Tarvex goal thermal, page"}}) {
+        EXPECT_EQ(Destination(number)->accessibleName(), name) << number;
         EXPECT_TRUE(Destination(number)->toolTip().startsWith(
             QString::fromLatin1(DestinationPages[number - 1].caption)));
     }
@@ -112,8 +130,9 @@ TEST_F(SetWindowTest, TheDestinationsShowTheirStateAndSwitchTheCanvasWithOneClic
 
     // An edit marks its destination unsaved, and only that one.
     window->Document().Edit("Move", [](Page& page) { return page.MoveBy("AF01", 3, 0); });
-    EXPECT_EQ(Destination(2)->accessibleDescription(), "unsaved");
-    EXPECT_EQ(Destination(1)->accessibleDescription(), "page");
+    EXPECT_EQ(Destination(2)->accessibleName(),
+              "Destination 2: Tarvex flight glide, page, unsaved");
+    EXPECT_EQ(Destination(1)->accessibleName(), "Destination 1: Tarvex flight thermal, page");
 
     // Ctrl+Page Down and Up step through the destinations, empty ones included.
     window->Canvas()->setFocus();
@@ -169,7 +188,7 @@ TEST_F(SetWindowTest, CopyAndPasteGoFromOnePageToAnother) {
     window->Canvas()->setFocus();
     QTest::keyClick(window->Canvas(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Kinds(*set.PageAt(5)), (QList<int>{3, 26}));
-    EXPECT_EQ(Destination(5)->accessibleDescription(), "unsaved");
+    EXPECT_TRUE(Destination(5)->accessibleName().endsWith(", page, unsaved"));
     EXPECT_EQ(Kinds(*set.PageAt(1)), (QList<int>{26, 1}));
 }
 
@@ -304,12 +323,17 @@ TEST_F(SetWindowTest, PrintingToANamedPipeIsRefusedWithoutWaiting) {
 TEST_F(SetWindowTest, TheStarterSetHasEveryPageAndItsSheetSavesAsAPicture) {
     ASSERT_FALSE(StarterFolder().isEmpty()) << "the build makes the starter pages";
     Open();
+    // Where the window has no menu bar, the sheet is in the Save button's menu, for a set.
+    ASSERT_TRUE(
+        Child<MenuButton>("saveButton")->Menu()->actions().contains(Action("printSheetAction")));
+    EXPECT_FALSE(Action("printSheetAction")->isEnabled());
     Action("starterSetAction")->trigger();
     ASSERT_NE(window->OpenedSet(), nullptr);
     EXPECT_EQ(window->OpenedSet()->Destinations().size(), 12);
     EXPECT_EQ(window->OpenedSet()->FileName(), "");
     // Printing asks the print dialog; cancelling prints nothing.
-    window->SetActions()->PrintSheet();
+    EXPECT_TRUE(Action("printSheetAction")->isEnabled());
+    Action("printSheetAction")->trigger();
     EXPECT_EQ(dialogs->Texts("print").size(), 1);
     const QString png = home.Path() + "/sheet.png";
     dialogs->saveChoices.push_back({png, 1});
@@ -365,7 +389,8 @@ TEST_F(SetWindowTest, ASavedSetIsOneFileThatTravelsAloneAndSaveWritesOverIt) {
     EXPECT_EQ(QDir(home.Path() + "/moved").entryList(QDir::Files), QStringList{"mine.zelset"});
     PageSet back;
     ASSERT_EQ(ReadPageSet(home.Path() + "/moved/mine.zelset", back, FreeTextMeasure()), "");
-    EXPECT_EQ(back, set.ToPageSet());
+    EXPECT_EQ(Unnamed(back), Unnamed(set.ToPageSet()));
+    EXPECT_EQ(back.Elements(5).size(), saved.Elements(5).size() - 1);
 
     // Clear empties the shown page only, as one step of that page.
     Action("clearAction")->trigger();
