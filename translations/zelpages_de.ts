@@ -806,6 +806,18 @@
         <source>page</source>
         <translation>Seite</translation>
     </message>
+    <message>
+        <source>page, unsaved</source>
+        <translation>Seite, ungespeichert</translation>
+    </message>
+    <message>
+        <source>Destination %1: %2, %3</source>
+        <translation>Ziel %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Shows its page on the canvas; the menu key opens its menu.</source>
+        <translation>Zeigt seine Seite auf der Arbeitsfläche; die Menütaste öffnet sein Menü.</translation>
+    </message>
 </context>
 <context>
     <name>zel::Destinations</name>

@@ -806,6 +806,18 @@
         <source>page</source>
         <translation>page</translation>
     </message>
+    <message>
+        <source>page, unsaved</source>
+        <translation>page, non enregistrée</translation>
+    </message>
+    <message>
+        <source>Destination %1: %2, %3</source>
+        <translation>Destination %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Shows its page on the canvas; the menu key opens its menu.</source>
+        <translation>Affiche sa page sur le plan de travail ; la touche Menu ouvre son menu.</translation>
+    </message>
 </context>
 <context>
     <name>zel::Destinations</name>
