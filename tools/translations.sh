@@ -9,11 +9,19 @@ cd "$source"
 mapfile -t files < <(find src \( -name '*.cpp' -o -name '*.h' \) -not -path 'src/app/*' | sort)
 catalogues=(translations/zelpages_de.ts translations/zelpages_fr.ts)
 # As translations/CMakeLists.txt gives them to lupdate.
-options=(-silent -I src -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=ZEL_COMMAND_TEXT)
+options=(-silent -I src -locations none -no-obsolete -tr-function-alias 'QT_TR_NOOP+=ZEL_COMMAND_TEXT')
+
+# Runs lupdate on the code into the catalogues named. Its note that a namespace "lacks Q_OBJECT
+# macro" (texts of namespace-level tables) says nothing wrong and is left out.
+run_lupdate() {
+  local log
+  log=$("$lupdate" "${options[@]}" "${files[@]}" -ts "$@" 2>&1) || { echo "$log" >&2; exit 1; }
+  printf '%s\n' "$log" | grep -v -e 'lacks Q_OBJECT macro' -e '^$' >&2 || true
+}
 
 case $mode in
 update)
-  "$lupdate" "${options[@]}" "${files[@]}" -ts "${catalogues[@]}"
+  run_lupdate "${catalogues[@]}"
   ;;
 check)
   tmp=$(mktemp -d)
@@ -23,7 +31,7 @@ check)
     cp "$catalogue" "$tmp/"
     copies+=("$tmp/$(basename "$catalogue")")
   done
-  "$lupdate" "${options[@]}" "${files[@]}" -ts "${copies[@]}"
+  run_lupdate "${copies[@]}"
   failed=0
   for copy in "${copies[@]}"; do
     # A text new to the catalogue comes in unfinished, as one not yet translated stays.
