@@ -26,6 +26,14 @@
 <context>
     <name>zel</name>
     <message>
+        <source>The menu of the selected element (of the page when none is selected)</source>
+        <translation type="vanished">Das Menü des ausgewählten Elements (der Seite, wenn keines ausgewählt ist)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="vanished">Menü</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -464,6 +472,10 @@
 </context>
 <context>
     <name>zel::CanvasPane</name>
+    <message>
+        <source>Grid spacing</source>
+        <translation type="vanished">Rasterabstand</translation>
+    </message>
     <message>
         <source>Cursor position:</source>
         <translation>Zeigerposition:</translation>
@@ -1277,6 +1289,10 @@
 <context>
     <name>zel::PalettePane</name>
     <message>
+        <source>Items found</source>
+        <translation type="vanished">Gefundene Einträge</translation>
+    </message>
+    <message>
         <source>Search the palette</source>
         <translation>Palette durchsuchen</translation>
     </message>
@@ -1631,6 +1647,10 @@
 <context>
     <name>zel::UploaderTab</name>
     <message>
+        <source>Progress</source>
+        <translation type="vanished">Fortschritt</translation>
+    </message>
+    <message>
         <source>Set COM</source>
         <translation>COM wählen</translation>
     </message>
@@ -1696,6 +1716,21 @@
     <message>
         <source>ZelPages is updated.</source>
         <translation>ZelPages ist aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>zel::ElementSpoken</name>
+    <message>
+        <source>Free text</source>
+        <translation type="vanished">Freitext</translation>
+    </message>
+    <message>
+        <source>Graphic field</source>
+        <translation type="vanished">Grafikfeld</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation type="vanished">Datenfeld</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,14 @@
 <context>
     <name>zel</name>
     <message>
+        <source>The menu of the selected element (of the page when none is selected)</source>
+        <translation type="vanished">Le menu de l’élément sélectionné (de la page si aucun n’est sélectionné)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="vanished">Menu</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -464,6 +472,10 @@
 </context>
 <context>
     <name>zel::CanvasPane</name>
+    <message>
+        <source>Grid spacing</source>
+        <translation type="vanished">Pas de la grille</translation>
+    </message>
     <message>
         <source>Cursor position:</source>
         <translation>Position du curseur :</translation>
@@ -1277,6 +1289,10 @@
 <context>
     <name>zel::PalettePane</name>
     <message>
+        <source>Items found</source>
+        <translation type="vanished">Éléments trouvés</translation>
+    </message>
+    <message>
         <source>Search the palette</source>
         <translation>Rechercher dans la palette</translation>
     </message>
@@ -1631,6 +1647,10 @@
 <context>
     <name>zel::UploaderTab</name>
     <message>
+        <source>Progress</source>
+        <translation type="vanished">Progression</translation>
+    </message>
+    <message>
         <source>Set COM</source>
         <translation>Port COM</translation>
     </message>
@@ -1696,6 +1716,21 @@
     <message>
         <source>ZelPages is updated.</source>
         <translation>ZelPages est à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>zel::ElementSpoken</name>
+    <message>
+        <source>Free text</source>
+        <translation type="vanished">Texte libre</translation>
+    </message>
+    <message>
+        <source>Graphic field</source>
+        <translation type="vanished">Champ graphique</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation type="vanished">Champ de données</translation>
     </message>
 </context>
 </TS>
