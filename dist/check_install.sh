@@ -32,7 +32,8 @@ metainfo=$share/metainfo/$id.metainfo.xml
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
   "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
   "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE" \
-  "$share/doc/zelpages/copyright" "$share/doc/zelpages/changelog.gz"; do
+  "$share/doc/zelpages/copyright" "$share/doc/zelpages/changelog.gz" \
+  "$share/zelpages/translations/zelpages_de.qm" "$share/zelpages/translations/zelpages_fr.qm"; do
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 

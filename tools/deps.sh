@@ -5,6 +5,8 @@
 ZEL_PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+  # the window's catalogues (lupdate, lrelease and their CMake functions) and Qt's own
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgl-dev libgtest-dev libgmock-dev
   fonts-liberation2 fontconfig
   xvfb xauth

@@ -3,6 +3,7 @@
 #include "app/designer_command_line.h"
 #include "app/first_frame_probe.h"
 #include "designer/main_window.h"
+#include "designer/window_language.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Brevona"));
     // Lets a Wayland desktop match the window to its menu entry and icon (X11 uses the class).
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
+    zel::WindowLanguage language;
+    language.Install();
     int ended = 0;
     const std::unique_ptr<QSocketNotifier> endSignals(EndOnSignals(ended));
     int code = 0;

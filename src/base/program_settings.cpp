@@ -1,5 +1,6 @@
 #include "base/program_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -37,7 +38,8 @@ QString CreateWorkingFolders() {
             continue;
         }
         if (!QDir().mkpath(folder)) {
-            return QStringLiteral("Unable to create directory \"%1\"").arg(folder);
+            return QCoreApplication::translate("zel::Files", "Unable to create directory \"%1\"")
+                .arg(folder);
         }
     }
     return QString();

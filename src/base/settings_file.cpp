@@ -3,6 +3,7 @@
 #include "base/shown_input.h"
 #include "base/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -30,7 +31,8 @@ bool SameValue(const QVariant& a, const QVariant& b) {
 }
 
 QString TooLargeMessage(const QString& path) {
-    return QStringLiteral("Unable to write \"%1\": the settings would be larger than %2 bytes")
+    return QCoreApplication::translate(
+               "zel::Files", "Unable to write \"%1\": the settings would be larger than %2 bytes")
         .arg(ShownInput(QDir::toNativeSeparators(path)))
         .arg(kMaxSettingsFileSize);
 }
@@ -53,15 +55,18 @@ SettingsFile::SettingsFile(const QString& path, Access access, QObject* parent)
         QFile copy(mCopyPath);
         if (reason.isEmpty() && (!copy.open(QIODevice::WriteOnly) ||
                                  copy.write(bytes) != bytes.size() || !copy.flush())) {
-            reason = QStringLiteral("its copy could not be made (%1)").arg(copy.errorString());
+            reason = QCoreApplication::translate("zel::Files", "its copy could not be made (%1)")
+                         .arg(copy.errorString());
             copy.remove();
         }
     } else if (reason.isEmpty()) {
-        reason = QStringLiteral("its copy could not be made (%1)").arg(mCopyFolder.errorString());
+        reason = QCoreApplication::translate("zel::Files", "its copy could not be made (%1)")
+                     .arg(mCopyFolder.errorString());
     }
     if (!reason.isEmpty())
-        mWarning = QStringLiteral("The settings file \"%1\" was not read: %2. The defaults are "
-                                  "used and the file is left as it is.")
+        mWarning = QCoreApplication::translate(
+                       "zel::Files", "The settings file \"%1\" was not read: %2. The defaults are "
+                                     "used and the file is left as it is.")
                        .arg(ShownInput(QDir::toNativeSeparators(path)), reason);
     mSaved = bytes;
     mWritable = access == Access::ReadWrite && mWarning.isEmpty();
@@ -116,7 +121,7 @@ QString SettingsFile::Save() {
     {
         QFile mergeFile(mergePath);
         if (!mergeFile.open(QIODevice::WriteOnly) || mergeFile.write(current) != current.size())
-            return QStringLiteral("Unable to write \"%1\": %2")
+            return QCoreApplication::translate("zel::Files", "Unable to write \"%1\": %2")
                 .arg(ShownInput(QDir::toNativeSeparators(mPath)), mergeFile.errorString());
         mergeFile.close();
         QSettings merge(mergePath, QSettings::IniFormat);
@@ -136,7 +141,7 @@ QString SettingsFile::Save() {
     }
     const QString folder = QFileInfo(mPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Unable to create directory \"%1\"")
+        return QCoreApplication::translate("zel::Files", "Unable to create directory \"%1\"")
             .arg(ShownInput(QDir::toNativeSeparators(folder)));
     const QString problem =
         merged == current && !missing ? QString() : WriteWholeFile(mPath, merged);
@@ -165,7 +170,7 @@ QString SaveSettings(QSettings& settings) {
     settings.sync();
     return settings.status() == QSettings::NoError
                ? QString()
-               : QStringLiteral("Unable to write \"%1\"")
+               : QCoreApplication::translate("zel::Files", "Unable to write \"%1\"")
                      .arg(QDir::toNativeSeparators(settings.fileName()));
 }
 

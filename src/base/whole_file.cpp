@@ -3,6 +3,7 @@
 #include "base/shown_input.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,16 @@ namespace zel {
 
 namespace {
 
+// `what` is "read", "open" or "write"; each is a whole sentence for the languages that order it
+// their own way.
 QString Failure(const char* what, const QString& path, const QString& reason) {
-    return QStringLiteral("Unable to %1 \"%2\": %3")
-        .arg(QLatin1String(what), ShownInput(QDir::toNativeSeparators(path)), reason);
+    const char* sentence = qstrcmp(what, "read") == 0
+                               ? QT_TRANSLATE_NOOP("zel::Files", "Unable to read \"%1\": %2")
+                           : qstrcmp(what, "open") == 0
+                               ? QT_TRANSLATE_NOOP("zel::Files", "Unable to open \"%1\": %2")
+                               : QT_TRANSLATE_NOOP("zel::Files", "Unable to write \"%1\": %2");
+    return QCoreApplication::translate("zel::Files", sentence)
+        .arg(ShownInput(QDir::toNativeSeparators(path)), reason);
 }
 
 // Where a write to `path` lands, following its links: the path itself, or the end of its chain of
@@ -32,7 +40,7 @@ struct WriteTarget {
 
 WriteTarget ResolveWriteTarget(const QString& path) {
     const auto notAFile = [&path](const QString& detail) {
-        QString problem = QStringLiteral("\"%1\" is not a regular file")
+        QString problem = QCoreApplication::translate("zel::Files", "\"%1\" is not a regular file")
                               .arg(ShownInput(QDir::toNativeSeparators(path)));
         if (!detail.isEmpty())
             problem += QStringLiteral(" (%1)").arg(detail);
@@ -45,28 +53,31 @@ WriteTarget ResolveWriteTarget(const QString& path) {
         struct stat info {};
         if (::lstat(QFile::encodeName(current).constData(), &info) != 0) {
             if (errno == ELOOP)
-                return notAFile(QStringLiteral("its links go round in a loop"));
+                return notAFile(
+                    QCoreApplication::translate("zel::Files", "its links go round in a loop"));
             // Missing, or not reachable: the write makes it or says why it cannot.
             return {current, QString()};
         }
         if (S_ISREG(info.st_mode))
             return {current, QString()};
         if (!S_ISLNK(info.st_mode)) {
-            const QString what = S_ISDIR(info.st_mode)    ? QStringLiteral("a folder")
-                                 : S_ISFIFO(info.st_mode) ? QStringLiteral("a named pipe")
-                                 : S_ISSOCK(info.st_mode) ? QStringLiteral("a socket")
-                                                          : QStringLiteral("a device");
-            return notAFile(current == path
-                                ? QStringLiteral("it is %1").arg(what)
-                                : QStringLiteral("it links to %1, \"%2\"")
-                                      .arg(what, ShownInput(QDir::toNativeSeparators(current))));
+            const QString what =
+                S_ISDIR(info.st_mode)    ? QCoreApplication::translate("zel::Files", "a folder")
+                : S_ISFIFO(info.st_mode) ? QCoreApplication::translate("zel::Files", "a named pipe")
+                : S_ISSOCK(info.st_mode) ? QCoreApplication::translate("zel::Files", "a socket")
+                                         : QCoreApplication::translate("zel::Files", "a device");
+            return notAFile(
+                current == path
+                    ? QCoreApplication::translate("zel::Files", "it is %1").arg(what)
+                    : QCoreApplication::translate("zel::Files", "it links to %1, \"%2\"")
+                          .arg(what, ShownInput(QDir::toNativeSeparators(current))));
         }
         const QString target = QFileInfo(current).symLinkTarget();
         if (target.isEmpty())
             return {current, QString()};
         current = target;
     }
-    return notAFile(QStringLiteral("its links go round in a loop"));
+    return notAFile(QCoreApplication::translate("zel::Files", "its links go round in a loop"));
 }
 
 } // namespace
@@ -79,14 +90,17 @@ FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes) {
     };
     auto notAFile = [&refuse](mode_t mode) {
         return refuse(FileReadFailure::NotAFile, "read",
-                      S_ISDIR(mode) ? QStringLiteral("it is a folder, not a file")
-                                    : QStringLiteral("it is a device, pipe or socket, not a file"));
+                      S_ISDIR(mode)
+                          ? QCoreApplication::translate("zel::Files", "it is a folder, not a file")
+                          : QCoreApplication::translate(
+                                "zel::Files", "it is a device, pipe or socket, not a file"));
     };
     // `size` is 0 when the file grew past the limit while it was read.
     auto tooLarge = [&refuse, limit](qint64 size) {
-        QString reason = QStringLiteral("it is larger than %1 bytes").arg(limit);
+        QString reason =
+            QCoreApplication::translate("zel::Files", "it is larger than %1 bytes").arg(limit);
         if (size > 0)
-            reason += QStringLiteral(" (%1 bytes)").arg(size);
+            reason += QCoreApplication::translate("zel::Files", " (%1 bytes)").arg(size);
         return refuse(FileReadFailure::TooLarge, "read", reason);
     };
 
@@ -134,10 +148,12 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
         return Failure("write", path, file.errorString());
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = written < 0 ? file.errorString()
-                                           : QStringLiteral("only %1 of %2 bytes could be written")
-                                                 .arg(written)
-                                                 .arg(bytes.size());
+        const QString reason =
+            written < 0
+                ? file.errorString()
+                : QCoreApplication::translate("zel::Files", "only %1 of %2 bytes could be written")
+                      .arg(written)
+                      .arg(bytes.size());
         file.cancelWriting();
         return Failure("write", path, reason);
     }
@@ -147,8 +163,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (!now.problem.isEmpty() || now.path != target.path) {
         file.cancelWriting();
         return now.problem.isEmpty() ? Failure("write", path,
-                                               QStringLiteral("it was replaced "
-                                                              "while written"))
+                                               QCoreApplication::translate(
+                                                   "zel::Files", "it was replaced while written"))
                                      : now.problem;
     }
     if (!file.commit())
@@ -168,7 +184,9 @@ QByteArray EncodeImage(const QImage& image, const char* format) {
 QString WriteWholeImage(const QString& path, const QImage& image, const char* format) {
     const QByteArray encoded = EncodeImage(image, format);
     if (encoded.isEmpty())
-        return Failure("write", path, QStringLiteral("the picture could not be encoded"));
+        return Failure(
+            "write", path,
+            QCoreApplication::translate("zel::Files", "the picture could not be encoded"));
     return WriteWholeFile(path, encoded);
 }
 

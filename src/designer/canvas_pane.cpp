@@ -57,7 +57,7 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mFooterLine->setFrameShape(QFrame::HLine);
     mFooterLine->setFrameShadow(QFrame::Sunken);
     mFooterLine->setFixedHeight(1);
-    auto* caption = MakeLabel(QStringLiteral("Cursor position:"), {111, 14}, mFooter);
+    auto* caption = MakeLabel(tr("Cursor position:"), {111, 14}, mFooter);
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     auto* xCaption = MakeLabel(QStringLiteral("X:"), {14, 14}, mFooter);
     // The numbers keep their size while the pointer moves ("-120" fits), so the row is not laid
@@ -77,10 +77,9 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
 
     mZoomLabel = MakeLabel(QString(), {70, 18}, mFooter);
     mZoomLabel->setObjectName(QStringLiteral("zoomLabel"));
-    mGridBox = new QCheckBox(QStringLiteral("Grid"), mFooter);
+    mGridBox = new QCheckBox(tr("Grid"), mFooter);
     mGridBox->setObjectName(QStringLiteral("gridCheck"));
-    // The style asks a pixel more than the row gives; the caption fits as it is.
-    mGridBox->setFixedSize(50, 18);
+    SetCheckBoxDesignSize(mGridBox, {50, 18});
     // By Tab only: a click keeps the keyboard on the canvas.
     mGridBox->setFocusPolicy(Qt::TabFocus);
     mSpacingBox = new QSpinBox(mFooter);
@@ -88,7 +87,7 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mSpacingBox->setFixedSize(56, 22);
     mSpacingBox->setRange(kMinGridSpacing, kMaxGridSpacing);
     mSpacingBox->setSuffix(QStringLiteral(" px"));
-    mSpacingBox->setToolTip(QStringLiteral("Grid spacing in page pixels"));
+    mSpacingBox->setToolTip(tr("Grid spacing in page pixels"));
     mSpacingBox->setAccessibleName(tr("Grid spacing"));
     connect(mGridBox, &QCheckBox::toggled, this, &CanvasPane::SetGridShown);
     connect(mSpacingBox, &QSpinBox::valueChanged, this, &CanvasPane::SetGridSpacing);
@@ -231,7 +230,7 @@ void CanvasPane::SetGridSpacing(int spacing) {
 void CanvasPane::ApplyView(const CanvasViewSettings& view) {
     const bool changed = mView.Set(view);
     mCanvas->FollowView();
-    mZoomLabel->setText(QStringLiteral("Zoom: ") + ZoomText(mView.Zoom()));
+    mZoomLabel->setText(tr("Zoom: %1").arg(ZoomText(mView.Zoom())));
     {
         const QSignalBlocker blockGrid(mGridBox);
         const QSignalBlocker blockSpacing(mSpacingBox);

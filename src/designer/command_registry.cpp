@@ -25,7 +25,8 @@ int RowOf(Command command) {
 CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("commands"));
     for (const CommandEntry& entry : kCommands) {
-        auto* action = new QAction(QCoreApplication::translate("zel::Commands", entry.text), this);
+        auto* action =
+            new QAction(QCoreApplication::translate(kCommandTextContext, entry.text), this);
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setCheckable(entry.checkable);
         // The one place a key is given to a command. A key of the canvas or the search box is

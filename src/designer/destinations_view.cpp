@@ -1,6 +1,7 @@
 #include "designer/destinations_view.h"
 
 #include "designer/dropped_links.h"
+#include "designer/layout_parts.h"
 #include "designer/panel_button.h"
 #include "editing/set_document.h"
 #include "link/destination_pages.h"
@@ -155,7 +156,7 @@ DestinationsView::DestinationsView(Dialogs& dialogs, QWidget* parent)
     // Without a set the room holds the button that makes one.
     auto* makeSet = new PanelButton(tr("Page set"), this);
     makeSet->setObjectName(QStringLiteral("makeSetButton"));
-    makeSet->setFixedSize(72, kRowHeight - 2);
+    SetDesignSize(makeSet, {72, kRowHeight - 2});
     mMakeSet = makeSet;
     mRow->addWidget(makeSet);
     connect(makeSet, &PanelButton::Activated, this, &DestinationsView::MenuRequested);

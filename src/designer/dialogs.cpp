@@ -46,7 +46,8 @@ QMessageBox::StandardButton Confirm(QWidget* parent, const QString& question,
                                     QMessageBox::StandardButton byDefault,
                                     QMessageBox::StandardButton escape) {
     const FocusReturn focus;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, buttons,
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("zel::Dialogs", "Confirmation"), question, buttons,
                     parent);
     box.setDefaultButton(byDefault);
     box.setEscapeButton(escape);
@@ -100,13 +101,15 @@ bool QtDialogs::Ask(QWidget* parent, const QString& question) {
 
 void QtDialogs::Refuse(QWidget* parent, const QString& text) {
     const FocusReturn focus;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("zel::Dialogs", "Error"),
+                    text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtDialogs::Warn(QWidget* parent, const QString& text) {
     const FocusReturn focus;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("zel::Dialogs", "Warning"),
+                    text, QMessageBox::Ok, parent);
     box.exec();
 }
 

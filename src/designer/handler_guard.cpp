@@ -2,6 +2,7 @@
 
 #include "designer/file_error.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -24,8 +25,8 @@ QString ClassNameOf(const std::exception& error) {
 } // namespace
 
 QString ErrorBoxText(const std::exception& error) {
-    return ClassNameOf(error) + QStringLiteral(" error raised, with message : ") +
-           QString::fromUtf8(error.what());
+    return QCoreApplication::translate("zel::GuardedHandlers", "%1 error raised, with message : %2")
+        .arg(ClassNameOf(error), QString::fromUtf8(error.what()));
 }
 
 void ShowFileError(Dialogs& dialogs, QWidget* parent, const QString& message) {

@@ -5,6 +5,7 @@
 
 #include "designer/dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -28,7 +29,9 @@ void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         dialogs.ShowError(parent, ErrorBoxText(error));
     } catch (...) {
-        dialogs.ShowError(parent, QStringLiteral("Exception error raised, with message : "));
+        dialogs.ShowError(parent,
+                          QCoreApplication::translate("zel::GuardedHandlers",
+                                                      "Exception error raised, with message : "));
     }
 }
 

@@ -25,8 +25,17 @@ constexpr int CountDesignerKeys() {
     return lines;
 }
 
+// The command table names its groups in English, as they are also told apart by; these are the
+// names the keys window shows, for the catalogues.
+[[maybe_unused]] constexpr const char* kGroupNames[] = {
+    QT_TRANSLATE_NOOP("zel", "Edit"),      QT_TRANSLATE_NOOP("zel", "Select"),
+    QT_TRANSLATE_NOOP("zel", "Arrange"),   QT_TRANSLATE_NOOP("zel", "View"),
+    QT_TRANSLATE_NOOP("zel", "Clipboard"), QT_TRANSLATE_NOOP("zel", "Palette"),
+    QT_TRANSLATE_NOOP("zel", "File"),      QT_TRANSLATE_NOOP("zel", "Page set"),
+};
+
 QString Translated(const char* text) {
-    return QCoreApplication::translate("zel::Commands", text);
+    return QCoreApplication::translate(kCommandTextContext, text);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "designer/layout_parts.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLayout>
+#include <QStyle>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace zel {
 
@@ -61,6 +64,14 @@ void SetDesignSize(QWidget* part, QSize size) {
     part->setMinimumSize(size);
     // Fixed: the layout gives the part its size hint, which is never below its minimum.
     part->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SetCheckBoxDesignSize(QCheckBox* box, QSize size) {
+    const QStyle* style = box->style();
+    const int caption = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                        box->fontMetrics().horizontalAdvance(box->text());
+    box->setFixedSize(std::max(size.width(), caption), size.height());
 }
 
 void LayOutPagesBehind(QTabWidget* tabs) {

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QSize>
 
+class QCheckBox;
 class QTabWidget;
 class QWidget;
 
@@ -26,6 +27,10 @@ QBoxLayout* Inset(QWidget* part, int left, int top);
 // The design's size is the least the part gets; it keeps that size wherever the room is larger,
 // and a text that needs more room (a translation, a larger font) makes it larger.
 void SetDesignSize(QWidget* part, QSize size);
+
+// A check box at the design's size, wider only where its caption needs more: the style's own
+// hint asks a few pixels more than the design, which an English caption does not use.
+void SetCheckBoxDesignSize(QCheckBox* box, QSize size);
 
 // Lays out the pages behind the one in front of `tabs` for the same room whenever it changes, so
 // that their parts stand where they will be shown.

@@ -17,7 +17,7 @@ LogPane::LogPane(Dialogs& dialogs, QWidget* parent) : QFrame(parent), mDialogs(d
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     mText = new QPlainTextEdit(this);
     mText->setObjectName(QStringLiteral("logText"));
-    mText->setAccessibleName(QStringLiteral("Log"));
+    mText->setAccessibleName(tr("Log"));
     mText->setReadOnly(true);
     mText->setFrameStyle(QFrame::NoFrame);
     mText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -29,7 +29,7 @@ LogPane::LogPane(Dialogs& dialogs, QWidget* parent) : QFrame(parent), mDialogs(d
 
     mMenu = new QMenu(this);
     mMenu->setObjectName(QStringLiteral("logMenu"));
-    QAction* save = mMenu->addAction(QStringLiteral("Save log"));
+    QAction* save = mMenu->addAction(tr("Save log"));
     save->setObjectName(QStringLiteral("saveLogAction"));
     connect(save, &QAction::triggered, this,
             [this] { RunGuarded(mDialogs, window(), [this] { SaveLog(); }); });
@@ -50,9 +50,9 @@ QString LogPane::Text() const {
 }
 
 void LogPane::SaveLog() {
-    const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
-        window(), QStringLiteral("Save ZelPagesConfigurator log file"), mSaveFolder, QString(),
-        {QStringLiteral("Text file (*.txt)")}, QStringLiteral("txt"));
+    const Dialogs::SaveChoice choice =
+        mDialogs.SaveFileName(window(), tr("Save ZelPagesConfigurator log file"), mSaveFolder,
+                              QString(), {tr("Text file (*.txt)")}, QStringLiteral("txt"));
     if (choice.fileName.isEmpty())
         return;
     QString fileName = choice.fileName;

@@ -187,7 +187,7 @@ void MainWindow::BuildWindow() {
     mLeftStrip->setObjectName(QStringLiteral("leftStrip"));
     mLeftStrip->setFixedWidth(kLeftStripWidth);
     mLeftStrip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    mFirmwareNotice = new QLabel(QStringLiteral("New Zel firmware available!"), mLeftStrip);
+    mFirmwareNotice = new QLabel(tr("New Zel firmware available!"), mLeftStrip);
     mFirmwareNotice->setObjectName(QStringLiteral("firmwareNotice"));
     QFont bold = DefaultWindowFont();
     bold.setBold(true);
@@ -209,7 +209,7 @@ void MainWindow::BuildWindow() {
     logo->setObjectName(QStringLiteral("logo"));
     logo->setPixmap(LogoPicture());
     SetDesignSize(logo, {200, 43});
-    mVersionLabel = new QLabel(QStringLiteral("Ver.:"), topBar);
+    mVersionLabel = new QLabel(tr("Ver.:"), topBar);
     mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
     mVersionLabel->setMinimumWidth(240);
     mVersionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -229,8 +229,8 @@ void MainWindow::BuildWindow() {
     mDesignerTab = new QWidget;
     mDesignerTab->setObjectName(QStringLiteral("designerTab"));
     mUploader = new UploaderTab(*mDocument, *mDialogs, mSettings->Values(), nullptr);
-    mTabs->addTab(mDesignerTab, QStringLiteral("Page designer"));
-    mTabs->addTab(mUploader, QStringLiteral("Page uploader"));
+    mTabs->addTab(mDesignerTab, tr("Page designer"));
+    mTabs->addTab(mUploader, tr("Page uploader"));
     BuildDesignerTab(mDesignerTab);
     LayOutPagesBehind(mTabs);
 
@@ -380,8 +380,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OnFirstShown() {
-    mVersionLabel->setText(QStringLiteral("Ver.: ") + QLatin1String(ProgramVersion) +
-                           QLatin1Char(' ') + PlatformName());
+    mVersionLabel->setText(tr("Ver.: %1 %2").arg(QLatin1String(ProgramVersion), PlatformName()));
     mBaseFolder = BaseFolderPath();
     mPagesFolder = PagesFolderPath();
     mFileCommands->SetPagesFolder(mPagesFolder);
@@ -490,7 +489,7 @@ void MainWindow::SaveWindowState() {
 bool MainWindow::RequestClose() {
     if (!ClosingAllowed())
         return false;
-    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
+    if (!mFileCommands->DocumentMayGo(PageFilesText(kCloseUnsavedQuestion)))
         return false;
     mOpen->CloseSet();
     mDocument->StartNew();
@@ -498,7 +497,7 @@ bool MainWindow::RequestClose() {
 }
 
 void MainWindow::MakeSet(bool fromStarter) {
-    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
+    if (!mFileCommands->DocumentMayGo(PageFilesText(kOpenUnsavedQuestion)))
         return;
     PageSet pages;
     if (fromStarter) {

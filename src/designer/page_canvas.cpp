@@ -52,7 +52,7 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
     : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs),
       mView(view) {
     setObjectName(QStringLiteral("pageCanvas"));
-    setAccessibleName(QStringLiteral("Page"));
+    setAccessibleName(tr("Page"));
     setFixedSize(kWidth, kHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -449,7 +449,7 @@ void PageCanvas::Paste() {
         const QPoint pointer = mapFromGlobal(QCursor::pos());
         const QRect shown = visibleRegion().boundingRect();
         const QPoint at = shown.contains(pointer) ? pointer : shown.topLeft() + QPoint(8, 8);
-        QToolTip::showText(mapToGlobal(at), QString::fromLatin1(kNoElementsToPaste), this);
+        QToolTip::showText(mapToGlobal(at), tr(kNoElementsToPaste), this);
     }
 }
 
@@ -464,10 +464,9 @@ void PageCanvas::EditSelectedLabel() {
     const QString name = LabelToEdit(*mDocument);
     if (name.isEmpty())
         return;
-    const QString text =
-        mDialogs.InputText(window(), QStringLiteral("Free text label"),
-                           QStringLiteral("Please input here the text caption"),
-                           QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
+    const QString text = mDialogs.InputText(
+        window(), tr("Free text label"), tr("Please input here the text caption"),
+        QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
     // Cancelled, or the same text: nothing changes.
     if (text.isEmpty() || !mDocument->CurrentPage().Find(name))
         return;

@@ -35,7 +35,8 @@ class PageDocument;
 struct PaletteDrag;
 
 // The note shown when the clipboard holds text that is no page elements.
-inline constexpr char kNoElementsToPaste[] = "The clipboard holds no page elements to paste.";
+inline constexpr char kNoElementsToPaste[] =
+    QT_TRANSLATE_NOOP("zel::PageCanvas", "The clipboard holds no page elements to paste.");
 
 class PageCanvas : public QWidget, private GuardedHandlers {
     Q_OBJECT

@@ -44,9 +44,9 @@ PageFileCommands::PageFileCommands(PageDocument& document, Dialogs& dialogs, QSe
         column->addSpacing(gapAbove);
         column->addWidget(button);
     };
-    mOpenButton = new MenuButton(QStringLiteral("Open"), this);
-    mSaveButton = new MenuButton(QStringLiteral("Save"), this);
-    mClearButton = new PanelButton(QStringLiteral("Clear"), this);
+    mOpenButton = new MenuButton(tr("Open"), this);
+    mSaveButton = new MenuButton(tr("Save"), this);
+    mClearButton = new PanelButton(tr("Clear"), this);
     add(mOpenButton, "openButton", 0);
     add(mSaveButton, "saveButton", 3);
     add(mClearButton, "clearButton", 11);
@@ -122,17 +122,17 @@ bool PageFileCommands::DocumentMayGo(const QString& pageQuestion) {
 }
 
 void PageFileCommands::Open() {
-    if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
+    if (!DocumentMayGo(PageFilesText(kOpenUnsavedQuestion)))
         return;
     const QString fileName =
-        mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle), DialogFolder(),
-                              OpenPageFileTypes() << QString::fromLatin1(kPageSetFileType));
+        mDialogs.OpenFileName(window(), PageFilesText(kOpenPageTitle), DialogFolder(),
+                              OpenPageFileTypes() << PageFilesText(kPageSetFileType));
     if (!fileName.isEmpty())
         OpenFile(fileName);
 }
 
 void PageFileCommands::OpenOther(const QString& path) {
-    if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
+    if (!DocumentMayGo(PageFilesText(kOpenUnsavedQuestion)))
         return;
     if (!OpenFile(path) && !QFileInfo::exists(path))
         ForgetFile(mSettings, path);
@@ -169,7 +169,7 @@ bool PageFileCommands::OpenFile(const QString& fileName) {
     case PageFileRead::Outcome::Corrupted:
         // The page goes first, so a damaged file leaves an empty page rather than a mix.
         mDocument.StartNew();
-        mDialogs.Refuse(window(), QString::fromLatin1(kCorruptedPageFileMessage));
+        mDialogs.Refuse(window(), MessageText(kCorruptedPageFileMessage));
         break;
     }
     return false;
@@ -194,14 +194,14 @@ bool PageFileCommands::SaveAs() {
         const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
             window(), tr("Save page set"), DialogFolder(),
             ProposedFileName(DocumentForm::PageSet, QDateTime::currentDateTime()),
-            {QString::fromLatin1(kPageSetFileType)}, QStringLiteral("zelset"));
+            {PageFilesText(kPageSetFileType)}, QStringLiteral("zelset"));
         if (choice.fileName.isEmpty())
             return false;
         return WriteDocument({choice.fileName, DocumentForm::PageSet});
     }
     mDocument.CommitPendingEdits();
     const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
-        window(), QString::fromLatin1(kSavePageTitle), DialogFolder(),
+        window(), PageFilesText(kSavePageTitle), DialogFolder(),
         ProposedFileName(DocumentForm::PageBlock, QDateTime::currentDateTime()),
         SavePageFileTypes(), QString::fromLatin1(kPageFileSuffix));
     if (choice.fileName.isEmpty())
@@ -248,7 +248,7 @@ void PageFileCommands::Clear() {
         set->ClearPage(set->Current());
         return;
     }
-    if (!DocumentMayGo(QString::fromLatin1(kClearUnsavedQuestion)))
+    if (!DocumentMayGo(PageFilesText(kClearUnsavedQuestion)))
         return;
     mDocument.Clear();
 }

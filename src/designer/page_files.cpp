@@ -2,14 +2,20 @@
 
 #include "editing/document_file.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
+QString PageFilesText(const char* text) {
+    return QCoreApplication::translate("zel::PageFiles", text);
+}
+
 QStringList OpenPageFileTypes() {
-    return {QString::fromLatin1(kPageFileType)};
+    return {PageFilesText(kPageFileType)};
 }
 
 QStringList SavePageFileTypes() {
-    return {QString::fromLatin1(kPageFileType), QString::fromLatin1(kPageBitmapType)};
+    return {PageFilesText(kPageFileType), PageFilesText(kPageBitmapType)};
 }
 
 QString ProposedPageFileName(const QDateTime& now) {

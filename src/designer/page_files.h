@@ -10,26 +10,37 @@
 
 namespace zel {
 
-inline constexpr char kOpenPageTitle[] = "Open Brevona Zel Page";
-inline constexpr char kSavePageTitle[] = "Save Brevona Zel Page";
+inline constexpr char kOpenPageTitle[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Open Brevona Zel Page");
+inline constexpr char kSavePageTitle[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Save Brevona Zel Page");
 // The file types, as name filters; the save dialog offers both in this order.
-inline constexpr char kPageFileType[] = "Brevona Zel Page (*.dat)";
-inline constexpr char kPageBitmapType[] = "Page bitmap (*.bmp)";
-inline constexpr char kPageSetFileType[] = "Page set (*.zelset)";
+inline constexpr char kPageFileType[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Brevona Zel Page (*.dat)");
+inline constexpr char kPageBitmapType[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Page bitmap (*.bmp)");
+inline constexpr char kPageSetFileType[] =
+    QT_TRANSLATE_NOOP("zel::PageFiles", "Page set (*.zelset)");
 inline constexpr int kPageFileTypeIndex = 0;
 inline constexpr int kPageBitmapTypeIndex = 1;
 inline constexpr char kPageFileSuffix[] = "dat";
 
-inline constexpr char kOpenUnsavedQuestion[] =
+inline constexpr char kOpenUnsavedQuestion[] = QT_TRANSLATE_NOOP(
+    "zel::PageFiles",
     "The page was not saved. If you continue with page load you will lose any change. Do you "
-    "want continue?";
-inline constexpr char kClearUnsavedQuestion[] =
+    "want continue?");
+inline constexpr char kClearUnsavedQuestion[] = QT_TRANSLATE_NOOP(
+    "zel::PageFiles",
     "The page was not saved. If you continue with page clear you will lose any change. Do you "
-    "want continue?";
+    "want continue?");
 
-inline constexpr char kCloseUnsavedQuestion[] =
+inline constexpr char kCloseUnsavedQuestion[] = QT_TRANSLATE_NOOP(
+    "zel::PageFiles",
     "The page was not saved. If you continue with application close you will lose any change. "
-    "Do you want continue?";
+    "Do you want continue?");
+
+// One of the texts above in the window's language.
+QString PageFilesText(const char* text);
 
 QStringList OpenPageFileTypes();
 QStringList SavePageFileTypes();

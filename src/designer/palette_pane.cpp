@@ -104,8 +104,7 @@ void PalettePane::Build() {
 
     for (int g = 0; g < kGroupCount; ++g) {
         const PaletteGroup& group = kPaletteGroups[g];
-        auto* rollOut =
-            new RollOutGroup(QString::fromLatin1(group.caption), kExpandedHeights[g], content);
+        auto* rollOut = new RollOutGroup(CaptionText(group.caption), kExpandedHeights[g], content);
         rollOut->setObjectName(QStringLiteral("paletteGroup%1").arg(g + 1));
         mGroups[g] = rollOut;
         stack->addWidget(rollOut);
@@ -144,7 +143,7 @@ void PalettePane::FillGroup(int g) {
         const QString name = QString::fromLatin1(entry.name);
         auto* item = new PaletteItemWidget(name, entry.kind, static_cast<char>('0' + entry.variant),
                                            PaletteItemPicture(name), rollOut->Body());
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = CaptionText(entry.caption);
         item->setAccessibleName(PaletteSearchCaption(entry));
         const bool graphic = entry.itemClass == PaletteClass::GraphicField;
         // The two variants of a graphic field stand together under one caption.
@@ -196,8 +195,8 @@ PaletteItemWidget* PalettePane::Item(const QString& paletteName) {
 void PalettePane::BuildSearch() {
     mSearch = new QLineEdit(this);
     mSearch->setObjectName(QStringLiteral("paletteSearch"));
-    mSearch->setAccessibleName(QStringLiteral("Search the palette"));
-    mSearch->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    mSearch->setAccessibleName(tr("Search the palette"));
+    mSearch->setPlaceholderText(tr("Search (Ctrl+F)"));
     mSearch->setFixedHeight(kSearchHeight - 4);
     mSearch->installEventFilter(this);
 
@@ -212,7 +211,7 @@ void PalettePane::BuildSearch() {
     mMatches->hide();
     // A row is dragged onto the page like the item it stands for.
     mMatches->viewport()->installEventFilter(this);
-    mNoMatch = new QLabel(QStringLiteral("No field matches"), this);
+    mNoMatch = new QLabel(tr("No field matches"), this);
     mNoMatch->setObjectName(QStringLiteral("paletteNoMatch"));
     mNoMatch->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     mNoMatch->setContentsMargins(0, 12, 0, 0);
@@ -262,7 +261,7 @@ void PalettePane::ShowMatches(const QString& typed) {
         const QImage picture = PaletteItemPicture(name);
         auto* line = new QListWidgetItem(QIcon(QPixmap::fromImage(MatchPicture(picture))),
                                          PaletteSearchCaption(entry) + QStringLiteral("\n") +
-                                             QString::fromLatin1(GroupOfPaletteItem(index).caption),
+                                             CaptionText(GroupOfPaletteItem(index).caption),
                                          mMatches);
         line->setData(Qt::UserRole, name);
         line->setData(kKindRole, entry.kind);

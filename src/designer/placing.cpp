@@ -4,6 +4,8 @@
 #include "designer/pictures.h"
 #include "editing/page_document.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 bool PlaceFromPalette(PageDocument& document, Dialogs& dialogs, QWidget* parent,
@@ -12,9 +14,9 @@ bool PlaceFromPalette(PageDocument& document, Dialogs& dialogs, QWidget* parent,
     PlacementResult result = document.Place(request, measure);
     // A free text sample passes the page limits first, and only then asks for its text.
     if (result.outcome == PlacementResult::Outcome::Ignored && request.paletteName.IsFreeText()) {
-        const QString text =
-            dialogs.InputText(parent, QStringLiteral("Free text label"),
-                              QStringLiteral("Please input here the text caption"));
+        const QString text = dialogs.InputText(
+            parent, QCoreApplication::translate("zel::PageCanvas", "Free text label"),
+            QCoreApplication::translate("zel::PageCanvas", "Please input here the text caption"));
         if (text.isEmpty())
             return false;
         request.text = text.toUtf8();

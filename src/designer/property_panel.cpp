@@ -55,7 +55,6 @@ void ShowChoice(RadioGroup* group, const ChoiceEditorState& state) {
     group->setEnabled(state.enabled);
 }
 
-const QString kFixed = QStringLiteral("Fixed");
 // How long the limits of a refused number stay in sight.
 constexpr int kLimitTipMs = 5000;
 
@@ -70,7 +69,7 @@ void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& stat
     box->setRange(state.minimum, state.maximum);
     box->setValue(state.value);
     box->setEnabled(state.enabled);
-    fixedLabel->setText(state.fixed ? kFixed : QString());
+    fixedLabel->setText(state.fixed ? PropertyPanel::tr("Fixed") : QString());
 }
 
 } // namespace
@@ -136,22 +135,24 @@ void PropertyPanel::Build() {
     nameRow->setSpacing(0);
     nameRow->setColumnMinimumWidth(0, 70);
     nameRow->setColumnStretch(2, 1);
-    nameRow->addWidget(new QLabel(QStringLiteral("Field name:"), this), 0, 0,
-                       Qt::AlignLeft | Qt::AlignTop);
+    auto* nameCaption = new QLabel(tr("Field name:"), this);
+    // A longer caption (a translation) widens the column and keeps a gap before the name.
+    nameCaption->setContentsMargins(0, 0, 4, 0);
+    nameRow->addWidget(nameCaption, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     mNameLabel = valueLabel("elementNameLabel", {100, 14});
     nameRow->addWidget(mNameLabel, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     column->addLayout(nameRow);
     column->addSpacing(10);
 
-    mXSpin = numberBox("xSpin", kPageWidth, QStringLiteral("Position X"));
+    mXSpin = numberBox("xSpin", kPageWidth, tr("Position X"));
     mXFixedLabel = valueLabel("xFixedLabel", {40, 14});
-    mYSpin = numberBox("ySpin", kPageHeight, QStringLiteral("Position Y"));
+    mYSpin = numberBox("ySpin", kPageHeight, tr("Position Y"));
     mYFixedLabel = valueLabel("yFixedLabel", {40, 14});
-    mWidthSpin = numberBox("widthSpin", 240, QStringLiteral("Width"));
+    mWidthSpin = numberBox("widthSpin", 240, tr("Width"));
     mWidthSpin->setRange(120, 240);
     mWidthSpin->setValue(120);
     mWidthFixedLabel = valueLabel("widthFixedLabel", {40, 14});
-    mHeightSpin = numberBox("heightSpin", 240, QStringLiteral("Height"));
+    mHeightSpin = numberBox("heightSpin", 240, tr("Height"));
     mHeightSpin->setRange(120, 240);
     mHeightSpin->setValue(120);
     mHeightFixedLabel = valueLabel("heightFixedLabel", {40, 14});
@@ -161,10 +162,10 @@ void PropertyPanel::Build() {
         QSpinBox* box;
         QLabel* fixedLabel;
     } numbers[] = {
-        {QStringLiteral("Position X"), {3, 5}, mXSpin, mXFixedLabel},
-        {QStringLiteral("Position Y"), {3, 3}, mYSpin, mYFixedLabel},
-        {QStringLiteral("Width"), {24, 5}, mWidthSpin, mWidthFixedLabel},
-        {QStringLiteral("Height"), {21, 3}, mHeightSpin, mHeightFixedLabel},
+        {tr("Position X"), {3, 5}, mXSpin, mXFixedLabel},
+        {tr("Position Y"), {3, 3}, mYSpin, mYFixedLabel},
+        {tr("Width"), {24, 5}, mWidthSpin, mWidthFixedLabel},
+        {tr("Height"), {21, 3}, mHeightSpin, mHeightFixedLabel},
     };
     auto* table = new QGridLayout;
     table->setContentsMargins(0, 0, 0, 0);
@@ -175,29 +176,27 @@ void PropertyPanel::Build() {
     for (int row = 0; row < 4; ++row) {
         const auto& number = numbers[row];
         auto* caption = new QLabel(number.caption, this);
-        table->addLayout(Inset(caption, number.captionAt.x(), number.captionAt.y()), row, 0);
+        QBoxLayout* captionCell = Inset(caption, number.captionAt.x(), number.captionAt.y());
+        // A longer caption (a translation) widens the column and keeps a gap before its box.
+        captionCell->setContentsMargins(number.captionAt.x(), number.captionAt.y(), 4, 0);
+        table->addLayout(captionCell, row, 0);
         table->addWidget(number.box, row, 1);
         table->addLayout(Inset(number.fixedLabel, 8, number.captionAt.y()), row, 2);
     }
     column->addLayout(table);
     column->addSpacing(4);
 
-    mReverseCheck = new QCheckBox(QStringLiteral("Reverse color"), this);
+    mReverseCheck = new QCheckBox(tr("Reverse color"), this);
     mReverseCheck->setObjectName(QStringLiteral("reverseCheck"));
-    // The style asks a few pixels more than the design gives; the caption fits as it is.
-    mReverseCheck->setFixedSize(90, 18);
+    SetCheckBoxDesignSize(mReverseCheck, {90, 18});
     mReverseCheck->setEnabled(false);
 
-    mBorderGroup =
-        NewChoice(QStringLiteral("Border"),
-                  {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1,
-                  "borderGroup", {89, 80}, kBorderRounded, this);
-    mLabelGroup = NewChoice(QStringLiteral("Label"),
-                            {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")},
-                            1, "labelGroup", {72, 78}, kLabelTop, this);
+    mBorderGroup = NewChoice(tr("Border"), {tr("None"), tr("Squared"), tr("Rounded")}, 1,
+                             "borderGroup", {89, 80}, kBorderRounded, this);
+    mLabelGroup = NewChoice(tr("Label"), {tr("None"), tr("Left"), tr("Top")}, 1, "labelGroup",
+                            {72, 78}, kLabelTop, this);
     mSizeGroup =
-        NewChoice(QStringLiteral("Size"),
-                  {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3,
+        NewChoice(tr("Size"), {tr("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3,
                   "sizeGroup", {178, 40}, 0, this);
 
     // A data field's options, or in their place a free text label's editors.
@@ -240,21 +239,20 @@ QWidget* PropertyPanel::BuildLabelEditors() {
     editors->setObjectName(QStringLiteral("labelEditors"));
     mTextEdit = new QLineEdit(editors);
     mTextEdit->setObjectName(QStringLiteral("labelTextEdit"));
-    mTextEdit->setAccessibleName(QStringLiteral("Label text"));
+    mTextEdit->setAccessibleName(tr("Label text"));
     mTextEdit->setFixedHeight(20);
     mTextEdit->setEnabled(false);
     mTextSizeGroup =
-        NewChoice(QStringLiteral("Text size"),
+        NewChoice(tr("Text size"),
                   {QStringLiteral("15 px"), QStringLiteral("19 px"), QStringLiteral("27 px")}, 3,
                   "textSizeGroup", {178, 40}, -1, editors);
-    mTextColourGroup =
-        NewChoice(QStringLiteral("Text colour"), {QStringLiteral("Black"), QStringLiteral("Grey")},
-                  3, "textColourGroup", {178, 40}, -1, editors);
+    mTextColourGroup = NewChoice(tr("Text colour"), {tr("Black"), tr("Grey")}, 3, "textColourGroup",
+                                 {178, 40}, -1, editors);
 
     QVBoxLayout* column = NewColumn(editors);
     QHBoxLayout* textRow = NewRow();
     textRow->setContentsMargins(3, 0, 0, 0);
-    textRow->addWidget(new QLabel(QStringLiteral("Text"), editors));
+    textRow->addWidget(new QLabel(tr("Text"), editors));
     textRow->addSpacing(8);
     textRow->addWidget(mTextEdit, 1);
     textRow->addSpacing(12);

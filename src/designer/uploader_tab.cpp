@@ -63,10 +63,10 @@ UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& se
 UploaderTab::~UploaderTab() = default;
 
 void UploaderTab::Build() {
-    mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {72, 21}, this);
-    mPageButton = MakeButton("setPageButton", QStringLiteral("Set page"), {73, 21}, this);
+    mPortButton = MakeButton("setComButton", tr("Set COM"), {72, 21}, this);
+    mPageButton = MakeButton("setPageButton", tr("Set page"), {73, 21}, this);
     mUploadSetButton = MakeButton("uploadSetButton", tr("Upload set"), {72, 21}, this);
-    mStartButton = MakeButton("startButton", QStringLiteral("Start"), {72, 21}, this);
+    mStartButton = MakeButton("startButton", tr("Start"), {72, 21}, this);
 
     mLog = new LogPane(mDialogs, this);
     mLog->setMinimumSize(419, 288);
@@ -78,11 +78,11 @@ void UploaderTab::Build() {
     mProgressLabel->setMinimumHeight(15);
 
     // A bare word as before, but a button: the keyboard reaches it too.
-    mAbortButton = new PanelButton(QStringLiteral("Abort"), this, PanelButton::Look::Caption);
+    mAbortButton = new PanelButton(tr("Abort"), this, PanelButton::Look::Caption);
     mAbortButton->setObjectName(QStringLiteral("abortButton"));
     SetDesignSize(mAbortButton, {27, 14});
     KeepPlaceWhenHidden(mAbortButton);
-    mAbortButton->setToolTip(QStringLiteral("Click here to abort current operation"));
+    mAbortButton->setToolTip(tr("Click here to abort current operation"));
     mAbortButton->hide();
 
     mProgressBar = new QProgressBar(this);
@@ -129,7 +129,7 @@ void UploaderTab::Build() {
     mPageMenu = new QMenu(this);
     mPageMenu->setObjectName(QStringLiteral("pageMenu"));
     for (const DestinationPage& page : DestinationPages) {
-        QAction* item = mPageMenu->addAction(QString::fromLatin1(page.caption));
+        QAction* item = mPageMenu->addAction(DestinationCaption(page.number));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this,
                 [this, item] { Guarded([this, item] { OnPageChosen(item); }); });
@@ -189,9 +189,8 @@ void UploaderTab::BindWorker() {
     connect(mWorker, &LinkWorker::Finished, this, [this](const UploadReport& report) {
         if (report.outcome == UploadOutcome::NoPageChosen)
             Guarded([this] {
-                mDialogs.Warn(window(),
-                              QStringLiteral("You must select the destination page. Please use "
-                                             "set page button to select the destination page ID"));
+                mDialogs.Warn(window(), tr("You must select the destination page. Please use "
+                                           "set page button to select the destination page ID"));
             });
         // A set refused before its connection emptied the log has nothing left to announce.
         mAnnouncement.clear();
@@ -231,7 +230,9 @@ void UploaderTab::RebuildPortMenu(const QStringList& devices, const QString& cho
     QStringList captions{QString::fromLatin1(kAutosearch)};
     captions += devices;
     for (const QString& caption : captions) {
-        QAction* item = mPortMenu->addAction(caption);
+        // The settings keep "Autosearch" whatever language the menu shows it in.
+        QAction* item = mPortMenu->addAction(
+            caption == QLatin1String(kAutosearch) ? tr("Autosearch") : caption);
         item->setData(caption); // the text of an item may gain shortcut marks
         item->setCheckable(true);
         item->setChecked(caption == chosen);
@@ -287,7 +288,7 @@ bool UploaderTab::StartJob(const LinkJob& job) {
     if (!mWorker->IsBusy())
         emit UploadStarting();
     if (!mWorker->Start(job)) {
-        mLog->Append(QStringLiteral("An upload is still running: nothing new was started."));
+        mLog->Append(tr("An upload is still running: nothing new was started."));
         return false;
     }
     return true;

@@ -28,7 +28,8 @@ QString PastedElementReference(const QJsonDocument& json, int index) {
             names.append(ShownInput(text));
         }
     }
-    const QString reference = QStringLiteral("element %1").arg(index);
+    const QString reference =
+        QCoreApplication::translate("ClipboardEdits", "element %1").arg(index);
     return names.isEmpty()
                ? reference
                : reference + QStringLiteral(" (%1)").arg(names.join(QLatin1String(", ")));

@@ -99,7 +99,10 @@ struct CommandEntry {
     bool checkable = false;
 };
 
-#define ZEL_COMMAND_TEXT(text) QT_TRANSLATE_NOOP("zel::Commands", text)
+// The catalogues' tool reads ZEL_COMMAND_TEXT as QT_TR_NOOP (translations/CMakeLists.txt), which
+// files the texts of these namespace-level tables under the namespace's name.
+inline constexpr char kCommandTextContext[] = "zel";
+#define ZEL_COMMAND_TEXT(text) QT_TRANSLATE_NOOP("zel", text)
 
 // Every command, grouped as the keys window lists them.
 // clang-format off

@@ -1,5 +1,6 @@
 #include "editing/document_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace zel {
@@ -50,8 +51,10 @@ QString UnsavedQuestionAbout(DocumentForm form, const QString& pageQuestion) {
     if (form != DocumentForm::PageSet)
         return pageQuestion;
     QString question = pageQuestion;
-    return question.replace(QStringLiteral("The page was not saved."),
-                            QStringLiteral("The page set was not saved."));
+    // The page's question begins with this sentence in every language the window speaks.
+    return question.replace(
+        QCoreApplication::translate("zel::DocumentFile", "The page was not saved."),
+        QCoreApplication::translate("zel::DocumentFile", "The page set was not saved."));
 }
 
 } // namespace zel

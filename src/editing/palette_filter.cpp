@@ -6,13 +6,17 @@ namespace zel {
 
 QString PaletteSearchCaption(const PaletteItem& item) {
     if (item.itemClass != PaletteClass::FreeText) {
-        return QString::fromLatin1(item.caption);
+        return CaptionText(item.caption);
     }
-    static const char* const kSizes[] = {"small", "medium", "large"};
+    // What is shown is what the search finds, in the window's language.
+    static const char* const kSizes[] = {QT_TRANSLATE_NOOP("zel::Catalogue", "small"),
+                                         QT_TRANSLATE_NOOP("zel::Catalogue", "medium"),
+                                         QT_TRANSLATE_NOOP("zel::Catalogue", "large")};
     const char* size = item.textSize >= 0 && item.textSize < 3 ? kSizes[item.textSize] : "";
-    return QStringLiteral("Free text, %1, %2")
-        .arg(QString::fromLatin1(size),
-             item.textColour == 0 ? QStringLiteral("black") : QStringLiteral("grey"));
+    return CaptionText(QT_TRANSLATE_NOOP("zel::Catalogue", "Free text, %1, %2"))
+        .arg(size[0] != '\0' ? CaptionText(size) : QString(),
+             CaptionText(item.textColour == 0 ? QT_TRANSLATE_NOOP("zel::Catalogue", "black")
+                                              : QT_TRANSLATE_NOOP("zel::Catalogue", "grey")));
 }
 
 const PaletteGroup& GroupOfPaletteItem(int index) {

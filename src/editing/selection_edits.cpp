@@ -20,9 +20,9 @@ QString Tr(const char* text) {
 
 QString DeleteQuestion(int count) {
     if (count <= 1) {
-        return QStringLiteral("Do you confirm this object deletion?");
+        return Tr("Do you confirm this object deletion?");
     }
-    return QStringLiteral("Do you confirm the deletion of these %1 objects?").arg(count);
+    return Tr("Do you confirm the deletion of these %1 objects?").arg(count);
 }
 
 bool RemoveSelected(PageDocument& document, const QString& stepName) {

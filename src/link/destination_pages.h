@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -15,18 +16,18 @@ struct DestinationPage {
 
 // In menu order; the IDs are the instrument's own and are deliberately not in caption order.
 inline constexpr std::array<DestinationPage, 12> DestinationPages{{
-    {1, "Page 1 Tarvex flight thermal", 201},
-    {2, "Page 2 Tarvex flight glide", 202},
-    {3, "Page 3 Tarvex start thermal", 203},
-    {4, "Page 4 Tarvex start glide", 209},
-    {5, "Page 5 Tarvex goal thermal", 210},
-    {6, "Page 6 Tarvex goal glide", 211},
-    {7, "Page 7 Ludrex cross thermal", 204},
-    {8, "Page 8 Ludrex cross glide", 205},
-    {9, "Page 9 Compass", 206},
-    {10, "Page 10 Relax", 207},
-    {11, "Page 11 Ahrs", 208},
-    {12, "Page 12 Map", 199},
+    {1, QT_TRANSLATE_NOOP("zel::Destinations", "Page 1 Tarvex flight thermal"), 201},
+    {2, QT_TRANSLATE_NOOP("zel::Destinations", "Page 2 Tarvex flight glide"), 202},
+    {3, QT_TRANSLATE_NOOP("zel::Destinations", "Page 3 Tarvex start thermal"), 203},
+    {4, QT_TRANSLATE_NOOP("zel::Destinations", "Page 4 Tarvex start glide"), 209},
+    {5, QT_TRANSLATE_NOOP("zel::Destinations", "Page 5 Tarvex goal thermal"), 210},
+    {6, QT_TRANSLATE_NOOP("zel::Destinations", "Page 6 Tarvex goal glide"), 211},
+    {7, QT_TRANSLATE_NOOP("zel::Destinations", "Page 7 Ludrex cross thermal"), 204},
+    {8, QT_TRANSLATE_NOOP("zel::Destinations", "Page 8 Ludrex cross glide"), 205},
+    {9, QT_TRANSLATE_NOOP("zel::Destinations", "Page 9 Compass"), 206},
+    {10, QT_TRANSLATE_NOOP("zel::Destinations", "Page 10 Relax"), 207},
+    {11, QT_TRANSLATE_NOOP("zel::Destinations", "Page 11 Ahrs"), 208},
+    {12, QT_TRANSLATE_NOOP("zel::Destinations", "Page 12 Map"), 199},
 }};
 
 inline constexpr int kDestinationPageCount = static_cast<int>(DestinationPages.size());
@@ -36,10 +37,11 @@ constexpr bool IsDestinationPage(int number) {
     return number >= 1 && number <= kDestinationPageCount;
 }
 
-// The caption of destination page number (1 to 12), e.g. "Page 12 Map".
+// The caption of destination page number (1 to 12), e.g. "Page 12 Map", in the language the
+// program speaks (English where no catalogue is loaded, as in the command-line tool).
 inline QString DestinationCaption(int number) {
     Q_ASSERT(IsDestinationPage(number));
-    return QString::fromLatin1(DestinationPages[number - 1].caption);
+    return QCoreApplication::translate("zel::Destinations", DestinationPages[number - 1].caption);
 }
 
 // Memory type and start address of a page write.

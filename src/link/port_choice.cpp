@@ -9,11 +9,15 @@ QString ChoosePort(const QString& saved, const QStringList& devices) {
 }
 
 QString SelectedPortLine(const QString& port) {
-    return QStringLiteral("Selected com port: ") + port;
+    const QString shown = port == QLatin1String(kAutosearch)
+                              ? QCoreApplication::translate("zel::UploaderTab", "Autosearch")
+                              : port;
+    return QCoreApplication::translate("zel::UploadSession", "Selected com port: %1").arg(shown);
 }
 
 QString SelectedPageLine(int number) {
-    return QStringLiteral("Selected page: ") + DestinationCaption(number);
+    return QCoreApplication::translate("zel::UploadSession", "Selected page: %1")
+        .arg(DestinationCaption(number));
 }
 
 } // namespace zel

@@ -28,7 +28,7 @@ QString Text(const QByteArray& bytes) {
 
 QString Numbers(const QList<int>& numbers) {
     if (numbers.isEmpty())
-        return QStringLiteral("none");
+        return UploadSession::tr("none");
     QStringList texts;
     for (int number : numbers)
         texts.append(QString::number(number));
@@ -37,14 +37,14 @@ QString Numbers(const QList<int>& numbers) {
 
 // The last line of a set upload: "Pages written: 1, 4. Failed: 5. Not tried: 9."
 QString ReportLine(const UploadReport& report) {
-    QString line = QStringLiteral("Pages written: ") + Numbers(report.written) + '.';
+    QString line = UploadSession::tr("Pages written: %1.").arg(Numbers(report.written));
     if (report.failed != 0) {
-        line += (report.outcome == UploadOutcome::Aborted ? QStringLiteral(" Aborted: ")
-                                                          : QStringLiteral(" Failed: ")) +
-                QString::number(report.failed) + '.';
+        line += (report.outcome == UploadOutcome::Aborted ? UploadSession::tr(" Aborted: %1.")
+                                                          : UploadSession::tr(" Failed: %1."))
+                    .arg(report.failed);
     }
     if (!report.notTried.isEmpty())
-        line += QStringLiteral(" Not tried: ") + Numbers(report.notTried) + '.';
+        line += UploadSession::tr(" Not tried: %1.").arg(Numbers(report.notTried));
     return line;
 }
 
@@ -55,9 +55,9 @@ UploadOutcome OutcomeOf(int result) {
 }
 
 QString OutcomeLine(int result) {
-    return result == ResultAborted ? QStringLiteral("Operation aborted...")
-           : result == ResultOk    ? QStringLiteral("Page upload finished.")
-                                   : QStringLiteral("Failed to write device...");
+    return result == ResultAborted ? UploadSession::tr("Operation aborted...")
+           : result == ResultOk    ? UploadSession::tr("Page upload finished.")
+                                   : UploadSession::tr("Failed to write device...");
 }
 
 } // namespace
@@ -93,13 +93,14 @@ ReplyWait UploadSession::Wait() const {
 void UploadSession::LogRefusal(const Refusal& refusal) {
     switch (refusal.failure) {
     case OpenFailure::PermissionDenied:
-        Log("The system refused access to " + refusal.path +
-            " (permission denied). On Linux, add your user to the dialout group "
-            "(sudo usermod -a -G dialout $USER), then log out and in again.");
+        Log(tr("The system refused access to %1 (permission denied). On Linux, add your user to "
+               "the dialout group (sudo usermod -a -G dialout $USER), then log out and in again.")
+                .arg(refusal.path));
         break;
     case OpenFailure::Busy:
-        Log("The device " + refusal.path +
-            " is busy: another program is using it. Close that program and try again.");
+        Log(tr("The device %1 is busy: another program is using it. Close that program and try "
+               "again.")
+                .arg(refusal.path));
         break;
     default:
         break;
@@ -123,7 +124,7 @@ bool UploadSession::Settle() {
 }
 
 bool UploadSession::DeviceDiscovery() {
-    Log("Device discovery...");
+    Log(tr("Device discovery..."));
     const QStringList devices = FindSerialDevices(mSettings.deviceFolder);
     mSettings.chosenPort = ChoosePort(mSettings.chosenPort, devices);
     emit PortListChanged(devices, mSettings.chosenPort);
@@ -137,7 +138,7 @@ bool UploadSession::DeviceDiscovery() {
             cancelled = true;
             break;
         }
-        emit ProgressTextChanged("Connection search: " + path);
+        emit ProgressTextChanged(tr("Connection search: %1").arg(path));
         mPort->Open(path);
         const OpenFailure failure = mPort->LastOpenFailure();
         const bool settled = Settle();
@@ -148,14 +149,14 @@ bool UploadSession::DeviceDiscovery() {
             if (!identification) {
                 // A wait the abort ended says nothing about the device.
                 if (!mAbortRequested)
-                    Log("Communication error on " + path);
+                    Log(tr("Communication error on %1").arg(path));
             } else if (IsKnownModel(identification->model)) {
-                Log("Device found connected to " + path);
+                Log(tr("Device found connected to %1").arg(path));
                 mSettings.chosenPort = path;
                 emit PortChosen(path);
                 found = true;
             } else {
-                Log("Device connected but the response is not understood.");
+                Log(tr("Device connected but the response is not understood."));
                 mPort->Close();
                 break;
             }
@@ -169,9 +170,9 @@ bool UploadSession::DeviceDiscovery() {
     }
     // An abort during the last device's settle pause or identification ends the search too.
     if (cancelled || (!found && mAbortRequested && !devices.isEmpty()))
-        Log("Device discovery cancelled.");
+        Log(tr("Device discovery cancelled."));
     if (!found) {
-        Log("Device not found. Please verify the connection cable.");
+        Log(tr("Device not found. Please verify the connection cable."));
         for (const Refusal& refusal : std::as_const(refusals))
             LogRefusal(refusal);
     }
@@ -188,7 +189,7 @@ void UploadSession::ClosePortIfOpen() {
 void UploadSession::OpenSelectedPort() {
     ClosePortIfOpen();
     mPort->Open(mSettings.chosenPort);
-    Log("Try to connect to port " + mSettings.chosenPort);
+    Log(tr("Try to connect to port %1").arg(mSettings.chosenPort));
     mPort->Purge();
     mPort->Drain();
     mPort->SetLastError(0);
@@ -216,32 +217,32 @@ bool UploadSession::StartConnection(const QString& selectionLine, UploadReport& 
     OpenSelectedPort();
     if (!mPort->IsOpen()) {
         const OpenFailure failure = mPort->LastOpenFailure();
-        Log("Not connected...");
-        Log("Please verify the connection cable and set instrument to ZelTools mode.");
+        Log(tr("Not connected..."));
+        Log(tr("Please verify the connection cable and set instrument to ZelTools mode."));
         LogRefusal({mSettings.chosenPort, failure});
         return fail();
     }
     emit AbortShown(true);
-    Log("Connected on " + mSettings.chosenPort);
+    Log(tr("Connected on %1").arg(mSettings.chosenPort));
 
     const std::optional<Identification> identification = Identify();
     if (!identification) {
-        Log(mAbortRequested ? OutcomeLine(ResultAborted)
-                            : QStringLiteral("Unable to connect to device..."));
+        Log(mAbortRequested ? OutcomeLine(ResultAborted) : tr("Unable to connect to device..."));
         return fail();
     }
     if (!IsKnownModel(identification->model)) {
-        Log("Device connected but the response is not understood.");
+        Log(tr("Device connected but the response is not understood."));
         return fail();
     }
     mPort->Drain();
-    Log("Model found: " + Text(identification->model) + " Serial number: " +
-        Text(identification->serialNumber) + " Version: " + Text(identification->version));
+    Log(tr("Model found: %1 Serial number: %2 Version: %3")
+            .arg(Text(identification->model), Text(identification->serialNumber),
+                 Text(identification->version)));
     if (NewerFirmwareAvailable(identification->version, mNewestFirmware)) {
-        Log("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site.");
+        Log(tr("NEW BREVONA ZEL FIRMWARE AVAILABLE. Please visit Brevona web site."));
         emit FirmwareNoticeShown();
     }
-    Log("PLEASE WAIT. Do not disconnect the device.");
+    Log(tr("PLEASE WAIT. Do not disconnect the device."));
     return true;
 }
 
@@ -293,18 +294,17 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const PageWrite& page = pages[i];
         if (!IsDestinationPage(page.number)) {
-            Log(QStringLiteral("No destination page %1 for %2. Nothing was sent.")
+            Log(tr("No destination page %1 for %2. Nothing was sent.")
                     .arg(page.number)
                     .arg(page.name));
             refused = true;
         } else if (i > 0 && pages[i - 1].number == page.number) {
-            Log(QStringLiteral("%1 is given twice (%2). Nothing was sent.")
+            Log(tr("%1 is given twice (%2). Nothing was sent.")
                     .arg(DestinationCaption(page.number), page.name));
             refused = true;
         } else if (!CheckPageFile(page.block)) {
-            Log(QString::fromUtf8(kCorruptedPageFileMessage) +
-                QStringLiteral(": %1 (%2). Nothing was sent.")
-                    .arg(page.name, DestinationCaption(page.number)));
+            Log(MessageText(kCorruptedPageFileMessage) +
+                tr(": %1 (%2). Nothing was sent.").arg(page.name, DestinationCaption(page.number)));
             refused = true;
         }
     }
@@ -315,8 +315,8 @@ UploadReport UploadSession::UploadSet(QList<PageWrite> pages) {
     }
 
     emit ProgressRangeChanged(SetProgressMaximum(static_cast<int>(pages.size())));
-    return Transfer(pages, QStringLiteral("Selected page set: pages ") + Numbers(report.notTried),
-                    report, true);
+    return Transfer(pages, tr("Selected page set: pages %1").arg(Numbers(report.notTried)), report,
+                    true);
 }
 
 UploadReport UploadSession::Transfer(const QList<PageWrite>& pages, const QString& selectionLine,
@@ -329,11 +329,11 @@ UploadReport UploadSession::Transfer(const QList<PageWrite>& pages, const QStrin
 
     mWriteCount = 0;
     Log(QStringLiteral(" "));
-    emit ProgressTextChanged(QStringLiteral("Writing..."));
+    emit ProgressTextChanged(tr("Writing..."));
     int result = ResultOk;
     for (const PageWrite& page : pages) {
         if (namePages)
-            Log(QStringLiteral("Writing page: %1 (%2)")
+            Log(tr("Writing page: %1 (%2)")
                     .arg(DestinationCaption(page.number), ShownInput(page.name)));
         const int before = mWriteCount;
         result = WritePage(DestinationPages[page.number - 1].pageId, page.block);

@@ -1,6 +1,12 @@
 #include "model/catalogue.h"
 
+#include <QCoreApplication>
+
 namespace zel {
+
+QString CaptionText(const char* caption) {
+    return QCoreApplication::translate("zel::Catalogue", caption);
+}
 
 std::span<const PaletteItem> ItemsOf(const PaletteGroup& group) {
     return std::span<const PaletteItem>(kPaletteItems).subspan(group.firstItem, group.itemCount);
@@ -17,7 +23,9 @@ std::optional<int> FindDataDefinition(int kind, const Report& report) {
         }
     }
     if (report) {
-        report(QStringLiteral("Definition: %1 not found in definition unit.").arg(kind));
+        report(QCoreApplication::translate("zel::Messages",
+                                           "Definition: %1 not found in definition unit.")
+                   .arg(kind));
     }
     return std::nullopt;
 }
@@ -34,7 +42,8 @@ std::optional<int> FindGraphicDefinition(int kind, QByteArrayView variantText,
         }
     }
     if (report) {
-        report(QStringLiteral("Definition: %1 option: %2 not found in definition unit.")
+        report(QCoreApplication::translate(
+                   "zel::Messages", "Definition: %1 option: %2 not found in definition unit.")
                    .arg(kind)
                    .arg(QString::fromUtf8(variantText)));
     }

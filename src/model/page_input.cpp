@@ -119,7 +119,7 @@ QString PageFileProblem(const QString& path, const PageFileRead& read) {
         break;
     }
     return QStringLiteral("%1: %2: %3")
-        .arg(ShownInput(path), QString::fromUtf8(kCorruptedPageFileMessage), read.reason);
+        .arg(ShownInput(path), MessageText(kCorruptedPageFileMessage), read.reason);
 }
 
 QString LoadPage(const QString& path, Page& page, const TextMeasure& measure) {

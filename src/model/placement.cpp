@@ -35,16 +35,16 @@ AddVerdict CanAdd(const Page& page, ElementClass elementClass, int kind) {
     const int fieldNumber = page.NextFreeFieldNumber();
     const int labelNumber = page.NextFreeLabelNumber();
     if (fieldNumber == 0) {
-        return {QString(), QString::fromUtf8(kMaxComponentsMessage)};
+        return {QString(), MessageText(kMaxComponentsMessage)};
     }
     if (labelNumber == 0) {
-        return {QString(), QString::fromUtf8(kMaxLabelsMessage)};
+        return {QString(), MessageText(kMaxLabelsMessage)};
     }
     if (elementClass == ElementClass::FreeText) {
         return {LabelName(labelNumber), QString()};
     }
     if (!page.IsKindFree(kind)) {
-        return {QString(), QString::fromUtf8(kOnePerKindMessage)};
+        return {QString(), MessageText(kOnePerKindMessage)};
     }
     return {FieldName(fieldNumber), QString()};
 }
@@ -52,15 +52,15 @@ AddVerdict CanAdd(const Page& page, ElementClass elementClass, int kind) {
 QString FreeTextRefusal(const QByteArray& text, int textSize, const TextMeasure& measure,
                         PlacementPath path, QSize* size) {
     if (text.size() > kMaxFreeTextLength) {
-        return QString::fromUtf8(kTextLengthMessage);
+        return MessageText(kTextLengthMessage);
     }
     const QSize measured = measure ? measure(textSize, text) : QSize(0, 0);
     if (size) {
         *size = measured;
     }
     if (measured.width() > kPageWidth) {
-        return QString::fromUtf8(path == PlacementPath::Drop ? kTextWidthDropMessage
-                                                             : kTextWidthDoubleClickMessage);
+        return MessageText(path == PlacementPath::Drop ? kTextWidthDropMessage
+                                                       : kTextWidthDoubleClickMessage);
     }
     return {};
 }

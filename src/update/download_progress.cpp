@@ -1,5 +1,6 @@
 #include "update/download_progress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -35,7 +36,8 @@ QString DownloadProgressText(qint64 bytesReceived, qint32 contentLength) {
         return QString();
     const double exact = static_cast<double>(bytesReceived) * (100.0 / contentLength);
     const auto percent = static_cast<qint64>(std::min(std::nearbyint(exact), 100.0));
-    return QStringLiteral("Download in progress ") + QString::number(percent) + QLatin1Char('%');
+    return QCoreApplication::translate("zel::VersionsCheck", "Download in progress %1%")
+        .arg(percent);
 }
 
 } // namespace zel

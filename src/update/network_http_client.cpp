@@ -9,7 +9,7 @@ namespace zel {
 namespace {
 
 QString BodyTooLarge(qint64 limit) {
-    return QStringLiteral("The body is larger than %1 bytes").arg(limit);
+    return NetworkHttpClient::tr("The body is larger than %1 bytes").arg(limit);
 }
 
 } // namespace
@@ -17,9 +17,8 @@ QString BodyTooLarge(qint64 limit) {
 NetworkHttpClient::NetworkHttpClient(QObject* parent) : HttpClient(parent) {
     mManager.setProxy(QNetworkProxy::NoProxy);
     mTimer.setSingleShot(true);
-    connect(&mTimer, &QTimer::timeout, this, [this] {
-        Cancel(QStringLiteral("No answer within %1 s").arg(mTimeout.count() / 1000.0));
-    });
+    connect(&mTimer, &QTimer::timeout, this,
+            [this] { Cancel(tr("No answer within %1 s").arg(mTimeout.count() / 1000.0)); });
 }
 
 NetworkHttpClient::~NetworkHttpClient() {
@@ -33,13 +32,13 @@ NetworkHttpClient::~NetworkHttpClient() {
 
 void NetworkHttpClient::Send(HttpMethod method, const QUrl& url) {
     if (mReply)
-        Cancel(QStringLiteral("Replaced by a new request"));
+        Cancel(tr("Replaced by a new request"));
 
     mBody.clear();
     mCancelReason.clear();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) {
-        FailLater(QStringLiteral("Not an http or https address: \"%1\"").arg(url.toString()));
+        FailLater(tr("Not an http or https address: \"%1\"").arg(url.toString()));
         return;
     }
 

@@ -92,8 +92,8 @@ void VersionsCheck::OnResponse(const HttpResponse& response) {
         emit ProgressText(QString());
     // The progress line may stand at 100% by then: say why the file was not taken.
     const QString why = response.bodyTooLarge
-                            ? QStringLiteral("The versions file is larger than %1 bytes and was "
-                                             "refused.")
+                            ? tr("The versions file is larger than %1 bytes and was "
+                                 "refused.")
                                   .arg(kMaxVersionsFileSize)
                             : notSaved;
     DownloadDone(saved, why);
@@ -106,16 +106,16 @@ QString VersionsCheck::SaveDownload(const QByteArray& body) const {
 void VersionsCheck::DownloadDone(bool downloaded, const QString& why) {
     mStage = Stage::Idle;
     QStringList lines;
-    lines << (downloaded ? QStringLiteral("Versions file successfully update.")
-                         : QStringLiteral("Problem to update versions info file. To update this "
-                                          "file you must be connected to internet."));
+    lines << (downloaded ? tr("Versions file successfully update.")
+                         : tr("Problem to update versions info file. To update this "
+                              "file you must be connected to internet."));
     if (!why.isEmpty())
         lines << why;
     ReadLocalCopy();
     lines << (IsNewerVersion(mNewestProgramVersion, QString::fromLatin1(ProgramVersion))
-                  ? QStringLiteral("New ZelPages version available. Please download it form "
-                                   "Brevona web site.")
-                  : QStringLiteral("ZelPages is updated."));
+                  ? tr("New ZelPages version available. Please download it form "
+                       "Brevona web site.")
+                  : tr("ZelPages is updated."));
     emit Finished(lines);
 }
 
