@@ -51,7 +51,10 @@ public:
 
     // The picture as shown, at one pixel per page pixel.
     const QImage& Picture() const { return mKept.Picture(); }
-    CanvasMapping Mapping() const { return mView.Mapping(); }
+    // Between the canvas' device pixels and page pixels: whole device pixels per page pixel, so
+    // at a screen scale of 1.5 every page pixel covers the same square. At scale 1 device pixels
+    // are widget pixels.
+    CanvasMapping Mapping() const;
     SelectMoveTool& Tool() { return mTool; }
 
     // The zoom or the grid changed: the canvas takes the size of the zoomed page and draws again.
@@ -109,6 +112,11 @@ private:
     // One element changed in its place in the stacking order: a drag step, once per element.
     void FollowElement(const QString& name);
     void Repaint(const QList<QRect>& changed);
+    // The widget pixels covering `device` pixels of the canvas, and the other way round.
+    QRect ToWidget(const QRect& device) const;
+    QRect ToDevice(const QRect& widget) const;
+    QPoint ToDevice(QPoint widget) const;
+    QSize DeviceSize() const;
     void InvalidateGuides();
     QPoint PagePixel(QPointF widget) const;
     // The corner where a dragged palette item lands, with the guides that hold there.
