@@ -36,7 +36,7 @@ constexpr int kNoteMs = 5000;
 
 CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings,
                        QWidget* parent)
-    : QWidget(parent), mDocument(document), mSettings(settings) {
+    : QWidget(parent), mDocument(&document), mSettings(settings) {
     setObjectName(QStringLiteral("canvasPane"));
     mScroll = new QScrollArea(this);
     mScroll->setObjectName(QStringLiteral("canvasScroll"));
@@ -150,6 +150,11 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     ApplyView(ReadCanvasView(mSettings));
 }
 
+void CanvasPane::SetDocument(PageDocument& document) {
+    mDocument = &document;
+    mCanvas->SetDocument(document);
+}
+
 void CanvasPane::BindCommands(const CommandRegistry& commands) {
     mCanvas->BindCommands(commands);
     const auto bind = [this, &commands](Command command, auto run) {
@@ -249,7 +254,7 @@ bool CanvasPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mScroll->viewport() && event->type() == QEvent::MouseButtonPress) {
         mCanvas->setFocus(Qt::MouseFocusReason);
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !mCanvas->Tool().Busy())
-            mDocument.Select(QString());
+            mDocument->Select(QString());
     }
     // Ctrl+wheel zooms around the pointer; the plain wheel scrolls as ever.
     if (watched == mScroll->viewport() && event->type() == QEvent::Wheel) {

@@ -36,6 +36,8 @@ public:
     CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& settings, QWidget* parent);
 
     PageCanvas* Canvas() const { return mCanvas; }
+    // Shows and edits another document (another page of a set).
+    void SetDocument(PageDocument& document);
     QScrollArea* ScrollArea() const { return mScroll; }
     // How the pilot looks at the page now; the canvas, its tool and the palette drag read the
     // same view state.
@@ -65,7 +67,7 @@ protected:
 private:
     void ApplyView(const CanvasViewSettings& view);
 
-    PageDocument& mDocument;
+    PageDocument* mDocument;
     QSettings& mSettings;
     CanvasView mView;
     WheelZoomSteps mWheel;

@@ -1,23 +1,31 @@
 #include "designer/main_window.h"
 
+#include "base/data_folder.h"
 #include "base/program_settings.h"
 #include "designer/app_look.h"
 #include "designer/canvas_pane.h"
 #include "designer/command_registry.h"
+#include "designer/destinations_view.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
+#include "designer/history_commands.h"
 #include "designer/keys_window.h"
 #include "designer/layout_parts.h"
 #include "designer/log_pane.h"
+#include "designer/open_document.h"
 #include "designer/page_canvas.h"
 #include "designer/page_file_commands.h"
 #include "designer/page_files.h"
 #include "designer/palette_pane.h"
 #include "designer/pictures.h"
 #include "designer/property_panel.h"
+#include "designer/set_commands.h"
 #include "designer/uploader_tab.h"
 #include "editing/key_rules.h"
 #include "editing/page_document.h"
+#include "editing/set_document.h"
+#include "link/destination_pages.h"
+#include "model/page_set.h"
 #include "update/program_version.h"
 #include "update/versions_check.h"
 #include "update/versions_url.h"
@@ -110,6 +118,9 @@ MainWindow::~MainWindow() {
     // Their last events and signals must not reach a half-gone window.
     disconnect(mTabs, nullptr, this, nullptr);
     disconnect(mUploader->Worker(), nullptr, this, nullptr);
+    // The parts let go of a set's pages before the set goes.
+    mOpen->CloseSet();
+    delete std::exchange(mOpen, nullptr);
     for (QWidget* box : mDesignerTab->findChildren<QAbstractSpinBox*>())
         box->removeEventFilter(this);
     for (QWidget* edit : mDesignerTab->findChildren<QLineEdit*>())
@@ -124,12 +135,22 @@ MainWindow::~MainWindow() {
     delete std::exchange(mPalette, nullptr);
     delete std::exchange(mTabs, nullptr);
     mDesignerTab = nullptr;
+    mDestinations = nullptr;
     mCanvasPane = nullptr;
     mCanvas = nullptr;
     mPanel = nullptr;
     mFileCommands = nullptr;
     // The actions last, once nothing that runs them is left.
+    delete std::exchange(mHistory, nullptr);
     delete std::exchange(mCommands, nullptr);
+}
+
+PageDocument& MainWindow::Document() {
+    return mOpen->Shown();
+}
+
+SetDocument* MainWindow::OpenedSet() const {
+    return mOpen->Set();
 }
 
 LogPane* MainWindow::Log() const {
@@ -137,6 +158,13 @@ LogPane* MainWindow::Log() const {
 }
 
 void MainWindow::ShowDocumentInTitle() {
+    if (const SetDocument* set = mOpen ? mOpen->Set() : nullptr) {
+        // A set: its file, and the destination of the page being edited.
+        const DocumentFile file{set->FileName(), DocumentForm::PageSet};
+        setWindowTitle(WindowTitleOf(file, DestinationCaption(set->Current())));
+        setWindowModified(file.IsNamed() && set->IsUnsaved());
+        return;
+    }
     const DocumentFile& file = mDocument->File();
     setWindowTitle(WindowTitleOf(file));
     // A document without a file has no name to mark.
@@ -205,10 +233,30 @@ void MainWindow::BuildWindow() {
 
     mPalette = new PalettePane(*mDocument, *mDialogs, mCanvas->View(), this);
     mPalette->BindCommands(*mCommands);
-    mPalette->SetPageGate([this] { return ShowPageForPlacing(); });
+    mPalette->SetPageGate([this] {
+        if (!ShowPageForPlacing())
+            return false;
+        mOpen->MakeShownEditable();
+        return true;
+    });
     connect(mPalette, &PalettePane::KeyboardReturned, mCanvas,
             [this] { mCanvas->setFocus(Qt::OtherFocusReason); });
     mUploader->BindCommands(*mCommands);
+
+    mSetCommands = new SetCommands(*mDialogs, this);
+    mSetCommands->BindCommands(*mCommands);
+    mOpen = new OpenDocument(
+        *mDocument,
+        {mCanvasPane, mPanel, mPalette, mUploader, mHistory, mDestinations, mSetCommands}, this);
+    connect(mDestinations, &DestinationsView::MenuRequested, mSetCommands, &SetCommands::ShowMenu);
+    connect(mSetCommands, &SetCommands::NewSetRequested, this, [this] { MakeSet(false); });
+    connect(mSetCommands, &SetCommands::StarterSetRequested, this, [this] { MakeSet(true); });
+    connect(mSetCommands, &SetCommands::UploadRequested, this, &MainWindow::UploadSet);
+    connect(mOpen, &OpenDocument::SetStateChanged, this, &MainWindow::ShowDocumentInTitle);
+    mFileCommands->SetOpenDocument(mOpen);
+    // Whatever starts an upload, its log, progress and "Abort" come in front first.
+    connect(mUploader, &UploaderTab::UploadStarting, this,
+            [this] { mTabs->setCurrentWidget(mUploader); });
 
     QHBoxLayout* columns = NewRow(this);
     QVBoxLayout* stripColumn = NewColumn();
@@ -275,15 +323,29 @@ void MainWindow::BuildDesignerTab(QWidget* tab) {
     mPanel = new PropertyPanel(*mDocument, *mDialogs, tab);
     mFileCommands = new PageFileCommands(*mDocument, *mDialogs, mSettings->Values(), tab);
     mCanvasPane->BindCommands(*mCommands);
+    mHistory = new HistoryCommands(*mCommands, *mDialogs, this);
+    mHistory->Follow(*mDocument);
     mFileCommands->BindCommands(*mCommands);
-    AddUndoKeys(tab);
+    mDestinations = new DestinationsView(*mDialogs, tab);
 
     // The canvas area takes the room; the property panel and the file commands keep their
-    // size at its right. At the window's smallest the page of the tab has room to spare below
-    // the canvas area and at the panel's right.
-    QHBoxLayout* row = NewRow(tab);
-    row->setContentsMargins(0, 0, kTabPageSize.width() - kDesignerParts.width(),
-                            kTabPageSize.height() - kDesignerParts.height());
+    // size at its right. At the window's smallest the page of the tab has room to spare at the
+    // panel's right, and below the canvas area the room of the set's destinations (or of the
+    // button that makes a set); a taller window shows them as a strip of thumbnails.
+    constexpr int kDestinationsGap = 2;
+    QVBoxLayout* column = NewColumn(tab);
+    column->setContentsMargins(0, 0, 0,
+                               kTabPageSize.height() - kDesignerParts.height() -
+                                   DestinationsView::kRowHeight - kDestinationsGap);
+    QHBoxLayout* row = NewRow();
+    row->setContentsMargins(0, 0, kTabPageSize.width() - kDesignerParts.width(), 0);
+    column->addLayout(row, 1);
+    column->addSpacing(kDestinationsGap);
+    column->addWidget(mDestinations);
+    mDestinations->ShowStripFrom(
+        {12 * DestinationButton::kStripSize.width() + 11 * 2,
+         kTabPageSize.height() + DestinationsView::kStripHeight - DestinationsView::kRowHeight});
+    AddUndoKeys(tab);
     row->addWidget(mCanvasPane, 1);
     row->addSpacing(4);
     QVBoxLayout* right = NewColumn();
@@ -319,8 +381,8 @@ void MainWindow::OnFirstShown() {
     mBaseFolder = BaseFolderPath();
     mPagesFolder = PagesFolderPath();
     mFileCommands->SetPagesFolder(mPagesFolder);
+    mSetCommands->SetPagesFolder(mPagesFolder);
     Log()->SetSaveFolder(mPagesFolder);
-    mUploader->SetPagesFolder(mPagesFolder);
     const QString failure = CreateWorkingFolders();
     // A folder that cannot be made is reported, and start-up goes on.
     if (!failure.isEmpty())
@@ -424,12 +486,36 @@ bool MainWindow::RequestClose() {
         return false;
     if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kCloseUnsavedQuestion)))
         return false;
-    // The set's question too comes while every window still stands; being the last, what it
-    // lets go is gone only once nothing can keep the window open any more.
-    if (!mUploader->ClosePageSets())
-        return false;
+    mOpen->CloseSet();
     mDocument->StartNew();
     return true;
+}
+
+void MainWindow::MakeSet(bool fromStarter) {
+    if (!mFileCommands->DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
+        return;
+    PageSet pages;
+    if (fromStarter) {
+        const QString folder = StarterFolder();
+        const QString problem =
+            folder.isEmpty()
+                ? tr("The starter pages are not installed.")
+                : ReadPageSet(folder + QStringLiteral("/starter.zelset"), pages, FreeTextMeasure());
+        if (!problem.isEmpty()) {
+            mDialogs->Refuse(this, problem);
+            return;
+        }
+    }
+    // A new set, even of the starter pages: its first save asks where it goes.
+    auto set = std::make_unique<SetDocument>();
+    set->StartFrom(pages, QString());
+    mOpen->OpenSet(std::move(set));
+}
+
+void MainWindow::UploadSet() {
+    const QList<PageWrite> pages = mSetCommands->PagesToSend();
+    if (!pages.isEmpty())
+        mUploader->StartSet(pages, mSetCommands->SendingLine(pages));
 }
 
 namespace {

@@ -22,12 +22,17 @@ namespace zel {
 
 class CanvasPane;
 class CommandRegistry;
+class DestinationsView;
+class HistoryCommands;
+class OpenDocument;
 class LogPane;
 class PageCanvas;
 class PageDocument;
 class PageFileCommands;
 class PalettePane;
 class PropertyPanel;
+class SetCommands;
+class SetDocument;
 class UploaderTab;
 
 class MainWindow : public QWidget {
@@ -43,7 +48,12 @@ public:
     // the dialogs.
     ~MainWindow() override;
 
-    PageDocument& Document() { return *mDocument; }
+    // The page shown: the lone page, or the shown destination's page of the open set.
+    PageDocument& Document();
+    // The open page set, or null while a lone page is open.
+    SetDocument* OpenedSet() const;
+    DestinationsView* Destinations() const { return mDestinations; }
+    SetCommands* SetActions() const { return mSetCommands; }
     PageCanvas* Canvas() const { return mCanvas; }
     CanvasPane* CanvasArea() const { return mCanvasPane; }
     PropertyPanel* Panel() const { return mPanel; }
@@ -96,6 +106,10 @@ private:
     // Brings the designer tab in front for a palette item to be placed there; false, after an
     // error box, while a connection holds the tabs.
     bool ShowPageForPlacing();
+    // "New page set" and "Starter set", after the question about the open document.
+    void MakeSet(bool fromStarter);
+    // "Upload set": the uploader tab comes in front and gets the set's pages.
+    void UploadSet();
 
     std::unique_ptr<Dialogs> mDialogs;
     std::unique_ptr<SettingsFile> mSettings;
@@ -113,12 +127,16 @@ private:
     QLabel* mFirmwareNotice = nullptr;
     QLabel* mVersionLabel = nullptr;
     CommandRegistry* mCommands = nullptr;
+    HistoryCommands* mHistory = nullptr;
     QTabWidget* mTabs = nullptr;
     QWidget* mDesignerTab = nullptr;
     CanvasPane* mCanvasPane = nullptr;
     PageCanvas* mCanvas = nullptr;
     PropertyPanel* mPanel = nullptr;
     PageFileCommands* mFileCommands = nullptr;
+    DestinationsView* mDestinations = nullptr;
+    SetCommands* mSetCommands = nullptr;
+    OpenDocument* mOpen = nullptr;
     UploaderTab* mUploader = nullptr;
     PalettePane* mPalette = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
+#include "designer/dropped_links.h"
 #include "designer/handler_guard.h"
 #include "designer/palette_drag.h"
 #include "designer/pictures.h"
@@ -48,8 +49,8 @@ QPoint WidgetPixel(QPointF widget) {
 
 PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view,
                        QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
-      mView(view), mTool(document, view) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs),
+      mView(view) {
     setObjectName(QStringLiteral("pageCanvas"));
     setAccessibleName(QStringLiteral("Page"));
     setFixedSize(kWidth, kHeight);
@@ -57,29 +58,50 @@ PageCanvas::PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasVie
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowDocument();
+}
 
-    const Page& page = mDocument.CurrentPage();
+void PageCanvas::SetDocument(PageDocument& document) {
+    if (&document == mDocument)
+        return;
+    DropLinks(mDocumentLinks);
+    mDocument = &document;
+    FollowDocument();
+}
+
+void PageCanvas::FollowDocument() {
+    const Page& page = mDocument->CurrentPage();
+    const auto link = [this](auto&&... arguments) {
+        mDocumentLinks.append(connect(std::forward<decltype(arguments)>(arguments)...));
+    };
     for (auto signal : {&Page::ElementChanged, &Page::ElementAdded, &Page::ElementRemoved})
-        connect(&page, signal, this, &PageCanvas::FollowPage);
-    connect(&page, &Page::OrderChanged, this, &PageCanvas::FollowPage);
-    connect(&page, &Page::Cleared, this, &PageCanvas::FollowPage);
-    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::FollowPage);
+        link(&page, signal, this, &PageCanvas::FollowPage);
+    link(&page, &Page::OrderChanged, this, &PageCanvas::FollowPage);
+    link(&page, &Page::Cleared, this, &PageCanvas::FollowPage);
+    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::FollowPage);
     FollowPage();
+    link(&mDocument->Selected(), &Selection::Changed, this, &PageCanvas::FollowSelection);
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
+        link(&page, signal, this, &PageCanvas::FollowSelection);
+    link(&page, &Page::Cleared, this, &PageCanvas::FollowSelection);
+    FollowSelection();
     // After placing, the Delete and arrow keys act on the new element at once.
-    connect(&mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
+    link(mDocument, &PageDocument::ElementPlaced, this, [this] { setFocus(); });
 
-    connect(&mTool, &SelectMoveTool::PointerPositionChanged, this,
+    // The tool's gesture state belongs to one page: another page gets a new, idle tool.
+    mTool = std::make_unique<SelectMoveTool>(*mDocument, mView);
+    connect(mTool.get(), &SelectMoveTool::PointerPositionChanged, this,
             &PageCanvas::PointerPositionChanged);
-    connect(&mTool, &SelectMoveTool::ResizeCornerHovered, this, [this](bool hovered) {
+    connect(mTool.get(), &SelectMoveTool::ResizeCornerHovered, this, [this](bool hovered) {
         if (hovered)
             setCursor(Qt::SizeAllCursor);
         else
             unsetCursor();
     });
-    connect(&mTool, &SelectMoveTool::GesturePointerChanged, this,
+    connect(mTool.get(), &SelectMoveTool::GesturePointerChanged, this,
             [this](PointerShape shape) { mAppPointer.Show(shape); });
-    connect(&mTool, &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
-    connect(&mTool, &SelectMoveTool::BandChanged, this,
+    connect(mTool.get(), &SelectMoveTool::GuidesChanged, this, &PageCanvas::InvalidateGuides);
+    connect(mTool.get(), &SelectMoveTool::BandChanged, this,
             [this](const QRect& previous, const QRect& current) {
                 update(BandRect(previous) | BandRect(current));
             });
@@ -125,7 +147,7 @@ void PageCanvas::FollowView() {
 }
 
 QList<SnapGuide> PageCanvas::Guides() const {
-    return mDropGuides.isEmpty() ? mTool.Guides() : mDropGuides;
+    return mDropGuides.isEmpty() ? mTool->Guides() : mDropGuides;
 }
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
@@ -133,14 +155,14 @@ QPoint PageCanvas::PagePixel(QPointF widget) const {
 }
 
 void PageCanvas::FollowPage() {
-    Repaint(mKept.Follow(mDocument.CurrentPage(), MarksOf(mDocument.Selected())));
+    Repaint(mKept.Follow(mDocument->CurrentPage(), MarksOf(mDocument->Selected())));
 }
 
 void PageCanvas::FollowElement(const QString& name) {
-    const Element* element = mDocument.CurrentPage().Find(name);
+    const Element* element = mDocument->CurrentPage().Find(name);
     if (!element || !mKept.Keeps(name))
         return FollowPage();
-    Repaint(mKept.FollowElement(*element, MarkOf(mDocument.Selected(), name)));
+    Repaint(mKept.FollowElement(*element, MarkOf(mDocument->Selected(), name)));
 }
 
 void PageCanvas::Repaint(const QList<QRect>& changed) {
@@ -236,14 +258,14 @@ void PageCanvas::PaintSelectionOutlines(QPainter& painter) const {
     // as they are.
     const QColor colour = QColor::fromRgb(kSelectionOutlineColour);
     for (const SelectionOutline& outline : SelectionOutlines(
-             mDocument.CurrentPage(), mDocument.Selected(), Mapping(), DeviceSize())) {
+             mDocument->CurrentPage(), mDocument->Selected(), Mapping(), DeviceSize())) {
         for (const QRect& piece : OutlinePieces(outline))
             painter.fillRect(piece, colour);
     }
 }
 
 void PageCanvas::PaintBand(QPainter& painter) const {
-    const QRect band = mTool.Band();
+    const QRect band = mTool->Band();
     if (band.isEmpty())
         return;
     // A dashed outline just outside the band's pixels, over a faint fill, readable on white and
@@ -260,26 +282,26 @@ void PageCanvas::PaintBand(QPainter& painter) const {
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Press(event->button(), page, event->modifiers()); });
+    Guarded([&] { mTool->Press(event->button(), page, event->modifiers()); });
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Move(page, event->modifiers()); });
+    Guarded([&] { mTool->Move(page, event->modifiers()); });
 }
 
 void PageCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint page = PagePixel(event->position());
-    Guarded([&] { mTool.Release(event->button(), page); });
+    Guarded([&] { mTool->Release(event->button(), page); });
 }
 
 void PageCanvas::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    mTool.Leave();
+    mTool->Leave();
 }
 
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    switch (mTool.ContextClick(Mapping().ToPage(ToDevice(event->pos())))) {
+    switch (mTool->ContextClick(Mapping().ToPage(ToDevice(event->pos())))) {
     case SelectMoveTool::ContextMenu::Element:
         if (!mElementMenu)
             BuildElementMenu();
@@ -313,18 +335,8 @@ void PageCanvas::BindCommands(const CommandRegistry& commands) {
                 [this, run] { Guarded([this, run] { (this->*run)(); }); });
     };
     bind(Command::BringToFront, &PageCanvas::BringSelectedToFront);
-    connect(&mDocument.Selected(), &Selection::Changed, this, &PageCanvas::FollowSelection);
-    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
-        connect(&mDocument.CurrentPage(), signal, this, &PageCanvas::FollowSelection);
-    connect(&mDocument.CurrentPage(), &Page::Cleared, this, &PageCanvas::FollowSelection);
     FollowSelection();
     bind(Command::SendToBack, &PageCanvas::SendSelectedToBack);
-    // A value typed in the panel is committed first, as for every whole-page command.
-    connect(commands.Action(Command::Undo), &QAction::triggered, this,
-            [this] { Guarded([this] { mDocument.Undo(); }); });
-    connect(commands.Action(Command::Redo), &QAction::triggered, this,
-            [this] { Guarded([this] { mDocument.Redo(); }); });
-    FollowHistory(commands.Action(Command::Undo), commands.Action(Command::Redo));
 }
 
 void PageCanvas::BuildCanvasMenu() {
@@ -365,24 +377,6 @@ void PageCanvas::BuildElementMenu() {
     mCommands->AddToMenu(mElementMenu, {Command::ShowKeys});
 }
 
-void PageCanvas::FollowHistory(QAction* undo, QAction* redo) {
-    const QUndoStack& history = mDocument.History();
-    const auto showUndo = [undo, steps = &history] {
-        undo->setEnabled(steps->canUndo());
-        undo->setText(tr("Undo %1").arg(steps->undoText()).trimmed());
-    };
-    const auto showRedo = [redo, steps = &history] {
-        redo->setEnabled(steps->canRedo());
-        redo->setText(tr("Redo %1").arg(steps->redoText()).trimmed());
-    };
-    connect(&history, &QUndoStack::canUndoChanged, undo, showUndo);
-    connect(&history, &QUndoStack::undoTextChanged, undo, showUndo);
-    connect(&history, &QUndoStack::canRedoChanged, redo, showRedo);
-    connect(&history, &QUndoStack::redoTextChanged, redo, showRedo);
-    showUndo();
-    showRedo();
-}
-
 bool PageCanvas::event(QEvent* event) {
     // On a screen of another scale the page pixels take another number of device pixels.
     if (event->type() == QEvent::ScreenChangeInternal)
@@ -394,7 +388,7 @@ bool PageCanvas::event(QEvent* event) {
         if (QAction* action = mCommands->ActionForKey(KeyScope::Canvas, key)) {
             // A command not offered now says why, where the pointer position is shown.
             if (!action->isEnabled()) {
-                if (!action->statusTip().isEmpty() && !mTool.Busy())
+                if (!action->statusTip().isEmpty() && !mTool->Busy())
                     emit Note(action->statusTip());
                 return true;
             }
@@ -411,7 +405,7 @@ bool PageCanvas::event(QEvent* event) {
 
 bool PageCanvas::TakeKey(QKeyCombination key) {
     SelectMoveTool::KeyOutcome outcome;
-    Guarded([&] { outcome = mTool.Key(key); });
+    Guarded([&] { outcome = mTool->Key(key); });
     CarryOut(outcome.forWindow);
     return outcome.taken;
 }
@@ -436,22 +430,22 @@ void PageCanvas::CarryOut(CanvasKey command) {
 }
 
 void PageCanvas::CopySelected() {
-    const QByteArray json = SelectedElementJson(mDocument);
+    const QByteArray json = SelectedElementJson(*mDocument);
     if (!json.isEmpty())
         QGuiApplication::clipboard()->setText(QString::fromUtf8(json));
 }
 
 void PageCanvas::CutSelected() {
-    if (mDocument.Selected().IsEmpty())
+    if (mDocument->Selected().IsEmpty())
         return;
     CopySelected();
     // No question as for "Delete": a cut is kept on the clipboard and can be undone.
-    RemoveSelected(mDocument, tr("Cut"));
+    RemoveSelected(*mDocument, tr("Cut"));
 }
 
 void PageCanvas::Paste() {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    const PasteOutcome outcome = PasteElementJson(mDocument, text, FreeTextMeasure(), tr("Paste"));
+    const PasteOutcome outcome = PasteElementJson(*mDocument, text, FreeTextMeasure(), tr("Paste"));
     if (outcome.result == PasteOutcome::Result::Refused)
         mDialogs.Refuse(window(), outcome.message);
     // Other text is no mistake worth a box: a note at the pointer, or at the page in view.
@@ -465,49 +459,51 @@ void PageCanvas::Paste() {
 
 void PageCanvas::DuplicateSelected() {
     // Offered only when it can run (see FollowSelection); a refusal is said where the key's is.
-    const QString refusal = zel::DuplicateSelected(mDocument, tr("Duplicate"));
+    const QString refusal = zel::DuplicateSelected(*mDocument, tr("Duplicate"));
     if (!refusal.isEmpty())
         emit Note(refusal);
 }
 
 void PageCanvas::EditSelectedLabel() {
-    const QString name = LabelToEdit(mDocument);
+    const QString name = LabelToEdit(*mDocument);
     if (name.isEmpty())
         return;
     const QString text =
         mDialogs.InputText(window(), QStringLiteral("Free text label"),
                            QStringLiteral("Please input here the text caption"),
-                           QString::fromUtf8(TextOf(*mDocument.CurrentPage().Find(name))));
+                           QString::fromUtf8(TextOf(*mDocument->CurrentPage().Find(name))));
     // Cancelled, or the same text: nothing changes.
-    if (text.isEmpty() || !mDocument.CurrentPage().Find(name))
+    if (text.isEmpty() || !mDocument->CurrentPage().Find(name))
         return;
     LabelChange change;
     change.text = text.toUtf8();
-    const QString refusal = ChangeSelectedLabels(mDocument, change, FreeTextMeasure(), tr("Text"));
+    const QString refusal = ChangeSelectedLabels(*mDocument, change, FreeTextMeasure(), tr("Text"));
     if (!refusal.isEmpty())
         mDialogs.Refuse(window(), refusal);
 }
 
 void PageCanvas::FollowSelection() {
+    if (!mCommands)
+        return;
     // Duplicate and "Edit text…" are offered only when they can run; their keys say why not.
     const auto offer = [](QAction* action, const QString& refusal) {
         action->setEnabled(refusal.isEmpty());
         action->setStatusTip(refusal);
         action->setToolTip(refusal.isEmpty() ? action->text() : refusal);
     };
-    offer(mCommands->Action(Command::Duplicate), DuplicateRefusal(mDocument));
+    offer(mCommands->Action(Command::Duplicate), DuplicateRefusal(*mDocument));
     offer(mCommands->Action(Command::EditLabel),
-          LabelToEdit(mDocument).isEmpty() ? tr("Select one free text label to change its text.")
-                                           : QString());
+          LabelToEdit(*mDocument).isEmpty() ? tr("Select one free text label to change its text.")
+                                            : QString());
 }
 
 void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // A double-click on the free text label the first click selected changes its text; anywhere
     // else it is a press like any other.
-    const QString label = LabelToEdit(mDocument);
-    const Element* element = label.isEmpty() ? nullptr : mDocument.CurrentPage().Find(label);
+    const QString label = LabelToEdit(*mDocument);
+    const Element* element = label.isEmpty() ? nullptr : mDocument->CurrentPage().Find(label);
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && element &&
-        element->Box().contains(PagePixel(event->position())) && !mTool.Busy()) {
+        element->Box().contains(PagePixel(event->position())) && !mTool->Busy()) {
         Guarded([this] { EditSelectedLabel(); });
         return;
     }
@@ -516,24 +512,24 @@ void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PageCanvas::DeleteSelected() {
     // One question for all of them, and one step.
-    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument.Selected().Count()))))
+    if (!mDialogs.Ask(window(), DeleteQuestion(int(mDocument->Selected().Count()))))
         return;
-    RemoveSelected(mDocument, tr("Delete"));
+    RemoveSelected(*mDocument, tr("Delete"));
 }
 
 void PageCanvas::BringSelectedToFront() {
-    zel::BringSelectedToFront(mDocument, tr("Bring to front"));
+    zel::BringSelectedToFront(*mDocument, tr("Bring to front"));
 }
 
 void PageCanvas::SendSelectedToBack() {
-    zel::SendSelectedToBack(mDocument, tr("Send to back"));
+    zel::SendSelectedToBack(*mDocument, tr("Send to back"));
 }
 
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                               QList<SnapGuide>* guides) const {
     SnapRequest request;
     request.box.rect = QRect(Mapping().ToPage(ToDevice(pos)) - drag.grab, drag.size);
-    request.others = SnapTargets(mDocument.CurrentPage().Elements());
+    request.others = SnapTargets(mDocument->CurrentPage().Elements());
     request.view = mView.Settings();
     request.suspended = modifiers.testFlag(Qt::ControlModifier);
     SnapResult snapped = Snap(request);
@@ -569,7 +565,7 @@ void PageCanvas::Drop(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers
     const QPoint corner = DropCorner(drag, pos, modifiers, nullptr);
     request.left = corner.x();
     request.top = corner.y();
-    Guarded([&] { PlaceFromPalette(mDocument, mDialogs, window(), request); });
+    Guarded([&] { PlaceFromPalette(*mDocument, mDialogs, window(), request); });
 }
 
 void PageCanvas::dragEnterEvent(QDragEnterEvent* event) {

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QKeyCombination>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -45,9 +46,10 @@ public:
     // `view` is how the pilot looks at the page; the canvas area changes it and calls FollowView.
     PageCanvas(PageDocument& document, Dialogs& dialogs, const CanvasView& view, QWidget* parent);
 
-    // The canvas' commands run through their actions: its keys, its menus' entries, and undo and
-    // redo, which follow the history.
+    // The canvas' commands run through their actions: its keys and its menus' entries.
     void BindCommands(const CommandRegistry& commands);
+    // Shows and edits another document (another page of a set); the tool starts idle on it.
+    void SetDocument(PageDocument& document);
 
     // The picture as shown, at one pixel per page pixel.
     const QImage& Picture() const { return mKept.Picture(); }
@@ -55,7 +57,7 @@ public:
     // at a screen scale of 1.5 every page pixel covers the same square. At scale 1 device pixels
     // are widget pixels.
     CanvasMapping Mapping() const;
-    SelectMoveTool& Tool() { return mTool; }
+    SelectMoveTool& Tool() { return *mTool; }
 
     // The zoom or the grid changed: the canvas takes the size of the zoomed page and draws again.
     void FollowView();
@@ -138,19 +140,20 @@ private:
     // The widget pixels the rubber band's outline covers.
     QRect BandRect(const QRect& band) const;
     void PaintBand(QPainter& painter) const;
-    // Undo and Redo follow the history: enabled and named by its next steps.
-    void FollowHistory(QAction* undo, QAction* redo);
+    // Listens to the document's page, selection and placing, and to a new tool on it.
+    void FollowDocument();
     // Duplicate and "Edit text…" follow the selection: enabled when they can run, else disabled
     // with the reason as their tip.
     void FollowSelection();
 
-    PageDocument& mDocument;
+    PageDocument* mDocument;
     Dialogs& mDialogs;
     const CanvasView& mView;
     QList<SnapGuide> mDropGuides;
     // The guides the screen shows now, to know what to redraw.
     QList<SnapGuide> mShownGuides;
-    SelectMoveTool mTool;
+    std::unique_ptr<SelectMoveTool> mTool;
+    QList<QMetaObject::Connection> mDocumentLinks;
     AppPointer mAppPointer;
     QMenu* mElementMenu = nullptr;
     QMenu* mCanvasMenu = nullptr;

@@ -7,16 +7,19 @@
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
 #include "designer/menu_button.h"
+#include "designer/open_document.h"
 #include "designer/page_files.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
 #include "editing/document_file.h"
 #include "editing/page_document.h"
+#include "editing/set_document.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_input.h"
 #include "model/page_json.h"
+#include "model/page_set.h"
 #include "render/page_bitmap.h"
 
 #include <QAction>
@@ -68,6 +71,9 @@ void PageFileCommands::BindCommands(const CommandRegistry& commands) {
     press(mSaveButton, Command::Save);
     press(mClearButton, Command::Clear);
     commands.AddToMenu(mSaveButton->Menu(), {Command::SaveAs});
+    // The sheet of an open set, reachable where the window has no menu bar.
+    mSaveButton->Menu()->addSeparator();
+    commands.AddToMenu(mSaveButton->Menu(), {Command::PrintSheet, Command::SaveSheet});
     // Filled before it first opens, so that it opens at all.
     FillRecentMenu();
 }
@@ -96,7 +102,18 @@ void PageFileCommands::FillRecentMenu() {
     menu->setToolTipsVisible(true);
 }
 
+SetDocument* PageFileCommands::OpenedSet() const {
+    return mOpen ? mOpen->Set() : nullptr;
+}
+
 bool PageFileCommands::DocumentMayGo(const QString& pageQuestion) {
+    if (SetDocument* set = OpenedSet()) {
+        // A value typed and not yet committed is part of the set the question is about.
+        mOpen->Shown().CommitPendingEdits();
+        return zel::DocumentMayGo(mDialogs, window(), set->IsUnsaved(),
+                                  UnsavedQuestionAbout(DocumentForm::PageSet, pageQuestion),
+                                  [this] { return Save(); });
+    }
     // A value typed and not yet committed is part of the page the question is about.
     mDocument.CommitPendingEdits();
     return zel::DocumentMayGo(mDialogs, window(), mDocument.IsUnsaved(),
@@ -107,8 +124,9 @@ bool PageFileCommands::DocumentMayGo(const QString& pageQuestion) {
 void PageFileCommands::Open() {
     if (!DocumentMayGo(QString::fromLatin1(kOpenUnsavedQuestion)))
         return;
-    const QString fileName = mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle),
-                                                   DialogFolder(), OpenPageFileTypes());
+    const QString fileName =
+        mDialogs.OpenFileName(window(), QString::fromLatin1(kOpenPageTitle), DialogFolder(),
+                              OpenPageFileTypes() << QString::fromLatin1(kPageSetFileType));
     if (!fileName.isEmpty())
         OpenFile(fileName);
 }
@@ -121,12 +139,25 @@ void PageFileCommands::OpenOther(const QString& path) {
 }
 
 bool PageFileCommands::OpenFile(const QString& fileName) {
+    if (mOpen && FormOfFile(fileName) == DocumentForm::PageSet) {
+        // A set that cannot be read leaves the open document as it was.
+        const QString problem = mOpen->OpenSetFile(fileName);
+        if (!problem.isEmpty()) {
+            mDialogs.Refuse(window(), problem);
+            return false;
+        }
+        RememberFile(mSettings, fileName);
+        return true;
+    }
     // A file that cannot be read leaves the page as it was; one of the wrong kind or size is
     // refused as corrupted without being read.
     Page read;
     const PageFileRead outcome =
         OpenPageFile(fileName, read, FreeTextMeasure(),
                      [this](const QString& message) { mDialogs.Refuse(window(), message); });
+    // A page opened in place of a set: the set goes, its question was asked.
+    if (mOpen && outcome.outcome != PageFileRead::Outcome::Unreadable)
+        mOpen->CloseSet();
     switch (outcome.outcome) {
     case PageFileRead::Outcome::Sound:
         mDocument.Open(read, fileName);
@@ -145,6 +176,12 @@ bool PageFileCommands::OpenFile(const QString& fileName) {
 }
 
 bool PageFileCommands::Save() {
+    if (SetDocument* set = OpenedSet()) {
+        mOpen->Shown().CommitPendingEdits();
+        if (set->FileName().isEmpty())
+            return SaveAs();
+        return WriteDocument({set->FileName(), DocumentForm::PageSet});
+    }
     mDocument.CommitPendingEdits();
     if (!mDocument.File().IsNamed())
         return SaveAs();
@@ -152,6 +189,16 @@ bool PageFileCommands::Save() {
 }
 
 bool PageFileCommands::SaveAs() {
+    if (OpenedSet()) {
+        mOpen->Shown().CommitPendingEdits();
+        const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
+            window(), tr("Save page set"), DialogFolder(),
+            ProposedFileName(DocumentForm::PageSet, QDateTime::currentDateTime()),
+            {QString::fromLatin1(kPageSetFileType)}, QStringLiteral("zelset"));
+        if (choice.fileName.isEmpty())
+            return false;
+        return WriteDocument({choice.fileName, DocumentForm::PageSet});
+    }
     mDocument.CommitPendingEdits();
     const Dialogs::SaveChoice choice = mDialogs.SaveFileName(
         window(), QString::fromLatin1(kSavePageTitle), DialogFolder(),
@@ -172,6 +219,16 @@ bool PageFileCommands::SaveAs() {
 }
 
 bool PageFileCommands::WriteDocument(const DocumentFile& file) {
+    if (SetDocument* set = OpenedSet(); set && file.IsSet()) {
+        const QString failure = WritePageSet(file.path, set->ToPageSet());
+        if (!failure.isEmpty()) {
+            ShowFileError(mDialogs, window(), failure);
+            return false;
+        }
+        set->MarkSaved(file.path);
+        RememberFile(mSettings, file.path);
+        return true;
+    }
     const Page& page = mDocument.CurrentPage();
     const QByteArray bytes =
         file.form == DocumentForm::PageJson ? PageToJson(page) : EncodePage(page);
@@ -186,6 +243,11 @@ bool PageFileCommands::WriteDocument(const DocumentFile& file) {
 }
 
 void PageFileCommands::Clear() {
+    // In a set, Clear empties the shown page alone, as one step that undo gives back.
+    if (SetDocument* set = OpenedSet()) {
+        set->ClearPage(set->Current());
+        return;
+    }
     if (!DocumentMayGo(QString::fromLatin1(kClearUnsavedQuestion)))
         return;
     mDocument.Clear();

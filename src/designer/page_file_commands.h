@@ -16,8 +16,10 @@ namespace zel {
 class CommandRegistry;
 class Dialogs;
 class MenuButton;
+class OpenDocument;
 class PageDocument;
 class PanelButton;
+class SetDocument;
 struct DocumentFile;
 
 class PageFileCommands : public QWidget, private GuardedHandlers {
@@ -28,11 +30,14 @@ public:
                      QWidget* parent);
 
     // The buttons run the commands' actions, which run the commands; the Save button's menu
-    // holds "Save as…", the Open button's the recent files.
+    // holds "Save as…" and the set's sheet, the Open button's the recent files.
     void BindCommands(const CommandRegistry& commands);
 
     // Where the file dialogs start the first time (later in the folder last used).
     void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
+    // What the window has open: with a set, the commands act on the set (Open replaces it, Save
+    // writes it, Clear empties its shown page only, as one step of that page).
+    void SetOpenDocument(OpenDocument* open) { mOpen = open; }
 
     void Open();
     // Reads the file into the document, without a question: a file that cannot be read shows
@@ -60,12 +65,15 @@ public:
     bool WriteDocument(const DocumentFile& file);
 
 private:
+    // The set open in the window, or null.
+    SetDocument* OpenedSet() const;
     // The folder the file dialogs start in.
     QString DialogFolder() const;
     // The Open button's menu, made afresh each time it opens.
     void FillRecentMenu();
 
-    PageDocument& mDocument;
+    PageDocument& mDocument; // the lone page
+    OpenDocument* mOpen = nullptr;
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mPagesFolder;

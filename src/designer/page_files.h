@@ -15,6 +15,7 @@ inline constexpr char kSavePageTitle[] = "Save Brevona Zel Page";
 // The file types, as name filters; the save dialog offers both in this order.
 inline constexpr char kPageFileType[] = "Brevona Zel Page (*.dat)";
 inline constexpr char kPageBitmapType[] = "Page bitmap (*.bmp)";
+inline constexpr char kPageSetFileType[] = "Page set (*.zelset)";
 inline constexpr int kPageFileTypeIndex = 0;
 inline constexpr int kPageBitmapTypeIndex = 1;
 inline constexpr char kPageFileSuffix[] = "dat";

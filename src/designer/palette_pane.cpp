@@ -52,7 +52,7 @@ QSize FitWithin(QSize size, QSize room) {
 
 PalettePane::PalettePane(PageDocument& document, Dialogs& dialogs, const CanvasView& view,
                          QWidget* parent)
-    : QWidget(parent), mDocument(document), mDialogs(dialogs), mView(view) {
+    : QWidget(parent), mDocument(&document), mDialogs(dialogs), mView(view) {
     setObjectName(QStringLiteral("palette"));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -316,7 +316,7 @@ bool PalettePane::Place(const QString& paletteName) {
     PlacementRequest request;
     request.paletteName = PaletteId::Parse(paletteName.toLatin1());
     request.path = PlacementPath::DoubleClick;
-    return PlaceFromPalette(mDocument, mDialogs, window(), request);
+    return PlaceFromPalette(*mDocument, mDialogs, window(), request);
 }
 
 void PalettePane::StartDrag(PaletteItemWidget* item, QPoint grab) {

@@ -72,6 +72,8 @@ public:
     // Asked before a double-click or Enter places an item: brings the page in sight and says
     // whether it may change now; false places nothing. Without one the page is always in sight.
     void SetPageGate(std::function<bool()> gate) { mPageGate = std::move(gate); }
+    // Places on another document (another page of a set).
+    void SetDocument(PageDocument& document) { mDocument = &document; }
 
 signals:
     // Escape in the search box, or an item placed from it: the keyboard goes back to the canvas.
@@ -95,7 +97,7 @@ private:
     // A press and move on a row of the matches; true when it started a drag.
     bool MatchPointerEvent(QEvent* event);
 
-    PageDocument& mDocument;
+    PageDocument* mDocument;
     Dialogs& mDialogs;
     const CanvasView& mView;
     const CommandRegistry* mCommands = nullptr;

@@ -1,6 +1,7 @@
 #include "designer/property_panel.h"
 
 #include "designer/dialogs.h"
+#include "designer/dropped_links.h"
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
 #include "designer/pictures.h"
@@ -75,20 +76,35 @@ void ShowNumber(QSpinBox* box, QLabel* fixedLabel, const NumberEditorState& stat
 } // namespace
 
 PropertyPanel::PropertyPanel(PageDocument& document, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs) {
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs) {
     setObjectName(QStringLiteral("propertyPanel"));
     Build();
     ConnectEditors();
 
-    connect(&mDocument.Selected(), &Selection::Changed, this, [this] { ShowSelected(); });
-    connect(&mDocument.CurrentPage(), &Page::ElementChanged, this, [this](const QString& name) {
-        // The panel follows every change of a selected element, wherever it came from: one of
-        // several changes their box.
-        if (mDocument.Selected().Contains(name))
-            ShowSelected();
-    });
-    connect(&mDocument, &PageDocument::PendingEditsRequested, this,
-            &PropertyPanel::CommitTypedValues);
+    FollowDocument();
+}
+
+void PropertyPanel::SetDocument(PageDocument& document) {
+    if (&document == mDocument)
+        return;
+    DropLinks(mDocumentLinks);
+    mDocument = &document;
+    FollowDocument();
+    ShowSelected();
+}
+
+void PropertyPanel::FollowDocument() {
+    mDocumentLinks << connect(&mDocument->Selected(), &Selection::Changed, this,
+                              [this] { ShowSelected(); });
+    mDocumentLinks << connect(&mDocument->CurrentPage(), &Page::ElementChanged, this,
+                              [this](const QString& name) {
+                                  // The panel follows every change of a selected element,
+                                  // wherever it came from: one of several changes their box.
+                                  if (mDocument->Selected().Contains(name))
+                                      ShowSelected();
+                              });
+    mDocumentLinks << connect(mDocument, &PageDocument::PendingEditsRequested, this,
+                              &PropertyPanel::CommitTypedValues);
 }
 
 void PropertyPanel::Build() {
@@ -310,13 +326,13 @@ void PropertyPanel::CommitTypedValues() {
 }
 
 void PropertyPanel::ShowSelected() {
-    const Selection& selection = mDocument.Selected();
+    const Selection& selection = mDocument->Selected();
     if (!selection.CurrentElement()) {
         ShowNothing();
         return;
     }
     // Copies: a refusal box shown by the report runs the event loop.
-    const Page& page = mDocument.CurrentPage();
+    const Page& page = mDocument->CurrentPage();
     const QStringList names = selection.Names();
     const QString current = selection.Current();
     Show(PanelStateForSelection(page, names, current, [this](const QString& message) {
@@ -372,7 +388,7 @@ void PropertyPanel::ShowNothing() {
 }
 
 QString PropertyPanel::Target() const {
-    const Element* selected = mDocument.Selected().CurrentElement();
+    const Element* selected = mDocument->Selected().CurrentElement();
     return mFilling || !selected ? QString() : selected->name;
 }
 
@@ -382,15 +398,15 @@ void PropertyPanel::EditNumber(QSpinBox* box, const QString& text,
     if (name.isEmpty())
         return;
     const int value = box->value();
-    if (mDocument.Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
+    if (mDocument->Edit(text, [&](Page& page) { return (page.*set)(name, value); }))
         return;
     // Refused: the box shows the element's value again.
-    SetQuietly(box, mDocument.CurrentPage().Find(name)->*shown);
+    SetQuietly(box, mDocument->CurrentPage().Find(name)->*shown);
     ShowLimits(box);
 }
 
 void PropertyPanel::ShowLimits(QSpinBox* box) {
-    const Selection& selection = mDocument.Selected();
+    const Selection& selection = mDocument->Selected();
     const Element* element = selection.CurrentElement();
     if (!element)
         return;
@@ -400,7 +416,7 @@ void PropertyPanel::ShowLimits(QSpinBox* box) {
                                                    : PanelNumber::Height;
     const NumberLimits limits =
         selection.Count() > 1
-            ? AcceptedSelectionValues(mDocument.CurrentPage(), selection.Names(), number)
+            ? AcceptedSelectionValues(mDocument->CurrentPage(), selection.Names(), number)
             : AcceptedValues(*element, number);
     const QString text =
         limits.maximum < limits.minimum
@@ -423,21 +439,21 @@ void PropertyPanel::EditOption(const QString& text, ChoiceOf choice,
     if (Target().isEmpty())
         return;
     // Every selected element whose panel would offer this choice takes it, in one step.
-    EditSelected(mDocument, text, [&](Page& page, const QString& name) {
+    EditSelected(*mDocument, text, [&](Page& page, const QString& name) {
         const Element* element = page.Find(name);
         return element && choice(PanelStateFor(*element)) && change(page, name);
     });
 }
 
 void PropertyPanel::OnXChanged() {
-    if (mDocument.Selected().Count() > 1)
+    if (mDocument->Selected().Count() > 1)
         MoveSelection(mXSpin, tr("Position X"), PanelNumber::X);
     else
         EditNumber(mXSpin, tr("Position X"), &Page::SetLeftWithinPage, &Element::left);
 }
 
 void PropertyPanel::OnYChanged() {
-    if (mDocument.Selected().Count() > 1)
+    if (mDocument->Selected().Count() > 1)
         MoveSelection(mYSpin, tr("Position Y"), PanelNumber::Y);
     else
         EditNumber(mYSpin, tr("Position Y"), &Page::SetTopWithinPage, &Element::top);
@@ -446,21 +462,21 @@ void PropertyPanel::OnYChanged() {
 void PropertyPanel::MoveSelection(QSpinBox* box, const QString& text, PanelNumber number) {
     if (Target().isEmpty())
         return;
-    if (MoveSelectionTo(mDocument, number, box->value(), text))
+    if (MoveSelectionTo(*mDocument, number, box->value(), text))
         return;
     // Refused: the box shows where the selection's box stands, and the limits are said.
-    const QRect shown = SelectionBox(mDocument.CurrentPage(), mDocument.Selected().Names());
+    const QRect shown = SelectionBox(mDocument->CurrentPage(), mDocument->Selected().Names());
     SetQuietly(box, number == PanelNumber::X ? shown.left() : shown.top());
     ShowLimits(box);
 }
 
 void PropertyPanel::OnTextCommitted() {
-    const QString name = LabelToEdit(mDocument);
+    const QString name = LabelToEdit(*mDocument);
     if (mFilling || name.isEmpty())
         return;
     mTextEdit->setModified(false);
     const QByteArray text = mTextEdit->text().toUtf8();
-    if (text == TextOf(*mDocument.CurrentPage().Find(name)))
+    if (text == TextOf(*mDocument->CurrentPage().Find(name)))
         return;
     ChangeLabels(tr("Text"), {text, std::nullopt, std::nullopt});
     // Refused or empty: the box shows the label's own text again.
@@ -470,7 +486,7 @@ void PropertyPanel::OnTextCommitted() {
 void PropertyPanel::ChangeLabels(const QString& text, const LabelChange& change) {
     if (Target().isEmpty())
         return;
-    const QString refusal = ChangeSelectedLabels(mDocument, change, FreeTextMeasure(), text);
+    const QString refusal = ChangeSelectedLabels(*mDocument, change, FreeTextMeasure(), text);
     if (!refusal.isEmpty()) {
         mDialogs.Refuse(window(), refusal);
         ShowSelected();
@@ -479,13 +495,13 @@ void PropertyPanel::ChangeLabels(const QString& text, const LabelChange& change)
 
 void PropertyPanel::OnWidthChanged() {
     const QString name = Target();
-    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), true))
+    if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), true))
         EditNumber(mWidthSpin, tr("Width"), &Page::SetWidthWithinPage, &Element::width);
 }
 
 void PropertyPanel::OnHeightChanged() {
     const QString name = Target();
-    if (!name.isEmpty() && SizeEditable(*mDocument.CurrentPage().Find(name), false))
+    if (!name.isEmpty() && SizeEditable(*mDocument->CurrentPage().Find(name), false))
         EditNumber(mHeightSpin, tr("Height"), &Page::SetHeightWithinPage, &Element::height);
 }
 

@@ -9,6 +9,7 @@
 #include "designer/handler_guard.h"
 #include "editing/panel_rules.h"
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
 
     // Commits a value typed into a position or size box and not yet committed.
     void CommitTypedValues();
+    // Shows and edits the selection of another document (another page of a set).
+    void SetDocument(PageDocument& document);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +45,7 @@ private:
     void Build();
     QWidget* BuildLabelEditors();
     void ConnectEditors();
+    void FollowDocument();
     void ShowSelected();
     // Empties the panel when nothing is selected.
     void ShowNothing();
@@ -78,7 +82,8 @@ private:
     QString Target() const;
     // Runs an editor's handler guarded.
 
-    PageDocument& mDocument;
+    PageDocument* mDocument;
+    QList<QMetaObject::Connection> mDocumentLinks;
     Dialogs& mDialogs;
     // Set while the panel is being filled: its handlers then do nothing.
     bool mFilling = false;

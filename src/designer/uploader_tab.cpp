@@ -7,7 +7,6 @@
 #include "designer/handler_guard.h"
 #include "designer/layout_parts.h"
 #include "designer/log_pane.h"
-#include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
 #include "editing/page_document.h"
 #include "link/destination_pages.h"
@@ -51,7 +50,7 @@ void KeepPlaceWhenHidden(QWidget* part) {
 
 UploaderTab::UploaderTab(PageDocument& document, Dialogs& dialogs, QSettings& settings,
                          QWidget* parent)
-    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(document), mDialogs(dialogs),
+    : QWidget(parent), GuardedHandlers(dialogs, *this), mDocument(&document), mDialogs(dialogs),
       mSettings(settings) {
     setObjectName(QStringLiteral("uploaderTab"));
     mChosenPort = mSettings.value(QLatin1String(kComPortKey)).toString();
@@ -66,7 +65,7 @@ UploaderTab::~UploaderTab() = default;
 void UploaderTab::Build() {
     mPortButton = MakeButton("setComButton", QStringLiteral("Set COM"), {72, 21}, this);
     mPageButton = MakeButton("setPageButton", QStringLiteral("Set page"), {73, 21}, this);
-    mSetButton = MakeButton("pageSetButton", QStringLiteral("Page set"), {72, 21}, this);
+    mUploadSetButton = MakeButton("uploadSetButton", tr("Upload set"), {72, 21}, this);
     mStartButton = MakeButton("startButton", QStringLiteral("Start"), {72, 21}, this);
 
     mLog = new LogPane(mDialogs, this);
@@ -105,7 +104,7 @@ void UploaderTab::Build() {
     buttons->addSpacing(88);
     buttons->addWidget(mPageButton);
     buttons->addSpacing(7);
-    buttons->addWidget(mSetButton);
+    buttons->addWidget(mUploadSetButton);
     buttons->addSpacing(8);
     buttons->addWidget(mStartButton);
     buttons->addStretch(1);
@@ -145,11 +144,14 @@ void UploaderTab::BindCommands(const CommandRegistry& commands) {
     const auto bind = [this, &commands](Command command, auto run) {
         connect(commands.Action(command), &QAction::triggered, this, [this, run] { Guarded(run); });
     };
-    bind(Command::ShowPageSets, [this] { ShowPageSets(); });
     bind(Command::StartUpload, [this] { Start(); });
     bind(Command::AbortUpload, [this] { RequestAbort(); });
-    connect(mSetButton, &PanelButton::Activated, commands.Action(Command::ShowPageSets),
-            &QAction::trigger);
+    // "Upload set" is the window's, which knows the open set; the button is there while one is.
+    mUploadSetAction = commands.Action(Command::UploadSet);
+    connect(mUploadSetButton, &PanelButton::Activated, mUploadSetAction, &QAction::trigger);
+    connect(mUploadSetAction, &QAction::changed, this,
+            [this] { OnBusyChanged(mWorker->IsBusy()); });
+    OnBusyChanged(mWorker->IsBusy());
     connect(mStartButton, &PanelButton::Activated, commands.Action(Command::StartUpload),
             &QAction::trigger);
     connect(mAbortButton, &PanelButton::Activated, commands.Action(Command::AbortUpload),
@@ -161,7 +163,11 @@ void UploaderTab::BindWorker() {
     mWorker->setObjectName(QStringLiteral("linkWorker"));
 
     connect(mWorker, &LinkWorker::LogAppended, mLog, &LogPane::Append);
-    connect(mWorker, &LinkWorker::LogCleared, mLog, &LogPane::Clear);
+    connect(mWorker, &LinkWorker::LogCleared, this, [this] {
+        mLog->Clear();
+        if (!mAnnouncement.isEmpty())
+            mLog->Append(std::exchange(mAnnouncement, QString()));
+    });
     connect(mWorker, &LinkWorker::ProgressChanged, mProgressBar, &QProgressBar::setValue);
     connect(mWorker, &LinkWorker::ProgressRangeChanged, mProgressBar,
             [this](int maximum) { mProgressBar->setRange(0, maximum); });
@@ -186,6 +192,8 @@ void UploaderTab::BindWorker() {
                               QStringLiteral("You must select the destination page. Please use "
                                              "set page button to select the destination page ID"));
             });
+        // A set refused before its connection emptied the log has nothing left to announce.
+        mAnnouncement.clear();
         emit UploadFinished(report);
     });
 }
@@ -196,6 +204,7 @@ void UploaderTab::OnBusyChanged(bool busy) {
     mPortButton->setEnabled(!busy);
     mPageButton->setEnabled(!busy);
     mStartButton->setEnabled(!busy);
+    mUploadSetButton->setEnabled(!busy && mUploadSetAction && mUploadSetAction->isEnabled());
 }
 
 void UploaderTab::ListPortsOnce() {
@@ -251,6 +260,13 @@ void UploaderTab::OnPortChosen(QAction* item) {
         mLog->Append(failure);
 }
 
+void UploaderTab::FollowDestination(int number) {
+    if (!IsDestinationPage(number))
+        return;
+    MarkOnly(mPageMenu, mPageMenu->actions().at(number - 1));
+    mChosenPage = number;
+}
+
 void UploaderTab::OnPageChosen(QAction* item) {
     MarkOnly(mPageMenu, item);
     mChosenPage = static_cast<int>(mPageMenu->actions().indexOf(item)) + 1;
@@ -267,6 +283,8 @@ LinkJob UploaderTab::NewJob() const {
 }
 
 bool UploaderTab::StartJob(const LinkJob& job) {
+    if (!mWorker->IsBusy())
+        emit UploadStarting();
     if (!mWorker->Start(job)) {
         mLog->Append(QStringLiteral("An upload is still running: nothing new was started."));
         return false;
@@ -275,41 +293,30 @@ bool UploaderTab::StartJob(const LinkJob& job) {
 }
 
 void UploaderTab::Start() {
+    if (!mDocument) {
+        mDialogs.Warn(window(), tr("The destination shown holds no page: there is nothing to "
+                                   "send. Add a page to it, or show another destination."));
+        return;
+    }
     ListPortsOnce();
     LinkJob job = NewJob();
     if (mChosenPage > 0)
-        job.pages = {{mChosenPage, QString(), EncodePage(mDocument.CurrentPage())}};
+        job.pages = {{mChosenPage, QString(), EncodePage(mDocument->CurrentPage())}};
     StartJob(job);
 }
 
-bool UploaderTab::StartSet(const QList<PageWrite>& pages) {
+bool UploaderTab::StartSet(const QList<PageWrite>& pages, const QString& announcement) {
     ListPortsOnce();
     LinkJob job = NewJob();
     job.asSet = true;
     job.pages = pages;
+    if (!mWorker->IsBusy())
+        mAnnouncement = announcement;
     return StartJob(job);
 }
 
 void UploaderTab::RequestAbort() {
     mWorker->RequestAbort();
-}
-
-PageSetDialog* UploaderTab::ShowPageSets() {
-    if (!mSetDialog) {
-        mSetDialog = new PageSetDialog(mDialogs, *mWorker, this);
-        mSetDialog->SetFolder(mPagesFolder);
-        connect(mSetDialog, &PageSetDialog::UploadRequested, this,
-                [this](const QList<PageWrite>& pages) { StartSet(pages); });
-        connect(this, &UploaderTab::UploadFinished, mSetDialog, &PageSetDialog::UploadEnded);
-    }
-    mSetDialog->show();
-    mSetDialog->raise();
-    mSetDialog->activateWindow();
-    return mSetDialog;
-}
-
-bool UploaderTab::ClosePageSets() {
-    return !mSetDialog || !mSetDialog->isVisible() || mSetDialog->CloseAsking();
 }
 
 } // namespace zel

@@ -1,6 +1,6 @@
 #pragma once
 
-// The "Page uploader" tab: "Set COM" and "Set page" with their menus, "Page set", "Start" and
+// The "Page uploader" tab: "Set COM" and "Set page" with their menus, "Upload set", "Start" and
 // "Abort", the log pane, the progress line and bar. Finding, identifying and writing to the
 // instrument runs on the link worker's thread; the tab hands it each upload, shows what it
 // reports, binds the chosen port setting, and guards what would change the upload while a
@@ -27,7 +27,6 @@ class CommandRegistry;
 class Dialogs;
 class LogPane;
 class PageDocument;
-class PageSetDialog;
 class PanelButton;
 
 class UploaderTab : public QWidget, private GuardedHandlers {
@@ -47,29 +46,29 @@ public:
     void ShowCheckProgress(const QString& text);
     // Waits of the connections to come (tests shorten them).
     void SetLinkTimings(const LinkTimings& timings) { mTimings = timings; }
-    // "Page set", "Start" and "Abort" run the commands' actions, which run the commands.
+    // "Upload set", "Start" and "Abort" run the commands' actions, which run the commands.
     void BindCommands(const CommandRegistry& commands);
-    // Where "Open set" and "Save set" start.
-    void SetPagesFolder(const QString& folder) { mPagesFolder = folder; }
 
     // The chosen serial port, written to the settings file at once. Returns an empty text, or
     // why the settings file could not be written.
     QString SaveChosenPort(const QString& port);
 
+    // The page "Start" sends: another page of a set, or none for an empty destination.
+    void SetDocument(PageDocument* document) { mDocument = document; }
+    // With a set open, "Set page" follows the destination of the page shown (1..12; 0 leaves the
+    // choice as it is); the pilot can still choose another.
+    void FollowDestination(int number);
+
     // "Start": encodes the page and uploads it to the chosen destination page.
     void Start();
-    // "Upload set": writes the pages in one connection. False (and a log line) when a connection
-    // still runs.
-    bool StartSet(const QList<PageWrite>& pages);
+    // "Upload set": writes the pages in one connection, `announcement` the log's first line.
+    // False (and a log line) when a connection still runs.
+    bool StartSet(const QList<PageWrite>& pages, const QString& announcement = {});
     // "Abort": asks the running connection to stop; it ends within a second.
     void RequestAbort();
-    // "Page set": shows the page set dialog (made at first use).
-    PageSetDialog* ShowPageSets();
-    // Closes the page set dialog if it is open, after its question about unsaved changes; false
-    // when the pilot kept it.
-    bool ClosePageSets();
-
 signals:
+    // An upload is about to start: its log, progress and "Abort" should be in sight.
+    void UploadStarting();
     // The instrument's firmware is older than the newest release.
     void NewerFirmwareFound();
     // An upload has ended and its port is closed.
@@ -93,19 +92,21 @@ private:
     // Hands the job to the worker, which is busy from then on; a refusal is logged.
     bool StartJob(const LinkJob& job);
 
-    PageDocument& mDocument;
+    PageDocument* mDocument; // null: nothing to send
     Dialogs& mDialogs;
     QSettings& mSettings;
     QString mChosenPort;
     bool mPortsListed = false;
     int mChosenPage = 0; // destination page number, 0 = none
     QString mFirmwareVersion;
-    QString mPagesFolder;
+    // The line the log starts with once the connection has emptied it.
+    QString mAnnouncement;
     LinkTimings mTimings;
 
     PanelButton* mPortButton = nullptr;
     PanelButton* mPageButton = nullptr;
-    PanelButton* mSetButton = nullptr;
+    PanelButton* mUploadSetButton = nullptr;
+    QAction* mUploadSetAction = nullptr;
     PanelButton* mStartButton = nullptr;
     LogPane* mLog = nullptr;
     QLabel* mProgressLabel = nullptr;
@@ -114,7 +115,6 @@ private:
     QMenu* mPortMenu = nullptr;
     QMenu* mPageMenu = nullptr;
     LinkWorker* mWorker = nullptr;
-    PageSetDialog* mSetDialog = nullptr;
 };
 
 } // namespace zel

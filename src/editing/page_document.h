@@ -130,6 +130,9 @@ signals:
     void ElementPlaced(const QString& name);
 
 private:
+    // A set puts every page's history into one group of histories.
+    friend class SetDocument;
+
     // The page, its selection and its outlines now, to record an edit as one step.
     PageState Take() const {
         return {mPage.Elements(), mSelection.Members(), mSelection.Outlined()};

@@ -4,12 +4,15 @@
 #include "base/program_settings.h"
 #include "base/recent_files.h"
 #include "designer/menu_button.h"
+#include "editing/set_document.h"
 #include "files_fixture.h"
 #include "model/page_image.h"
+#include "model/page_set.h"
 
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 
 namespace zel::test {
 namespace {
@@ -170,6 +173,50 @@ TEST_F(DesktopFilesTest, ADroppedPageOrSetOpensAfterTheQuestion) {
     EXPECT_TRUE(Drop({thermal}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document().FileName() == thermal; }));
     EXPECT_EQ(ThePage().Elements().size(), 1);
+}
+
+// A set file, however the window is given it, opens as the document: its pages, its name and
+// the destination shown in the title, and a recent file. A page opened after it closes it.
+TEST_F(DesktopFilesTest, ASetOpensAsTheDocumentFromTheCommandLineADropOrTheRecentFiles) {
+    Page page;
+    EXPECT_TRUE(CreateFromPalette(page, DoubleClickOf("img26"), FreeTextMeasure()).Placed());
+    PageSet pages;
+    pages.SetPage(4, page.Elements());
+    pages.SetPage(9, page.Elements());
+    const QString club = home.Path() + QStringLiteral("/club.zelset");
+    ASSERT_EQ(WritePageSet(club, pages), "");
+    const QString thermal = PageFile(home.Path() + QStringLiteral("/thermal.dat"));
+    const auto opened = [this] {
+        return window->OpenedSet() && window->OpenedSet()->Destinations() == QList<int>{4, 9};
+    };
+    const std::function<void()> ways[] = {
+        [&] {
+            window.reset();
+            Open(false);
+            window->OpenWhenShown(club);
+            window->show();
+        },
+        [&] { EXPECT_TRUE(Drop({club})); },
+        [&] {
+            QMenu* menu = Button("openButton")->Menu();
+            emit menu->aboutToShow();
+            // The page opened since is the newest.
+            menu->findChild<QAction*>(QStringLiteral("recentFile2"))->trigger();
+        },
+    };
+    for (const auto& way : ways) {
+        way();
+        ASSERT_TRUE(QTest::qWaitFor(opened));
+        EXPECT_EQ(window->windowTitle(),
+                  "club.zelset[*] (Page 4 Tarvex start glide) \u2014 Brevona ZelPages");
+        EXPECT_EQ(window->Document().CurrentPage().Elements(), page.Elements());
+        EXPECT_TRUE(dialogs->shown.isEmpty());
+        EXPECT_EQ(RecentEntries().first(), club);
+        OpenFile(thermal);
+        EXPECT_EQ(window->OpenedSet(), nullptr);
+        EXPECT_EQ(window->Document().FileName(), thermal);
+        dialogs->shown.clear();
+    }
 }
 
 // At the window's smallest the buttons stand where they stood; their menus hold what has no

@@ -122,7 +122,7 @@ TEST_F(FilesTest, SaveClearOpenGivesTheSamePage) {
     EXPECT_EQ(dialog.kind, "open");
     EXPECT_EQ(dialog.title, "Open Brevona Zel Page");
     EXPECT_EQ(dialog.folder, pages);
-    EXPECT_EQ(dialog.filters, QStringList{"Brevona Zel Page (*.dat)"});
+    EXPECT_EQ(dialog.filters, (QStringList{"Brevona Zel Page (*.dat)", "Page set (*.zelset)"}));
 
     EXPECT_EQ(Layout(), before);
     EXPECT_FALSE(Unsaved());

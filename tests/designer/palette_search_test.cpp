@@ -122,8 +122,8 @@ TEST_F(PaletteSearchTest, F1ListsEveryShortcutGrouped) {
         groups.append(keys->List()->topLevelItem(i)->text(0));
         lines += keys->List()->topLevelItem(i)->childCount();
     }
-    EXPECT_EQ(groups,
-              QStringList({"Edit", "Select", "Arrange", "View", "Clipboard", "Palette", "File"}));
+    EXPECT_EQ(groups, QStringList({"Edit", "Select", "Arrange", "View", "Clipboard", "Palette",
+                                   "File", "Page set"}));
     EXPECT_EQ(lines, kDesignerKeyCount) << "every line under its group, no group twice";
     keys->close();
     QTest::keyClick(window->Canvas(), Qt::Key_F1);

@@ -4,9 +4,9 @@
 #include "designer/file_error.h"
 #include "designer/handler_guard.h"
 #include "designer/page_canvas.h"
-#include "designer/page_set_dialog.h"
 #include "designer/panel_button.h"
 #include "designer/roll_out_group.h"
+#include "editing/set_document.h"
 #include "model/placement.h"
 #include "odd_paths.h"
 #include "window_fixture.h"
@@ -305,38 +305,33 @@ TEST_F(ShellTest, ClosingAnUnsavedPageAsksAndNoKeepsEverything) {
     EXPECT_TRUE(ThePage().IsEmpty());
 }
 
-// Every question about unsaved work comes while every window still stands; Cancel keeps the
-// program, the page and the set exactly as they were.
-TEST_F(ShellTest, ClosingWithAnUnsavedSetAsksBeforeAnyWindowGoesAndCancelKeepsAll) {
+// With a page set open, closing asks about the set, in the page's words about "the page set";
+// No keeps the program and every page of the set exactly as they were.
+TEST_F(ShellTest, ClosingWithAnUnsavedSetAsksAboutTheSetAndNoKeepsAll) {
     MainWindow& main = Open();
-    ASSERT_TRUE(window->Document().Place(DoubleClickOf("img26"), {}).Placed());
-    PageSetDialog* sets = main.Uploader()->ShowPageSets();
-    sets->StartFromStarterSet();
-    sets->ClearPage(2);
-    const PageSet changed = sets->Set();
-    ASSERT_TRUE(sets->IsUnsaved());
+    Child<QAction>("starterSetAction")->trigger();
+    SetDocument* set = main.OpenedSet();
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Destinations().size(), 12);
+    ASSERT_TRUE(set->ClearPage(2));
+    const PageSet changed = set->ToPageSet();
+    ASSERT_TRUE(set->IsUnsaved());
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    dialogs->answers = {true}; // the page may go
-    dialogs->saveAnswers = {Dialogs::SaveAnswer::Cancel};
     EXPECT_FALSE(main.close());
     EXPECT_TRUE(main.isVisible());
-    EXPECT_TRUE(sets->isVisible());
-    EXPECT_EQ(sets->Set(), changed);
-    EXPECT_TRUE(sets->IsUnsaved());
-    EXPECT_EQ(ThePage().Elements().size(), 1);
-    EXPECT_TRUE(Unsaved());
+    EXPECT_EQ(main.OpenedSet(), set);
+    EXPECT_EQ(set->ToPageSet(), changed);
+    EXPECT_TRUE(set->IsUnsaved());
     EXPECT_EQ(lastClosed.size(), 0);
-    EXPECT_EQ(dialogs->Texts("save?"),
-              QStringList{"The page set starter has changes that were not saved. Save them?"});
+    EXPECT_EQ(dialogs->Texts("ask"),
+              QStringList{"The page set was not saved. If you continue with application close "
+                          "you will lose any change. Do you want continue?"});
 
-    // Both let go: the windows close, and nothing asks again.
     dialogs->answers = {true};
-    dialogs->saveAnswers = {Dialogs::SaveAnswer::Discard};
     EXPECT_TRUE(main.close());
     EXPECT_FALSE(main.isVisible());
-    EXPECT_FALSE(sets->isVisible());
-    EXPECT_EQ(dialogs->Texts("save?").size(), 2);
+    EXPECT_EQ(main.OpenedSet(), nullptr);
     EXPECT_EQ(dialogs->Texts("ask").size(), 2);
 }
 

@@ -1,11 +1,11 @@
-// The "Page uploader" tab on the link worker and its "Page set" dialog, against an instrument on
-// a pseudo-terminal.
+// The "Page uploader" tab on the link worker, with a lone page and with a page set open, against
+// an instrument on a pseudo-terminal.
 
 #include "base/whole_file.h"
-#include "designer/page_set_dialog.h"
 #include "designer/palette_item_widget.h"
 #include "designer/panel_button.h"
 #include "designer/pictures.h"
+#include "editing/set_document.h"
 #include "instrument_sim.h"
 #include "link/link_worker.h"
 #include "model/page_image.h"
@@ -372,135 +372,93 @@ TEST_F(UploaderTest, VersionsCheckSwitchedOffAsksTheServerNothing) {
     EXPECT_EQ(server.Requests(), (QStringList{"HEAD /brevona.inf", "GET /brevona.inf"}));
 }
 
-TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheDialog) {
-    const QString thermal = PageFile("thermal.dat", {"img26", "gra010"});
-    const QString glide = PageFile("glide.dat", {"img21"});
-    const QString compass = PageFile("compass.dat", {"gra030"});
-    QFile setFile(home.Path() + "/club.zelset");
-    ASSERT_TRUE(setFile.open(QIODevice::WriteOnly));
-    setFile.write(R"({"pages": {"9": "compass.dat", "1": "thermal.dat", "4": "glide.dat"}})");
-    setFile.close();
+// A set of three pages, open in the window on the designer tab.
+SetDocument& OpenClubSet(MainWindow& main, const QString& path) {
     PageSet set;
-    ASSERT_EQ(ReadPageSet(setFile.fileName(), set, FreeTextMeasure()), "");
+    for (auto [number, item] : {std::pair{9, "gra030"}, {1, "img26"}, {4, "img21"}}) {
+        Page page;
+        EXPECT_TRUE(CreateFromPalette(page, DoubleClickOf(item), {}).Placed());
+        set.SetPage(number, page.Elements());
+    }
+    EXPECT_EQ(WritePageSet(path, set), "");
+    EXPECT_TRUE(main.FileCommands()->OpenFile(path));
+    main.findChild<QTabWidget*>()->setCurrentIndex(0);
+    return *main.OpenedSet();
+}
 
+TEST_F(UploaderTest, PageSetIsUploadedInOneConnectionFromTheWindow) {
     MainWindow& main = OpenWithInstrument();
     // The bar of an earlier single-page connection ends at 0 with the page's range.
     Item("pageMenu", "Page 12 Map")->trigger();
     UploadBy(Child<PanelButton>("startButton"));
-    QTest::mouseClick(Child<PanelButton>("pageSetButton"), Qt::LeftButton);
-    auto* dialog = Child<PageSetDialog>("pageSetDialog");
-    ASSERT_TRUE(dialog->isVisible());
-    dialogs->openNames.push_back(home.Path() + "/club.zelset");
-    QTest::mouseClick(dialog->findChild<QPushButton*>("openSetButton"), Qt::LeftButton);
-    EXPECT_EQ(dialog->Set(), set);
-    // Assigned destinations show their page, the others none.
-    for (int number : {1, 4, 9, 2}) {
-        const auto* thumbnail = dialog->findChild<QWidget*>(QString("destination%1").arg(number))
-                                    ->findChild<QLabel*>("thumbnail");
-        EXPECT_EQ(thumbnail->pixmap().isNull(), number == 2) << number;
-    }
+    SetDocument& set = OpenClubSet(main, home.Path() + "/club.zelset");
+    // An edit not saved yet goes as the page is now.
+    set.PageAt(4)->Edit("Move", [](Page& page) { return page.MoveBy("AF01", 2, 0); });
 
     int barAtStart = -1, maximum = 0;
-    bool setLocked = false;
-    QString sending;
+    bool locked = false, inFront = false;
+    QString firstLine;
     QObject::connect(Worker(), &LinkWorker::ConnectionActiveChanged, &main, [&](bool active) {
         if (active) {
             barAtStart = Child<QProgressBar>("progressBar")->value();
             maximum = Child<QProgressBar>("progressBar")->maximum();
-            // No page can be cleared or replaced while the set is on its way.
-            setLocked = !dialog->findChild<QPushButton*>("clearButton")->isEnabled() &&
-                        !dialog->findChild<QPushButton*>("openSetButton")->isEnabled();
-            sending = dialog->findChild<QLabel*>("sendingLabel")->text();
+            // No page can change while the set is on its way: the designer stays behind.
+            inFront = Child<QTabWidget>("tabs")->currentWidget() == main.Uploader();
+            locked = !main.TabChangesAllowed();
+            firstLine = Log().first();
         }
     });
-    const UploadReport report = UploadBy(dialog->findChild<QPushButton*>("uploadSetButton"));
+    // "Upload set" from the destinations' menu: the uploader tab comes in front first.
+    QSignalSpy finished(main.Uploader(), &UploaderTab::UploadFinished);
+    Child<QAction>("uploadSetAction")->trigger();
+    ASSERT_TRUE(finished.wait(30000));
+    const auto report = finished.first().first().value<UploadReport>();
     EXPECT_EQ(report.written, (QList<int>{1, 4, 9}));
     EXPECT_EQ(barAtStart, 0);
     EXPECT_EQ(maximum, 3 * 9313);
-    EXPECT_TRUE(setLocked);
-    EXPECT_EQ(sending, "Sending: Page 1 Tarvex flight thermal (thermal.dat), Page 4 Tarvex start "
-                       "glide (glide.dat), Page 9 Compass (compass.dat)");
-    EXPECT_TRUE(dialog->findChild<QPushButton*>("openSetButton")->isEnabled());
-    QByteArray block;
-    for (auto [number, path, id] :
-         {std::tuple{1, thermal, 201}, {4, glide, 209}, {9, compass, 206}}) {
-        ASSERT_EQ(ReadPageFile(path, block).outcome, PageFileRead::Outcome::Sound);
-        EXPECT_EQ(sim->Memory(id), block) << number;
-    }
+    EXPECT_TRUE(inFront);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(firstLine, "Sending the page set: Page 1 Tarvex flight thermal (club.zelset), "
+                         "Page 4 Tarvex start glide (club.zelset), Page 9 Compass (club.zelset)");
+    for (auto [number, id] : {std::pair{1, 201}, {4, 209}, {9, 206}})
+        EXPECT_EQ(sim->Memory(id), EncodePage(set.PageAt(number)->CurrentPage())) << number;
     // One search and identification for the whole set.
     EXPECT_EQ(Log().count("Connected on " + device), 1);
     EXPECT_EQ(Log().last(), "Pages written: 1, 4, 9.");
     EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
 }
 
-TEST_F(UploaderTest, PageSetDialogRefusesWhatCannotBeSent) {
-    OpenWithInstrument();
-    PageSetDialog* dialog = window->Uploader()->ShowPageSets();
-    const QString page = PageFile("thermal.dat", {"img26"});
+TEST_F(UploaderTest, StartSendsTheShownPageWhereTheSetPutsIt) {
+    MainWindow& main = OpenWithInstrument();
+    SetDocument& set = OpenClubSet(main, home.Path() + "/club.zelset");
+    EXPECT_EQ(Marked("pageMenu"), QStringList{"Page 1 Tarvex flight thermal"});
+    set.SetCurrent(9);
+    EXPECT_EQ(Marked("pageMenu"), QStringList{"Page 9 Compass"});
 
-    // Assigned, the page is kept in the set: a damaged file is refused when it is assigned.
-    dialogs->openNames.push_back(page);
-    dialog->AssignPage(3);
-    EXPECT_EQ(dialog->Set().Source(3), page);
-    const QString damagedPath = home.Path() + "/damaged.dat";
-    QFile damaged(damagedPath);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(100, 'x'));
-    damaged.close();
-    dialogs->openNames.push_back(damagedPath);
-    dialog->AssignPage(4);
-    EXPECT_FALSE(dialog->Set().HasPage(4));
-    ASSERT_EQ(dialogs->Texts("refuse").size(), 1);
-    EXPECT_TRUE(dialogs->Texts("refuse").first().contains(
-        damagedPath + ": Error on page file load. Page file corrupted"));
+    main.findChild<QTabWidget*>()->setCurrentIndex(1);
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).written, QList<int>{9});
+    EXPECT_EQ(sim->Memory(206), EncodePage(set.PageAt(9)->CurrentPage()));
 
-    // A set file that names a destination outside 1 to 12 is refused as a whole.
-    QFile bad(home.Path() + "/bad.zelset");
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(R"({"pages": {"13": "thermal.dat"}})");
-    bad.close();
-    EXPECT_NE(dialog->LoadSet(bad.fileName()), "");
-    EXPECT_EQ(dialog->Set().Source(3), page);
-}
+    // The pilot can still send the shown page elsewhere.
+    Item("pageMenu", "Page 12 Map")->trigger();
+    EXPECT_EQ(UploadBy(Child<PanelButton>("startButton")).written, QList<int>{12});
+    EXPECT_EQ(sim->Memory(199), EncodePage(set.PageAt(9)->CurrentPage()));
 
-TEST_F(UploaderTest, StarterSetIsSavedAndPrinted) {
-    OpenWithInstrument();
-    PageSetDialog* dialog = window->Uploader()->ShowPageSets();
-    dialog->StartFromStarterSet();
-    ASSERT_EQ(dialog->Set().AssignedPages().size(), 12);
-    EXPECT_EQ(dialog->SetFile(), "");
-    for (int number = 1; number <= 12; ++number) {
-        const auto* thumbnail = dialog->findChild<QWidget*>(QString("destination%1").arg(number))
-                                    ->findChild<QLabel*>("thumbnail");
-        EXPECT_FALSE(thumbnail->pixmap().isNull()) << number;
-    }
+    // An empty destination has nothing to send: a warning, and no port is opened.
+    set.SetCurrent(3);
+    const int requests = static_cast<int>(sim->Requests().size());
+    QTest::mouseClick(Child<PanelButton>("startButton"), Qt::LeftButton);
+    EXPECT_EQ(dialogs->Texts("warn").size(), 1);
+    EXPECT_FALSE(Worker()->IsBusy());
+    EXPECT_EQ(sim->Requests().size(), requests);
 
-    // Saved where the pilot chooses, with the pages inside, the set reads back the same.
-    const QString saved = home.Path() + "/mine.zelset";
-    dialogs->saveChoices.push_back({saved, 0});
-    dialog->ClearPage(12);
-    dialog->SaveSet();
-    EXPECT_EQ(dialog->SetFile(), saved);
-    PageSet back;
-    ASSERT_EQ(ReadPageSet(saved, back, FreeTextMeasure()), "");
-    EXPECT_EQ(back, dialog->Set());
-    EXPECT_EQ(back.AssignedPages().size(), 11);
-
-    // Printed to a PDF file through the print dialog; cancelling prints nothing.
-    dialog->PrintSheet();
-    const QString pdf = home.Path() + "/sheet.pdf";
-    dialogs->printFiles.push_back(pdf);
-    dialog->PrintSheet();
-    EXPECT_EQ(dialogs->Texts("print").size(), 2);
-    QFile sheet(pdf);
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(sheet.read(5) == "%PDF-");
-    // Or saved as a picture.
-    const QString png = home.Path() + "/sheet.png";
-    dialogs->saveChoices.push_back({png, 1});
-    dialog->SaveSheet();
-    EXPECT_EQ(QImage(png).size(), QSize(2480, 3508));
-    EXPECT_TRUE(dialogs->Texts("refuse").isEmpty());
+    // Without a set, "Upload set" has nothing to act on.
+    window->OpenedSet()->MarkSaved(home.Path() + "/club.zelset");
+    Child<QAction>("newSetAction")->trigger();
+    EXPECT_TRUE(window->OpenedSet()->Destinations().isEmpty());
+    Child<QAction>("uploadSetAction")->trigger();
+    EXPECT_EQ(dialogs->Texts("refuse"), QStringList{"The set holds no page."});
+    EXPECT_FALSE(Worker()->IsBusy());
 }
 
 TEST_F(UploaderTest, NewerFirmwareShowsTheNotice) {

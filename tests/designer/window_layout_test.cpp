@@ -91,7 +91,7 @@ TEST_F(WindowLayoutTest, ALongerTextGrowsItsPartAndThePartsAfterItMakeRoom) {
         const char* next; // the part to its right, if any
     } parts[] = {
         {1, "setComButton", "setPageButton"},
-        {1, "pageSetButton", "startButton"},
+        {1, "uploadSetButton", "startButton"},
         {0, "versionLabel", nullptr},
         {0, "zoomLabel", "gridCheck"},
     };
