@@ -207,12 +207,13 @@ else
     dpkg-deb -x "$deb" "$tmp/unpacked"
     for program in zelpages zelpage; do
       elf=$tmp/unpacked/usr/bin/$program
-      readelf -d "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with BIND_NOW"
-      readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
-      readelf -sW --dyn-syms "$elf" | grep -q '__stack_chk_fail' ||
-        fail "$program has no stack protector"
-      readelf -sW --dyn-syms "$elf" | grep -q '__[a-z]*_chk@' ||
-        fail "$program calls no checked (fortified) function"
+      # Each listing is read whole before it is searched: grep -q stops at the first match, and
+      # under pipefail the listing cut short would count as a failure.
+      dynamic=$(readelf -d "$elf") segments=$(readelf -lW "$elf") symbols=$(readelf -W --dyn-syms "$elf")
+      grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$program is not linked with BIND_NOW"
+      grep -q GNU_RELRO <<<"$segments" || fail "$program has no RELRO segment"
+      grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+      grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$program calls no checked (fortified) function"
     done
   fi
 fi

@@ -66,7 +66,7 @@ public:
         const Element* element = ElementNamed(mCanvas, mName);
         if (!element)
             return {};
-        const QRect shown = mCanvas->Mapping().ToWidget(element->Box());
+        const QRect shown = mCanvas->WidgetBox(element->Box());
         return QRect(mCanvas->mapToGlobal(shown.topLeft()), shown.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -117,7 +117,7 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint page = Canvas()->Mapping().ToPage(Canvas()->mapFromGlobal(QPoint(x, y)));
+        const QPoint page = Canvas()->PagePixel(QPointF(Canvas()->mapFromGlobal(QPoint(x, y))));
         const QList<Element>& elements = Elements();
         // The topmost element under the point, as a click finds it.
         for (auto it = elements.crbegin(); it != elements.crend(); ++it)

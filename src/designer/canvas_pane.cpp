@@ -188,9 +188,14 @@ void CanvasPane::SetZoom(int zoom, std::optional<QPoint> anchor) {
     ApplyView(view);
     // The scroll bars know their new range once the canvas has its new size.
     const QPoint maxScroll(horizontal->maximum(), vertical->maximum());
-    const QPoint target = ScrollForZoom({scroll, pointer, QPoint(0, 0)}, oldZoom, zoom, maxScroll);
-    horizontal->setValue(target.x());
-    vertical->setValue(target.y());
+    // In the canvas' device pixels, where a page pixel is a whole number of them.
+    const qreal ratio = mCanvas->devicePixelRatioF();
+    const auto device = [ratio](QPoint widget) { return (QPointF(widget) * ratio).toPoint(); };
+    const QPoint target =
+        ScrollForZoom({device(scroll), device(pointer), QPoint(0, 0)}, DeviceScale(oldZoom, ratio),
+                      DeviceScale(zoom, ratio), device(maxScroll));
+    horizontal->setValue(qRound(target.x() / ratio));
+    vertical->setValue(qRound(target.y() / ratio));
 }
 
 void CanvasPane::ShowNote(const QString& text) {
@@ -203,7 +208,8 @@ void CanvasPane::ShowNote(const QString& text) {
 
 int CanvasPane::FitZoomNow() const {
     // The room without scroll bars: at the fitting zoom there are none.
-    return FitZoom(QSize(PageCanvas::kWidth, PageCanvas::kHeight), mScroll->maximumViewportSize());
+    return FitZoom(QSize(PageCanvas::kWidth, PageCanvas::kHeight), mScroll->maximumViewportSize(),
+                   mCanvas->devicePixelRatioF());
 }
 
 void CanvasPane::Fit() {

@@ -111,11 +111,44 @@ void PageCanvas::FollowDocument() {
 
 QRect PageCanvas::BandRect(const QRect& band) const {
     // The band's outline runs along the outside of its pixels; a pixel of margin covers it.
-    return band.isEmpty() ? QRect() : Mapping().ToWidget(band).adjusted(-2, -2, 2, 2);
+    return band.isEmpty() ? QRect() : ToWidget(Mapping().ToWidget(band).adjusted(-2, -2, 2, 2));
+}
+
+CanvasMapping PageCanvas::Mapping() const {
+    return CanvasMapping(DeviceScale(mView.Zoom(), devicePixelRatioF()));
+}
+
+QRect PageCanvas::ToWidget(const QRect& device) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 || device.isEmpty())
+        return device;
+    // A pixel more each side: the canvas' device pixels need not start on a whole widget pixel.
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+QRect PageCanvas::WidgetBox(const QRect& pageBox) const {
+    return ToWidget(Mapping().ToWidget(pageBox));
+}
+
+QRect PageCanvas::ToDevice(const QRect& widget) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1)
+        return widget;
+    return QRectF(QPointF(widget.topLeft()) * ratio, QSizeF(widget.size()) * ratio).toAlignedRect();
+}
+
+QPoint PageCanvas::ToDevice(QPoint widget) const {
+    return WidgetPixel(QPointF(widget) * devicePixelRatioF());
+}
+
+QSize PageCanvas::DeviceSize() const {
+    return Mapping().ToWidget(QSize(kWidth, kHeight));
 }
 
 void PageCanvas::FollowView() {
-    setFixedSize(Mapping().ToWidget(QSize(kWidth, kHeight)));
+    setFixedSize(CanvasSizeAt(QSize(kWidth, kHeight), mView.Zoom(), devicePixelRatioF()));
     update();
 }
 
@@ -124,7 +157,7 @@ QList<SnapGuide> PageCanvas::Guides() const {
 }
 
 QPoint PageCanvas::PagePixel(QPointF widget) const {
-    return Mapping().ToPage(WidgetPixel(widget));
+    return Mapping().ToPage(WidgetPixel(widget * devicePixelRatioF()));
 }
 
 void PageCanvas::FollowPage() {
@@ -142,11 +175,11 @@ void PageCanvas::Repaint(const QList<QRect>& changed) {
     // A selected element's outline reaches a few screen pixels past its box.
     const int reach = kSelectionOutlineReach;
     for (const QRect& box : changed)
-        update(Mapping().ToWidget(box).adjusted(-reach, -reach, reach, reach));
+        update(ToWidget(Mapping().ToWidget(box).adjusted(-reach, -reach, reach, reach)));
 }
 
 QRect PageCanvas::GuideRect(const SnapGuide& guide) const {
-    const int zoom = mView.Zoom();
+    const int zoom = Mapping().Scale();
     const int at = static_cast<int>(std::floor(guide.at * zoom));
     // The line's place and the pixels next to it, whatever rounding puts it on.
     if (guide.orientation == Qt::Vertical)
@@ -161,18 +194,23 @@ void PageCanvas::InvalidateGuides() {
     mShownGuides = Guides();
     for (const SnapGuide& guide : mShownGuides)
         changed += GuideRect(guide);
-    update(changed);
+    for (const QRect& rect : changed)
+        update(ToWidget(rect));
 }
 
 void PageCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Everything is drawn in device pixels, whole ones per page pixel.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1)
+        painter.scale(1 / ratio, 1 / ratio);
     // One exposed rectangle at a time: clipped to one rectangle, Qt enlarges an image with a
     // plain copy of rows, where a clip of many rectangles sends every pixel through its general
     // path and its threads.
     for (const QRect& exposed : event->region())
-        PaintPage(painter, exposed);
+        PaintPage(painter, ToDevice(exposed));
     painter.setClipping(false);
     PaintGuides(painter);
     PaintSelectionOutlines(painter);
@@ -182,8 +220,7 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
 void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
     // The whole picture enlarged pixel for pixel; the painter only works on the exposed part.
     painter.setClipRect(exposed);
-    painter.drawImage(QRect(QPoint(0, 0), Mapping().ToWidget(QSize(kWidth, kHeight))),
-                      mKept.Picture());
+    painter.drawImage(QRect(QPoint(0, 0), DeviceSize()), mKept.Picture());
     if (!mView.GridOnScreen())
         return;
     // The grid lies on the white page, beneath the elements: laid over them it would run through
@@ -195,7 +232,7 @@ void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
         return;
     // A mid blue that reads on the white page and in the gaps of black fields.
     const QImage& overGrid = mKept.PictureOver(qRgb(40, 140, 230));
-    const int step = mView.GridSpacing() * mView.Zoom();
+    const int step = mView.GridSpacing() * Mapping().Scale();
     for (int x = (area.left() + step - 1) / step * step; x <= area.right(); x += step) {
         painter.setClipRect(QRect(x, area.top(), 1, area.height()));
         painter.drawImage(page, overGrid);
@@ -207,7 +244,7 @@ void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
 }
 
 void PageCanvas::PaintGuides(QPainter& painter) const {
-    const int zoom = mView.Zoom();
+    const int zoom = Mapping().Scale();
     const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
     const QColor guide(255, 0, 160);
     for (const SnapGuide& line : Guides()) {
@@ -226,8 +263,8 @@ void PageCanvas::PaintSelectionOutlines(QPainter& painter) const {
     // Over the page, never in its picture: the page bitmap and the marks inside pictures stay
     // as they are.
     const QColor colour = QColor::fromRgb(kSelectionOutlineColour);
-    for (const SelectionOutline& outline :
-         SelectionOutlines(mDocument->CurrentPage(), mDocument->Selected(), Mapping(), size())) {
+    for (const SelectionOutline& outline : SelectionOutlines(
+             mDocument->CurrentPage(), mDocument->Selected(), Mapping(), DeviceSize())) {
         for (const QRect& piece : OutlinePieces(outline))
             painter.fillRect(piece, colour);
     }
@@ -285,7 +322,7 @@ void PageCanvas::ShowMenuByKey() {
         mCanvasMenu->popup(mapToGlobal(shown.topLeft() + QPoint(8, 8)));
         return;
     }
-    const QRect box = Mapping().ToWidget(element->Box()) & shown;
+    const QRect box = WidgetBox(element->Box()) & shown;
     if (!mElementMenu)
         BuildElementMenu();
     mElementMenu->popup(mapToGlobal(box.isEmpty() ? shown.topLeft() : box.center()));
@@ -298,7 +335,7 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event) {
             Guarded([this] { ShowMenuByKey(); });
         return;
     }
-    switch (mTool->ContextClick(Mapping().ToPage(event->pos()))) {
+    switch (mTool->ContextClick(Mapping().ToPage(ToDevice(event->pos())))) {
     case SelectMoveTool::ContextMenu::Element:
         if (!mElementMenu)
             BuildElementMenu();
@@ -375,6 +412,9 @@ void PageCanvas::BuildElementMenu() {
 }
 
 bool PageCanvas::event(QEvent* event) {
+    // On a screen of another scale the page pixels take another number of device pixels.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        FollowView();
     // Every key of the canvas runs its command's action, Tab included, which would otherwise move
     // the focus on; the action hands the key to the tool.
     if (event->type() == QEvent::KeyPress && mCommands) {
@@ -523,7 +563,7 @@ void PageCanvas::SendSelectedToBack() {
 QPoint PageCanvas::DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                               QList<SnapGuide>* guides) const {
     SnapRequest request;
-    request.box.rect = QRect(Mapping().ToPage(pos) - drag.grab, drag.size);
+    request.box.rect = QRect(Mapping().ToPage(ToDevice(pos)) - drag.grab, drag.size);
     request.others = SnapTargets(mDocument->CurrentPage().Elements());
     request.view = mView.Settings();
     request.suspended = modifiers.testFlag(Qt::ControlModifier);

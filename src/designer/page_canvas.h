@@ -54,7 +54,13 @@ public:
 
     // The picture as shown, at one pixel per page pixel.
     const QImage& Picture() const { return mKept.Picture(); }
-    CanvasMapping Mapping() const { return mView.Mapping(); }
+    // Between the canvas' device pixels and page pixels: whole device pixels per page pixel, so
+    // at a screen scale of 1.5 every page pixel covers the same square. At scale 1 device pixels
+    // are widget pixels.
+    CanvasMapping Mapping() const;
+    // A box of page pixels as it shows on the canvas, and the page pixel under a widget point.
+    QRect WidgetBox(const QRect& pageBox) const;
+    QPoint PagePixel(QPointF widget) const;
     SelectMoveTool& Tool() { return *mTool; }
     const PageDocument& Document() const { return *mDocument; }
 
@@ -118,8 +124,12 @@ private:
     // One element changed in its place in the stacking order: a drag step, once per element.
     void FollowElement(const QString& name);
     void Repaint(const QList<QRect>& changed);
+    // The widget pixels covering `device` pixels of the canvas, and the other way round.
+    QRect ToWidget(const QRect& device) const;
+    QRect ToDevice(const QRect& widget) const;
+    QPoint ToDevice(QPoint widget) const;
+    QSize DeviceSize() const;
     void InvalidateGuides();
-    QPoint PagePixel(QPointF widget) const;
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;

@@ -362,11 +362,15 @@ void PalettePane::ExecDrag(QObject* source, const QImage& picture) {
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(PaletteDrag::kMimeType), mDrag->Encode());
     drag->setMimeData(mime);
-    // Hard pixels at the canvas' zoom; the pointer holds the middle of the grabbed pixel.
-    const int zoom = mView.Zoom();
-    drag->setPixmap(QPixmap::fromImage(
-        picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    drag->setHotSpot(mDrag->grab * zoom + QPoint(zoom / 2, zoom / 2));
+    // Hard pixels at the canvas' zoom, whole device pixels each as on the canvas; the pointer
+    // holds the middle of the grabbed pixel.
+    const qreal ratio = devicePixelRatioF();
+    const int zoom = DeviceScale(mView.Zoom(), ratio);
+    QPixmap pixmap = QPixmap::fromImage(
+        picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    drag->setPixmap(pixmap);
+    drag->setHotSpot((QPointF(mDrag->grab * zoom + QPoint(zoom / 2, zoom / 2)) / ratio).toPoint());
     if (mDragRunner)
         mDragRunner(*drag);
     else

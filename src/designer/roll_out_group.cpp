@@ -4,12 +4,47 @@
 #include "designer/app_look.h"
 #include "designer/layout_parts.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
 
 namespace zel {
 
+namespace {
+
+// The group header paints itself, the same in every state and style: the palette's highlight
+// pair, a white line beneath, the caption 8 pixels in. Painted rather than styled, so no header
+// needs a style sheet of its own (each would be parsed and polished apart at start).
+class GroupHeader : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect whole = rect();
+        painter.fillRect(whole, palette().color(QPalette::Highlight));
+        painter.fillRect(whole.left(), whole.bottom(), whole.width(), 1, Qt::white);
+        const QRect caption = whole.adjusted(kCaptionInset, 0, 0, -1);
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = caption.adjusted(-kCaptionInset / 2, 2, -2, -2);
+            focus.backgroundColor = palette().color(QPalette::Highlight);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    static constexpr int kCaptionInset = 8;
+};
+
+} // namespace
+
 RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* parent)
-    : QWidget(parent), mHeader(new QPushButton(caption, this)), mBody(new QWidget(this)),
+    : QWidget(parent), mHeader(new GroupHeader(caption, this)), mBody(new QWidget(this)),
       mExpandedHeight(expandedHeight) {
     QFont headerFont = DefaultWindowFont();
     headerFont.setBold(true);
@@ -18,14 +53,6 @@ RollOutGroup::RollOutGroup(const QString& caption, int expandedHeight, QWidget* 
     mHeader->setCursor(Qt::PointingHandCursor);
     // By Tab only: a click keeps the keyboard where it was.
     mHeader->setFocusPolicy(Qt::TabFocus);
-    // A style sheet keeps the header's colour the same in every state and style; its colours are
-    // the palette's highlight pair.
-    mHeader->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: palette(highlight); color: palette(highlighted-text);"
-        " border: none;"
-        " border-bottom: 1px solid white; text-align: left; padding-left: 8px; }"
-        // The keyboard's place shows without moving the caption.
-        " QPushButton:focus { text-decoration: underline; }"));
     mHeader->setFixedHeight(kHeaderHeight);
     mBody->setAutoFillBackground(false);
     mBody->hide();

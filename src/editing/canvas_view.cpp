@@ -31,11 +31,29 @@ int ZoomOut(int zoom) {
     return std::clamp(zoom - 1, kMinZoom, kMaxZoom);
 }
 
-int FitZoom(QSize canvas, QSize room) {
-    if (canvas.isEmpty())
+int DeviceScale(int zoom, qreal ratio) {
+    // A hair above: 3 x 1.1 must give 3 however it is rounded.
+    return std::max(1, static_cast<int>(std::floor(zoom * ratio + 1e-6)));
+}
+
+QSize CanvasSizeAt(QSize canvas, int zoom, qreal ratio) {
+    const int scale = DeviceScale(zoom, ratio);
+    // A little below a whole number is that number: 732 / 1.5 may come out a hair above 488.
+    const auto widget = [&](int pixels) {
+        return static_cast<int>(std::ceil(pixels * scale / ratio - 1e-6));
+    };
+    return {widget(canvas.width()), widget(canvas.height())};
+}
+
+int FitZoom(QSize canvas, QSize room, qreal ratio) {
+    if (canvas.isEmpty() || ratio <= 0)
         return kMinZoom;
-    const int zoom = std::min(room.width() / canvas.width(), room.height() / canvas.height());
-    return std::clamp(zoom, kMinZoom, kMaxZoom);
+    for (int zoom = kMaxZoom; zoom > kMinZoom; --zoom) {
+        const QSize size = CanvasSizeAt(canvas, zoom, ratio);
+        if (size.width() <= room.width() && size.height() <= room.height())
+            return zoom;
+    }
+    return kMinZoom;
 }
 
 QString ZoomText(int zoom) {

@@ -27,9 +27,21 @@ inline constexpr int kDefaultGridSpacing = 10;
 int ZoomIn(int zoom);
 int ZoomOut(int zoom);
 
-// Fit: the largest whole zoom at which a canvas of `canvas` pixels at 1x fits in `room`, so every
-// page pixel stays a hard square; 1 when not even that fits.
-int FitZoom(QSize canvas, QSize room);
+// Whole device pixels per page pixel at `zoom` on a screen of `ratio` device pixels per widget
+// pixel: as many as fit in the zoom's widget pixels, at least 1. At a screen scale of 1.5 a page
+// pixel is 1 device pixel at 1x and 3 x 3 at 2x, never 1 here and 2 there, so a stroke keeps its
+// width wherever it lies; and the page never takes more room than at that zoom on a plain screen,
+// so the window's layout holds.
+int DeviceScale(int zoom, qreal ratio);
+
+// The widget size of a canvas of `canvas` page pixels at `zoom` on a screen of `ratio`: its
+// device pixels, rounded up to whole widget pixels.
+QSize CanvasSizeAt(QSize canvas, int zoom, qreal ratio);
+
+// Fit: the largest whole zoom at which a canvas of `canvas` pixels at 1x fits in `room` (widget
+// pixels on a screen of `ratio`), so every page pixel stays a hard square; 1 when not even that
+// fits.
+int FitZoom(QSize canvas, QSize room, qreal ratio = 1);
 
 // The zoom text shown beside the cursor position: "1x" .. "8x".
 QString ZoomText(int zoom);

@@ -38,6 +38,29 @@ TEST(CanvasViewTest, EveryWidgetPixelOfAPagePixelMapsBackToItAtEveryZoom) {
     }
 }
 
+TEST(CanvasViewTest, OnAScaledScreenAPagePixelIsAWholeNumberOfDevicePixels) {
+    const struct {
+        qreal ratio;
+        int zoom;
+        int deviceScale;
+        QSize canvas;
+    } cases[] = {
+        {1, 1, 1, {244, 324}},   {1, 8, 8, {1952, 2592}}, {1.5, 1, 1, {163, 216}},
+        {1.5, 2, 3, {488, 648}}, {1.5, 3, 4, {651, 864}}, {1.25, 4, 5, {976, 1296}},
+        {2, 3, 6, {732, 972}},   {1.1, 3, 3, {666, 884}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " zoom " << c.zoom);
+        EXPECT_EQ(DeviceScale(c.zoom, c.ratio), c.deviceScale);
+        EXPECT_EQ(CanvasSizeAt({244, 324}, c.zoom, c.ratio), c.canvas);
+    }
+    // Fit goes by the canvas' real size: at 1.5, 2x needs 488 x 648 and 3x 651 x 864.
+    EXPECT_EQ(FitZoom({244, 324}, {500, 700}, 1.5), 2);
+    EXPECT_EQ(FitZoom({244, 324}, {650, 1100}, 1.5), 2);
+    EXPECT_EQ(FitZoom({244, 324}, {651, 864}, 1.5), 3);
+    EXPECT_EQ(FitZoom({244, 324}, {300, 400}, 1.5), 1);
+}
+
 TEST(CanvasViewTest, ZoomAroundThePointerKeepsThePagePixelUnderIt) {
     // Scrolled far enough and with a page far larger than the view, so that no scroll limit
     // interferes at any zoom (the limits have a test of their own).
