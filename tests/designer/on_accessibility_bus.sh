@@ -30,7 +30,13 @@ if [ "$mode" = tree ]; then
 fi
 
 if [ -z "${ZEL_ON_SESSION_BUS:-}" ]; then
-  ZEL_ON_SESSION_BUS=1 exec dbus-run-session -- "$0" run "$@" 2>&1
+  # A runtime folder of its own: the accessibility bus puts its socket there, and two runs at
+  # once (ctest -j) would otherwise take each other's.
+  runtime=$(mktemp -d)
+  ZEL_ON_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" run "$@" 2>&1
+  status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 
 # The accessibility bus is started as a screen reader's desktop starts it; a program finds it
