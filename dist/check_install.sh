@@ -29,7 +29,10 @@ share=$prefix/share
 
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
+# The designer's modules, loaded on first use, in the program's private library folder.
+modules="lib/zelpages/libzelpages_http.so lib/zelpages/libzelpages_print.so"
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
+  "$prefix/lib/zelpages/libzelpages_http.so" "$prefix/lib/zelpages/libzelpages_print.so" \
   "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
   "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE" \
   "$share/doc/zelpages/copyright" "$share/doc/zelpages/changelog.gz" \
@@ -205,15 +208,19 @@ else
       fail "lintian finds hardening missing in the Debian package"
     fi
     dpkg-deb -x "$deb" "$tmp/unpacked"
-    for program in zelpages zelpage; do
-      elf=$tmp/unpacked/usr/bin/$program
+    for program in bin/zelpages bin/zelpage $modules; do
+      elf=$tmp/unpacked/usr/$program
       # Each listing is read whole before it is searched: grep -q stops at the first match, and
       # under pipefail the listing cut short would count as a failure.
       dynamic=$(readelf -d "$elf") segments=$(readelf -lW "$elf") symbols=$(readelf -W --dyn-syms "$elf")
       grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$program is not linked with BIND_NOW"
       grep -q GNU_RELRO <<<"$segments" || fail "$program has no RELRO segment"
       grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
-      grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$program calls no checked (fortified) function"
+      # A module that calls none of the functions fortifying checks has nothing to check.
+      if ! grep -q '__[a-z]*_chk@' <<<"$symbols" &&
+        { [[ $program == bin/* ]] || grep -Eq ' (str[a-z]*cpy|str[a-z]*cat|v?s?n?printf|f?read)@' <<<"$symbols"; }; then
+        fail "$program calls no checked (fortified) function"
+      fi
     done
   fi
 fi

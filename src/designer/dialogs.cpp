@@ -1,6 +1,8 @@
 #include "designer/dialogs.h"
 
 #include "base/data_folder.h"
+#include "base/private_module.h"
+#include "designer/print_module.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,8 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -207,8 +207,11 @@ Dialogs::SaveChoice QtDialogs::SaveFileName(QWidget* parent, const QString& titl
 
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     const FocusReturn focus;
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    // Asked while printing, when the print module is loaded already.
+    QString problem;
+    const auto choose = reinterpret_cast<ChoosePrinterEntry>(
+        PrivateModuleEntry(QLatin1String(kPrintModuleName), kChoosePrinterEntry, &problem));
+    return choose && choose(parent, printer);
 }
 
 } // namespace zel

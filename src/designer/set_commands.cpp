@@ -1,11 +1,13 @@
 #include "designer/set_commands.h"
 
 #include "base/data_folder.h"
+#include "base/private_module.h"
 #include "base/whole_file.h"
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/page_files.h"
 #include "designer/pictures.h"
+#include "designer/print_module.h"
 #include "editing/set_document.h"
 #include "link/destination_pages.h"
 #include "model/page.h"
@@ -18,7 +20,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 
 namespace zel {
 
@@ -184,39 +185,46 @@ void SetCommands::PrintSheet() {
     if (!SheetPages(pages))
         return;
     const QString title = tr("Page set %1").arg(SetName());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true);
-    printer.setDocName(title);
-    // Printed to a file, the sheet goes beside the set under the set's name.
-    printer.setOutputFileName(QDir(StartFolder())
-                                  .filePath((mSet->FileName().isEmpty()
-                                                 ? QStringLiteral("pages")
-                                                 : QFileInfo(mSet->FileName()).completeBaseName()) +
-                                            QStringLiteral(".pdf")));
-    if (!mDialogs.ChoosePrinter(mWindow, printer))
+    QString problem;
+    const auto print = reinterpret_cast<PrintSheetEntry>(
+        PrivateModuleEntry(QLatin1String(kPrintModuleName), kPrintSheetEntry, &problem));
+    if (!print) {
+        mDialogs.Refuse(mWindow,
+                        tr("The sheet could not be printed.") + QLatin1Char('\n') + problem);
         return;
-    // A printer that prints to a file gets the bytes of the sheet, written as every file is: the
-    // print engine never opens the target itself, so a pipe or a device is refused, not waited on.
-    if (!printer.outputFileName().isEmpty()) {
-        const QString problem =
-            WriteWholeFile(printer.outputFileName(),
-                           PageSheetPdf(title, pages, printer.pageLayout(), printer.resolution()));
+    }
+    SheetPrintJob job;
+    job.title = title;
+    // Printed to a file, the sheet goes beside the set under the set's name.
+    job.proposedFile = QDir(StartFolder())
+                           .filePath((mSet->FileName().isEmpty()
+                                          ? QStringLiteral("pages")
+                                          : QFileInfo(mSet->FileName()).completeBaseName()) +
+                                     QStringLiteral(".pdf"));
+    job.choose = [this](QPrinter& printer) { return mDialogs.ChoosePrinter(mWindow, printer); };
+    // Whatever the printer's resolution and paper, the sheet keeps its proportions and a display
+    // pixel stays a hard square.
+    job.draw = [&title, &pages](QPainter& painter, const QRectF& paper) {
+        DrawPageSheetOn(painter, paper, title, pages);
+    };
+    SheetPrintOutcome outcome;
+    print(job, outcome);
+    switch (outcome.result) {
+    case SheetPrintOutcome::Result::ToFile:
+        // The print engine never opens the target itself, so a pipe or a device is refused, not
+        // waited on: the sheet's bytes are written as every file is.
+        problem = WriteWholeFile(outcome.fileName,
+                                 PageSheetPdf(title, pages, outcome.layout, outcome.resolution));
         if (!problem.isEmpty())
             mDialogs.Refuse(mWindow, problem);
         return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    case SheetPrintOutcome::Result::Failed:
         mDialogs.Refuse(mWindow, tr("The sheet could not be printed."));
         return;
+    case SheetPrintOutcome::Result::Cancelled:
+    case SheetPrintOutcome::Result::Printed:
+        return;
     }
-    // Whatever the printer's resolution and paper, the sheet keeps its proportions and a display
-    // pixel stays a hard square.
-    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    DrawPageSheetOn(painter, QRectF(QPointF(0, 0), QSizeF(paper.size())), title, pages);
-    painter.end();
 }
 
 void SetCommands::SaveSheet() {

@@ -2,7 +2,7 @@
 
 #include "base/whole_file.h"
 #include "update/download_progress.h"
-#include "update/network_http_client.h"
+#include "update/module_http_client.h"
 #include "update/program_version.h"
 #include "update/version_compare.h"
 #include "update/versions_file.h"
@@ -15,10 +15,7 @@ namespace zel {
 namespace {
 
 std::unique_ptr<HttpClient> MakeNetworkClient(std::chrono::milliseconds timeout) {
-    auto client = std::make_unique<NetworkHttpClient>();
-    client->SetTimeout(timeout);
-    client->SetBodyLimit(kMaxVersionsFileSize);
-    return client;
+    return std::make_unique<ModuleHttpClient>(timeout, kMaxVersionsFileSize);
 }
 
 } // namespace

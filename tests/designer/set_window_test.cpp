@@ -3,6 +3,7 @@
 // sheet printed and saved, and the window's parts where they stood at the smallest size.
 
 #include "base/data_folder.h"
+#include "base/private_module.h"
 #include "base/whole_file.h"
 #include "designer/canvas_pane.h"
 #include "designer/destinations_view.h"
@@ -291,6 +292,34 @@ TEST_F(SetWindowTest, PrintedSheetIsTheSavedSheetAtAnyResolutionAndPaper) {
     EXPECT_EQ(print.kind, "print");
     EXPECT_EQ(print.text, home.Path() + "/club.pdf");
     EXPECT_EQ(print.title, "Page set club");
+}
+
+// Printing is a module loaded when the pilot first prints: without it, or with a file that is no
+// module in its place, the pilot is told the sheet cannot be printed, and no dialog comes up.
+TEST_F(SetWindowTest, WithoutItsModulePrintingSaysTheSheetCannotBePrinted) {
+    Open();
+    OpenSet();
+    for (const bool broken : {false, true}) {
+        const QString folder = home.Path() + (broken ? "/broken" : "/missing");
+        QDir().mkpath(folder);
+        if (broken) {
+            QFile junk(folder + "/libzelpages_print.so");
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("not a module");
+        }
+        dialogs->shown.clear();
+        dialogs->printFiles.push_back(home.Path() + "/printed.pdf");
+        SetPrivateModuleFolders({folder});
+        window->SetActions()->PrintSheet();
+        SetPrivateModuleFolders({});
+        const QStringList refused = dialogs->Texts("refuse");
+        ASSERT_EQ(refused.size(), 1) << broken;
+        EXPECT_TRUE(refused[0].startsWith("The sheet could not be printed.\n")) << broken;
+        EXPECT_TRUE(refused[0].contains("libzelpages_print.so")) << broken;
+        EXPECT_TRUE(dialogs->Texts("print").isEmpty()) << broken;
+        EXPECT_FALSE(QFile::exists(home.Path() + "/printed.pdf")) << broken;
+        dialogs->printFiles.clear();
+    }
 }
 
 // "Print to File (PDF)" onto a named pipe: refused at once with the one write rule's message;

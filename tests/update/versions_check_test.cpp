@@ -1,3 +1,4 @@
+#include "base/private_module.h"
 #include "odd_paths.h"
 #include "qstring_printer.h"
 #include "temp_home.h"
@@ -247,6 +248,30 @@ TEST_F(VersionsCheckTest, UnusableAddressIsAFailedDownload) {
     VersionsCheck check(mBaseFolder);
     Run(check, QUrl());
     EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
+}
+
+// The network client is a module loaded on the first request: without it, or with a file that
+// is no module in its place, the download fails as any other and the saved copy is read.
+TEST_F(VersionsCheckTest, AMissingOrBrokenNetworkModuleIsAFailedDownload) {
+    TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
+    for (const bool broken : {false, true}) {
+        const QString folder = mHome.Path() + (broken ? "/broken" : "/missing");
+        QDir().mkpath(folder);
+        if (broken) {
+            QFile junk(folder + "/libzelpages_http.so");
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("not a module");
+        }
+        SetPrivateModuleFolders({folder});
+        WriteCopy(kOldFile);
+        VersionsCheck check(mBaseFolder);
+        Run(check, server.Url());
+        SetPrivateModuleFolders({});
+        EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine})) << broken;
+        EXPECT_EQ(check.FirmwareVersion(), "1.05") << broken;
+        EXPECT_EQ(ReadCopy(), kOldFile) << broken;
+    }
+    EXPECT_TRUE(server.Requests().isEmpty());
 }
 
 TEST_F(VersionsCheckTest, FileThatCannotBeSavedIsAFailedDownload) {

@@ -1,0 +1,60 @@
+#include "base/private_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace zel {
+
+namespace {
+
+QStringList& FoldersSet() {
+    static QStringList folders;
+    return folders;
+}
+
+} // namespace
+
+void SetPrivateModuleFolders(const QStringList& folders) {
+    FoldersSet() = folders;
+}
+
+QStringList PrivateModuleFolders() {
+    if (!FoldersSet().isEmpty())
+        return FoldersSet();
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QDir(QCoreApplication::applicationDirPath())
+                       .absoluteFilePath(QStringLiteral(ZEL_MODULE_INSTALL_DIR));
+    folders << QStringLiteral(ZEL_MODULE_BUILD_DIR);
+    return folders;
+}
+
+QFunctionPointer PrivateModuleEntry(const QString& name, const char* symbol, QString* problem) {
+    const QStringList folders = PrivateModuleFolders();
+    QString path;
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder).filePath(name));
+        if (candidate.isFile()) {
+            path = candidate.absoluteFilePath();
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        *problem =
+            QCoreApplication::translate("zel::PrivateModule", "The module %1 was not found in %2")
+                .arg(name, folders.join(QStringLiteral(", ")));
+        return nullptr;
+    }
+    // Never unloaded: objects it made may outlive any one caller.
+    QLibrary library(path);
+    const QFunctionPointer entry = library.resolve(symbol);
+    if (!entry)
+        *problem = QCoreApplication::translate("zel::PrivateModule",
+                                               "The module %1 could not be loaded: %2")
+                       .arg(path, library.errorString());
+    return entry;
+}
+
+} // namespace zel
