@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -413,8 +414,13 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     if (mFirstFramePainted)
         return;
     mFirstFramePainted = true;
-    // The icon's pictures are not part of the first screen; they are made once it is up.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+    // The versions check and the icon's pictures are not part of the first screen; they start
+    // once it is up.
+    QTimer::singleShot(0, this, [this] {
+        if (mCheckAfterFirstFrame)
+            std::exchange(mCheckAfterFirstFrame, {})();
+        setWindowIcon(WindowIcon());
+    });
 }
 
 void MainWindow::StartVersionsCheck() {
@@ -439,8 +445,15 @@ void MainWindow::StartVersionsCheck() {
         mUploader->SetFirmwareVersion(check->FirmwareVersion());
         check->deleteLater();
     });
-    check->CheckVersions(VersionsFileUrl(
-        mSettings->Values().value(section + QLatin1String(kVersionsUrlKey)).toString()));
+    const QUrl url = VersionsFileUrl(
+        mSettings->Values().value(section + QLatin1String(kVersionsUrlKey)).toString());
+    // The request, and the network module it loads, wait for the first frame.
+    mCheckAfterFirstFrame = [check = QPointer<VersionsCheck>(check), url] {
+        if (check)
+            check->CheckVersions(url);
+    };
+    if (mFirstFramePainted)
+        std::exchange(mCheckAfterFirstFrame, {})();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

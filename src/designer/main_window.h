@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -117,6 +118,7 @@ private:
 
     bool mShown = false;
     bool mFirstFramePainted = false;
+    std::function<void()> mCheckAfterFirstFrame; // the versions check's request, until then
     int mCurrentTab = 0;
     QString mBaseFolder;
     QString mPagesFolder;

@@ -3,7 +3,6 @@
 // sheet printed and saved, and the window's parts where they stood at the smallest size.
 
 #include "base/data_folder.h"
-#include "base/private_module.h"
 #include "base/whole_file.h"
 #include "designer/canvas_pane.h"
 #include "designer/destinations_view.h"
@@ -17,6 +16,7 @@
 #include "model/page_image.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
+#include "module_aside.h"
 #include "window_fixture.h"
 
 #include <QProcess>
@@ -300,18 +300,13 @@ TEST_F(SetWindowTest, WithoutItsModulePrintingSaysTheSheetCannotBePrinted) {
     Open();
     OpenSet();
     for (const bool broken : {false, true}) {
-        const QString folder = home.Path() + (broken ? "/broken" : "/missing");
-        QDir().mkpath(folder);
-        if (broken) {
-            QFile junk(folder + "/libzelpages_print.so");
-            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-            junk.write("not a module");
-        }
         dialogs->shown.clear();
         dialogs->printFiles.push_back(home.Path() + "/printed.pdf");
-        SetPrivateModuleFolders({folder});
-        window->SetActions()->PrintSheet();
-        SetPrivateModuleFolders({});
+        {
+            const test::ModuleAside aside(home.Path() + (broken ? "/broken" : "/missing"),
+                                          "libzelpages_print.so", broken);
+            window->SetActions()->PrintSheet();
+        }
         const QStringList refused = dialogs->Texts("refuse");
         ASSERT_EQ(refused.size(), 1) << broken;
         EXPECT_TRUE(refused[0].startsWith("The sheet could not be printed.\n")) << broken;

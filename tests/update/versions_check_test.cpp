@@ -1,4 +1,4 @@
-#include "base/private_module.h"
+#include "module_aside.h"
 #include "odd_paths.h"
 #include "qstring_printer.h"
 #include "temp_home.h"
@@ -255,18 +255,11 @@ TEST_F(VersionsCheckTest, UnusableAddressIsAFailedDownload) {
 TEST_F(VersionsCheckTest, AMissingOrBrokenNetworkModuleIsAFailedDownload) {
     TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
     for (const bool broken : {false, true}) {
-        const QString folder = mHome.Path() + (broken ? "/broken" : "/missing");
-        QDir().mkpath(folder);
-        if (broken) {
-            QFile junk(folder + "/libzelpages_http.so");
-            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-            junk.write("not a module");
-        }
-        SetPrivateModuleFolders({folder});
+        const test::ModuleAside aside(mHome.Path() + (broken ? "/broken" : "/missing"),
+                                      "libzelpages_http.so", broken);
         WriteCopy(kOldFile);
         VersionsCheck check(mBaseFolder);
         Run(check, server.Url());
-        SetPrivateModuleFolders({});
         EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine})) << broken;
         EXPECT_EQ(check.FirmwareVersion(), "1.05") << broken;
         EXPECT_EQ(ReadCopy(), kOldFile) << broken;
