@@ -47,8 +47,10 @@ QFunctionPointer PrivateModuleEntry(const QString& name, const char* symbol, QSt
                 .arg(name, folders.join(QStringLiteral(", ")));
         return nullptr;
     }
-    // Never unloaded: objects it made may outlive any one caller.
+    // Never unloaded, not even by Qt's clean-up at exit: objects it made, and what the libraries
+    // under it keep, may outlive any one caller.
     QLibrary library(path);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
     const QFunctionPointer entry = library.resolve(symbol);
     if (!entry)
         *problem = QCoreApplication::translate("zel::PrivateModule",

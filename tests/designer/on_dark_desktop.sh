@@ -25,5 +25,9 @@ rm -f "$fifo"
 # The X keyboard library reads its names with strndup past their terminator, which strict string
 # checks would report against the test.
 export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+# What the X and GL libraries keep for the life of the process is matched by the suppressions
+# only through a whole stack: those libraries have no frame pointers, and the fast walk stops in
+# them (or in the GL driver, which is unloaded before the leak check).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
