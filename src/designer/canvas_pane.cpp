@@ -141,6 +141,14 @@ CanvasPane::CanvasPane(PageDocument& document, Dialogs& dialogs, QSettings& sett
     mNoteTime->setInterval(kNoteMs);
     connect(mNoteTime, &QTimer::timeout, mNote, &QWidget::hide);
     connect(mCanvas, &PageCanvas::Note, this, &CanvasPane::ShowNote);
+    // At a high zoom the element the keyboard walks to may lie outside the view: as much of it
+    // shows as fits, its top left corner first.
+    connect(mCanvas, &PageCanvas::KeyboardPlaceChanged, this, [this](const QRect& box) {
+        constexpr int kMargin = 8;
+        const QRect wanted = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        mScroll->ensureVisible(wanted.right(), wanted.bottom(), 0, 0);
+        mScroll->ensureVisible(wanted.left(), wanted.top(), 0, 0);
+    });
 
     // At 1x the whole page is in view without scroll bars.
     mScroll->setMinimumSize(PageCanvas::kWidth, PageCanvas::kHeight);

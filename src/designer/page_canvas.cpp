@@ -34,6 +34,7 @@
 #include <QToolTip>
 #include <QUndoStack>
 #include <cmath>
+#include <utility>
 
 namespace zel {
 
@@ -309,7 +310,10 @@ void PageCanvas::leaveEvent(QEvent* event) {
 void PageCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        Guarded([&] { mTool->EnterByKey(event->reason() == Qt::BacktabFocusReason); });
+        Guarded([&] {
+            mTool->EnterByKey(event->reason() == Qt::BacktabFocusReason);
+            ShowKeyboardPlace();
+        });
 }
 
 void PageCanvas::ShowMenuByKey() {
@@ -438,10 +442,22 @@ bool PageCanvas::event(QEvent* event) {
 }
 
 bool PageCanvas::TakeKey(QKeyCombination key) {
+    const auto place = [this] {
+        const Element* element = mDocument->CurrentPage().Find(mDocument->Selected().Current());
+        return element ? std::pair(element->name, element->Box()) : std::pair(QString(), QRect());
+    };
+    const auto before = place();
     SelectMoveTool::KeyOutcome outcome;
     Guarded([&] { outcome = mTool->Key(key); });
     CarryOut(outcome.forWindow);
+    if (outcome.taken && place() != before)
+        ShowKeyboardPlace();
     return outcome.taken;
+}
+
+void PageCanvas::ShowKeyboardPlace() {
+    if (const Element* element = mDocument->CurrentPage().Find(mDocument->Selected().Current()))
+        emit KeyboardPlaceChanged(WidgetBox(element->Box()));
 }
 
 void PageCanvas::CarryOut(CanvasKey command) {

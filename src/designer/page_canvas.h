@@ -99,6 +99,8 @@ signals:
     void Note(const QString& text);
     // It shows another document now.
     void DocumentChanged();
+    // The keyboard went to another element or moved it: its box, in widget pixels, should show.
+    void KeyboardPlaceChanged(const QRect& box);
 
 protected:
     bool event(QEvent* event) override;
@@ -142,6 +144,7 @@ private:
     // A key of the canvas, from its command's action: the key pressed, or the command's first
     // key when a menu ran it. The tool decides; returns whether it took the key.
     bool TakeKey(QKeyCombination key);
+    void ShowKeyboardPlace();
     // What the tool hands back of a key: the commands that need the window.
     void CarryOut(CanvasKey command);
     void BuildElementMenu();

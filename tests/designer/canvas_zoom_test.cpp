@@ -362,5 +362,32 @@ TEST_F(CanvasZoomTest, TabWalksTheStackingOrderAndLeavesFromTheEnds) {
     EXPECT_EQ(window->Document().History().count(), 0);
 }
 
+// At a high zoom the view follows the keyboard: the element Tab walks to comes into view, and
+// stays in view while the arrows move it.
+TEST_F(CanvasZoomTest, TheViewFollowsTheElementTheKeyboardWalksTo) {
+    const QString near = Place("img26", 0, 0);
+    const QString far = Place("txt000", 150, 290);
+    window->Document().Select(QString());
+    pane->SetZoom(8);
+    QScrollArea* scroll = pane->findChild<QScrollArea*>(QStringLiteral("canvasScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto shown = [&](const QString& name) {
+        const QRect viewport(-canvas->pos(), scroll->viewport()->size());
+        return viewport.contains(canvas->WidgetBox(Box(name)).topLeft());
+    };
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(SelectedName(), near);
+    EXPECT_TRUE(shown(near));
+    EXPECT_FALSE(shown(far));
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(SelectedName(), far);
+    EXPECT_TRUE(shown(far));
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(shown(far));
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(shown(near));
+}
+
 } // namespace
 } // namespace zel::test

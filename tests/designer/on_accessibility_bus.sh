@@ -44,20 +44,12 @@ fi
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null 2>&1 || skip "no accessibility bus (at-spi2-core)"
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
+source "$here/../support/virtual_display.sh"
+start_virtual_display
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 # The versions check must never reach out of the machine: it asks a closed local port.
 mkdir -p "$home/.config"
 printf '[Application]\nVersionsUrl=http://127.0.0.1:9/brevona.inf\n' >"$home/.config/ZelPages.cfg"
-# The X keyboard library reads its names with strndup past their terminator, which strict string
-# checks would report against the program.
-asan=${ASAN_OPTIONS:-}
-export ASAN_OPTIONS="${asan//strict_string_checks=1/strict_string_checks=0}"
 HOME=$home XDG_RUNTIME_DIR=$home DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"

@@ -16,18 +16,7 @@ fi
 if ! command -v Xvfb >/dev/null 2>&1; then
   exec env QT_QPA_PLATFORM=offscreen "$@"
 fi
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
-# The X keyboard library reads its names with strndup past their terminator, which strict string
-# checks would report against the test.
-export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
-# What the X and GL libraries keep for the life of the process is matched by the suppressions
-# only through a whole stack: those libraries have no frame pointers, and the fast walk stops in
-# them (or in the GL driver, which is unloaded before the leak check).
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+source "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
