@@ -75,8 +75,8 @@ bool DocumentMayGo(Dialogs& dialogs, QWidget* parent, bool unsaved, const QStrin
 QList<QUrl> OpenDialogPlaces(QList<QUrl> places, const QString& starterFolder);
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog (with the starter pages in the open
-// dialog's side bar) and QPrintDialog. When one closes, the keyboard focus goes back to the
-// control that had it before it opened.
+// dialog's side bar) and the print module's print dialog. When one closes, the keyboard focus
+// goes back to the control that had it before it opened.
 class QtDialogs final : public Dialogs {
 public:
     bool Ask(QWidget* parent, const QString& question) override;
