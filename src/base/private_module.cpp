@@ -23,11 +23,18 @@ void SetPrivateModuleFolders(const QStringList& folders) {
 QStringList PrivateModuleFolders() {
     if (!FoldersSet().isEmpty())
         return FoldersSet();
-    QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QDir(QCoreApplication::applicationDirPath())
-                       .absoluteFilePath(QStringLiteral(ZEL_MODULE_INSTALL_DIR));
-    folders << QStringLiteral(ZEL_MODULE_BUILD_DIR);
+    const QString programFolder = QCoreApplication::instance()
+                                      ? QCoreApplication::applicationDirPath()
+                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QStringList folders{
+        QDir(programFolder).absoluteFilePath(QStringLiteral(ZEL_MODULE_INSTALL_DIR))};
+    // The build tree's folder serves only the build tree's own programs (tests, benchmarks, the
+    // programs before they are installed): an installed program loads no code from outside its
+    // own installation.
+    const QString buildTree = QDir(QStringLiteral(ZEL_BUILD_TREE)).canonicalPath();
+    const QString program = QDir(programFolder).canonicalPath();
+    if (!buildTree.isEmpty() && program.startsWith(buildTree + QLatin1Char('/')))
+        folders << QStringLiteral(ZEL_MODULE_BUILD_DIR);
     return folders;
 }
 
