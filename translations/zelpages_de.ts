@@ -27,11 +27,11 @@
     <name>zel</name>
     <message>
         <source>The menu of the selected element (of the page when none is selected)</source>
-        <translation type="vanished">Das Menü des ausgewählten Elements (der Seite, wenn keines ausgewählt ist)</translation>
+        <translation>Das Menü des ausgewählten Elements (der Seite, wenn keines ausgewählt ist)</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="vanished">Menü</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -474,7 +474,7 @@
     <name>zel::CanvasPane</name>
     <message>
         <source>Grid spacing</source>
-        <translation type="vanished">Rasterabstand</translation>
+        <translation>Rasterabstand</translation>
     </message>
     <message>
         <source>Cursor position:</source>
@@ -920,6 +920,21 @@
     </message>
 </context>
 <context>
+    <name>zel::ElementSpoken</name>
+    <message>
+        <source>Free text</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>Graphic field</source>
+        <translation>Grafikfeld</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation>Datenfeld</translation>
+    </message>
+</context>
+<context>
     <name>zel::Files</name>
     <message>
         <source>Unable to create directory &quot;%1&quot;</source>
@@ -1290,7 +1305,7 @@
     <name>zel::PalettePane</name>
     <message>
         <source>Items found</source>
-        <translation type="vanished">Gefundene Einträge</translation>
+        <translation>Gefundene Einträge</translation>
     </message>
     <message>
         <source>Search the palette</source>
@@ -1303,6 +1318,17 @@
     <message>
         <source>No field matches</source>
         <translation>Kein Feld passt</translation>
+    </message>
+</context>
+<context>
+    <name>zel::PrivateModule</name>
+    <message>
+        <source>The module %1 was not found in %2</source>
+        <translation>Das Modul %1 wurde in %2 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The module %1 could not be loaded: %2</source>
+        <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1674,7 @@
     <name>zel::UploaderTab</name>
     <message>
         <source>Progress</source>
-        <translation type="vanished">Fortschritt</translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Set COM</source>
@@ -1716,21 +1742,6 @@
     <message>
         <source>ZelPages is updated.</source>
         <translation>ZelPages ist aktuell.</translation>
-    </message>
-</context>
-<context>
-    <name>zel::ElementSpoken</name>
-    <message>
-        <source>Free text</source>
-        <translation type="vanished">Freitext</translation>
-    </message>
-    <message>
-        <source>Graphic field</source>
-        <translation type="vanished">Grafikfeld</translation>
-    </message>
-    <message>
-        <source>Data field</source>
-        <translation type="vanished">Datenfeld</translation>
     </message>
 </context>
 </TS>

@@ -27,11 +27,11 @@
     <name>zel</name>
     <message>
         <source>The menu of the selected element (of the page when none is selected)</source>
-        <translation type="vanished">Le menu de l’élément sélectionné (de la page si aucun n’est sélectionné)</translation>
+        <translation>Le menu de l’élément sélectionné (de la page si aucun n’est sélectionné)</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="vanished">Menu</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -474,7 +474,7 @@
     <name>zel::CanvasPane</name>
     <message>
         <source>Grid spacing</source>
-        <translation type="vanished">Pas de la grille</translation>
+        <translation>Pas de la grille</translation>
     </message>
     <message>
         <source>Cursor position:</source>
@@ -920,6 +920,21 @@
     </message>
 </context>
 <context>
+    <name>zel::ElementSpoken</name>
+    <message>
+        <source>Free text</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>Graphic field</source>
+        <translation>Champ graphique</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation>Champ de données</translation>
+    </message>
+</context>
+<context>
     <name>zel::Files</name>
     <message>
         <source>Unable to create directory &quot;%1&quot;</source>
@@ -1290,7 +1305,7 @@
     <name>zel::PalettePane</name>
     <message>
         <source>Items found</source>
-        <translation type="vanished">Éléments trouvés</translation>
+        <translation>Éléments trouvés</translation>
     </message>
     <message>
         <source>Search the palette</source>
@@ -1303,6 +1318,17 @@
     <message>
         <source>No field matches</source>
         <translation>Aucun champ ne correspond</translation>
+    </message>
+</context>
+<context>
+    <name>zel::PrivateModule</name>
+    <message>
+        <source>The module %1 was not found in %2</source>
+        <translation>Le module %1 est introuvable dans %2</translation>
+    </message>
+    <message>
+        <source>The module %1 could not be loaded: %2</source>
+        <translation>Le module %1 n’a pas pu être chargé : %2</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1674,7 @@
     <name>zel::UploaderTab</name>
     <message>
         <source>Progress</source>
-        <translation type="vanished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Set COM</source>
@@ -1716,21 +1742,6 @@
     <message>
         <source>ZelPages is updated.</source>
         <translation>ZelPages est à jour.</translation>
-    </message>
-</context>
-<context>
-    <name>zel::ElementSpoken</name>
-    <message>
-        <source>Free text</source>
-        <translation type="vanished">Texte libre</translation>
-    </message>
-    <message>
-        <source>Graphic field</source>
-        <translation type="vanished">Champ graphique</translation>
-    </message>
-    <message>
-        <source>Data field</source>
-        <translation type="vanished">Champ de données</translation>
     </message>
 </context>
 </TS>
