@@ -35,13 +35,6 @@ LogPane::LogPane(Dialogs& dialogs, QWidget* parent) : QFrame(parent), mDialogs(d
             [this] { RunGuarded(mDialogs, window(), [this] { SaveLog(); }); });
     connect(mText, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { mMenu->popup(mText->viewport()->mapToGlobal(pos)); });
-    // Shift+F10 opens the menu as the Menu key does, at the text cursor.
-    auto* menuKey = new QAction(mText);
-    menuKey->setShortcut(QKeySequence(Qt::ShiftModifier | Qt::Key_F10));
-    menuKey->setShortcutContext(Qt::WidgetShortcut);
-    mText->addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this,
-            [this] { mMenu->popup(mText->viewport()->mapToGlobal(mText->cursorRect().center())); });
 }
 
 void LogPane::Append(const QString& line) {

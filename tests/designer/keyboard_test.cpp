@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -213,23 +212,6 @@ TEST_F(KeyboardTest, TheMenuKeysOpenTheSelectedElementsMenuBesideIt) {
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(ThePage().Elements().last().name, bottom);
-}
-
-// The log's menu ("Save log") opens from the keyboard as a right click opens it.
-TEST_F(KeyboardTest, ShiftF10OpensTheLogsMenu) {
-    OpenActive();
-    auto* tabs = window->findChild<QTabWidget*>();
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(1);
-    auto* log = window->findChild<QPlainTextEdit*>(QStringLiteral("logText"));
-    ASSERT_NE(log, nullptr);
-    log->setFocus();
-    QTest::keyClick(log, Qt::Key_F10, Qt::ShiftModifier);
-    auto* menu = window->findChild<QMenu*>(QStringLiteral("logMenu"));
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Escape);
-    EXPECT_FALSE(menu->isVisible());
 }
 
 } // namespace
