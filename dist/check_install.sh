@@ -29,10 +29,12 @@ share=$prefix/share
 
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
-# The designer's modules, loaded on first use, in the program's private library folder.
-modules="lib/zelpages/libzelpages_http.so lib/zelpages/libzelpages_print.so"
+# The programs' modules, loaded on first use, in the program's private library folder.
+modules="lib/zelpages/libzelpages_http.so lib/zelpages/libzelpages_print.so
+  lib/zelpages/libzelpages_drawing.so"
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
   "$prefix/lib/zelpages/libzelpages_http.so" "$prefix/lib/zelpages/libzelpages_print.so" \
+  "$prefix/lib/zelpages/libzelpages_drawing.so" \
   "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
   "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE" \
   "$share/doc/zelpages/copyright" "$share/doc/zelpages/changelog.gz" \
@@ -114,6 +116,16 @@ if ! "$zelpage" set make "$tmp/set.zelset" 1="$starter/01-flight-thermal.dat" \
   fail "the installed zelpage could not make and split a page set"
 elif ! cmp -s "$tmp/split/12-map.dat" "$starter/12-map.dat"; then
   fail "zelpage set split did not give back the page of the set"
+fi
+
+# The installed zelpage draws through its drawing module, found in its own installation, and
+# links no graphics library itself: a command that draws nothing never loads one.
+if ! "$zelpage" export "$starter/01-flight-thermal.dat" "$tmp/page.png" >"$tmp/export.err" 2>&1; then
+  cat "$tmp/export.err" >&2
+  fail "the installed zelpage could not draw a page"
+fi
+if readelf -d "$zelpage" | grep -q 'NEEDED.*libQt6Gui'; then
+  fail "the installed zelpage links the graphics library itself"
 fi
 
 # The commands of the help: the indented lines of its "Commands:" block.

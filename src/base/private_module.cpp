@@ -26,8 +26,8 @@ QStringList PrivateModuleFolders() {
     const QString programFolder = QCoreApplication::instance()
                                       ? QCoreApplication::applicationDirPath()
                                       : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    QStringList folders{
-        QDir(programFolder).absoluteFilePath(QStringLiteral(ZEL_MODULE_INSTALL_DIR))};
+    QStringList folders{QDir::cleanPath(
+        QDir(programFolder).absoluteFilePath(QStringLiteral(ZEL_MODULE_INSTALL_DIR)))};
     // The build tree's folder serves only the build tree's own programs (tests, benchmarks, the
     // programs before they are installed): an installed program loads no code from outside its
     // own installation.

@@ -2,7 +2,6 @@
 
 #include "base/shown_input.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -172,22 +171,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-QByteArray EncodeImage(const QImage& image, const char* format) {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format))
-        return {};
-    return encoded;
-}
-
-QString WriteWholeImage(const QString& path, const QImage& image, const char* format) {
-    const QByteArray encoded = EncodeImage(image, format);
-    if (encoded.isEmpty())
-        return Failure(
-            "write", path,
-            QCoreApplication::translate("zel::Files", "the picture could not be encoded"));
-    return WriteWholeFile(path, encoded);
+QString WriteProblem(const QString& path, const QString& reason) {
+    return Failure("write", path, reason);
 }
 
 } // namespace zel

@@ -5,7 +5,6 @@
 // leaves an earlier file of that name as it was and no partial file behind.
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 namespace zel {
@@ -39,10 +38,7 @@ FileRead ReadFileWithin(const QString& path, qint64 limit, QByteArray& bytes);
 // could not be written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
-// `image` encoded in `format` ("BMP", "PNG"); empty when it cannot be.
-QByteArray EncodeImage(const QImage& image, const char* format);
-
-// Encodes `image` in `format` ("BMP", "PNG") and writes it as WriteWholeFile does.
-QString WriteWholeImage(const QString& path, const QImage& image, const char* format);
+// The message of a write to `path` that failed for `reason`, as WriteWholeFile gives it.
+QString WriteProblem(const QString& path, const QString& reason);
 
 } // namespace zel

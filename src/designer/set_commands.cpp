@@ -3,6 +3,7 @@
 #include "base/data_folder.h"
 #include "base/private_module.h"
 #include "base/whole_file.h"
+#include "base/whole_image.h"
 #include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/page_files.h"

@@ -1,6 +1,6 @@
 #include "render/page_bitmap.h"
 
-#include "base/whole_file.h"
+#include "base/whole_image.h"
 #include "render/page_renderer.h"
 
 namespace zel {

@@ -1,6 +1,7 @@
 // Writing whole files: the new content replaces a regular file (through its links), and nothing
 // else a path can name — a device, a named pipe, a folder, a loop of links — is ever replaced.
 #include "base/whole_file.h"
+#include "base/whole_image.h"
 #include "odd_paths.h"
 
 #include <QDir>

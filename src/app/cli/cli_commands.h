@@ -16,7 +16,7 @@ inline constexpr int kExitUsage = 2;   // the command line could not be understo
 
 // Runs one command line (the arguments after the program name) and returns the exit status.
 // Results go to the console's standard output, each error as one line on its standard error.
-// Needs a QGuiApplication: free text labels are measured and pages drawn in the display face.
+// Starts what a command needs (cli_start.h): a graphical application only to measure or draw.
 int RunZelPage(const QStringList& arguments, Console& console);
 
 } // namespace zel

@@ -8,7 +8,6 @@
 #include "model/page_input.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 
 #include <QDir>
 #include <QFileInfo>

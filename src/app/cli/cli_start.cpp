@@ -1,8 +1,12 @@
 #include "app/cli/cli_start.h"
 
-#include "render/field_renderer.h"
+#include "app/cli/cli_commands.h"
+#include "base/private_module.h"
+#include "base/shown_input.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace zel {
@@ -13,6 +17,7 @@ int gArgc = 1;
 char* gArgv[] = {nullptr, nullptr};
 // Lives until main ends it: what it draws with is needed until the last output is written.
 std::unique_ptr<QCoreApplication> gApplication;
+const DrawingEntries* gDrawing = nullptr;
 
 } // namespace
 
@@ -31,16 +36,30 @@ void EndApplication() {
     gApplication.reset();
 }
 
-void StartGraphics() {
+QString StartGraphics() {
     // A plain application cannot become a graphical one: commands that measure or draw do so
     // before they start one.
-    Q_ASSERT(!QCoreApplication::instance() || qobject_cast<QGuiApplication*>(qApp));
+    Q_ASSERT(!QCoreApplication::instance() || qApp->inherits("QGuiApplication"));
+    if (!gDrawing) {
+        QString problem;
+        const auto entries = reinterpret_cast<DrawingEntriesFunction>(
+            PrivateModuleEntry(QLatin1String(kDrawingModuleName), kDrawingEntriesEntry, &problem));
+        if (!entries)
+            return problem;
+        gDrawing = entries();
+    }
     if (QCoreApplication::instance())
-        return;
+        return {};
     // zelpage never shows a window: it must run the same on a machine without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    gApplication = std::make_unique<QGuiApplication>(gArgc, gArgv);
+    gApplication.reset(gDrawing->startGraphics(gArgc, gArgv));
+    return {};
+}
+
+const DrawingEntries& Drawing() {
+    Q_ASSERT(gDrawing);
+    return *gDrawing;
 }
 
 void StartCore() {
@@ -49,8 +68,12 @@ void StartCore() {
 }
 
 QSize MeasureStartingGraphics(int textSize, const QByteArray& text) {
-    StartGraphics();
-    return MeasureFreeText(textSize, text);
+    const QString problem = StartGraphics();
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "zelpage: %s\n", ShownInput(problem, -1).toUtf8().constData());
+        std::exit(kExitFailure);
+    }
+    return gDrawing->measureFreeText(textSize, text);
 }
 
 } // namespace zel

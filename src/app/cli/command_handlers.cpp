@@ -16,11 +16,10 @@
 #include "model/page_input.h"
 #include "model/page_json.h"
 #include "model/page_set.h"
-#include "render/page_renderer.h"
-#include "render/page_sheet.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <sys/stat.h>
 
 namespace zel {
@@ -84,10 +83,10 @@ int ChooseFormat(const CommandCall& call, Console& console, const QStringList& f
                           .arg(what, endings.join(QStringLiteral(" or ")), ShownInput(output)));
 }
 
-// A picture written in `format` ("png", "bmp").
-QString WriteImage(const QString& output, const QImage& image, const QString& format,
-                   Console& console) {
-    const QByteArray bytes = EncodeImage(image, format.toUpper().toLatin1().constData());
+// A picture or sheet encoded in `format` ("png", "bmp", "pdf") by `encode`, written out.
+QString WriteDrawn(const QString& output, const QString& format, Console& console,
+                   const std::function<QByteArray(const char* format)>& encode) {
+    const QByteArray bytes = encode(format.toUpper().toLatin1().constData());
     if (bytes.isEmpty()) {
         return QStringLiteral("%1: the picture could not be encoded").arg(ShownInput(output));
     }
@@ -203,9 +202,13 @@ int Export(const CommandCall& call, Console& console) {
         problem = LoadInputPage(input, page, console);
     }
     if (problem.isEmpty()) {
-        StartGraphics();
+        problem = StartGraphics();
+    }
+    if (problem.isEmpty()) {
         // The page as the instrument shows it: no marks, and none of the canvas frame.
-        problem = WriteImage(output, PagePicture(page), format, console);
+        problem = WriteDrawn(output, format, console, [&](const char* encoding) {
+            return Drawing().pagePicture(page.Elements(), encoding);
+        });
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }
@@ -288,23 +291,23 @@ int Sheet(const CommandCall& call, Console& console) {
         problem = ShownInput(InputName(setPath)) + QStringLiteral(": the set assigns no page");
     }
     // Captions and pages are drawn.
-    StartGraphics();
-    QList<SheetPage> pages;
+    if (problem.isEmpty()) {
+        problem = StartGraphics();
+    }
+    QList<SheetEntry> pages;
     for (int number : set.AssignedPages()) {
         if (problem.isEmpty()) {
             problem = OverwritesInput(set.Source(number), output);
         }
-        Page page;
-        page.SetElements(set.Elements(number));
         pages.append({DestinationCaption(number), QFileInfo(set.Source(number)).fileName(),
-                      PagePicture(page)});
+                      set.Elements(number)});
     }
     if (problem.isEmpty()) {
         const QString title =
             QStringLiteral("Page set ") + QFileInfo(InputName(setPath)).fileName();
-        problem = format == QLatin1String("pdf")
-                      ? WriteOutput(output, PageSheetPdf(title, pages), console)
-                      : WriteImage(output, RenderPageSheet(title, pages), format, console);
+        problem = WriteDrawn(output, format, console, [&](const char* encoding) {
+            return Drawing().sheet(title, pages, encoding);
+        });
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }

@@ -11,7 +11,6 @@
 #include "model/page.h"
 #include "model/page_image.h"
 #include "model/page_set.h"
-#include "render/field_renderer.h"
 
 #include <QDir>
 #include <QFileInfo>

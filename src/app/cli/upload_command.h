@@ -28,8 +28,8 @@ struct UploadOptions {
 // kExitFailure otherwise. Every page is read and checked before the port is opened; one that
 // fails is named and nothing is sent. SIGINT and SIGTERM request an abort while it runs: it ends
 // within a second whatever the device sends. The port is closed whatever happens. Runs the link's
-// blocking core on the calling thread; a page in JSON needs a QGuiApplication (free text labels
-// are measured in the display face).
+// blocking core on the calling thread; a page in JSON with labels starts the graphical
+// application to measure them (cli_start.h).
 int RunUpload(const UploadOptions& options, Console& console);
 
 } // namespace zel
