@@ -15,6 +15,10 @@ constexpr int kBandRows = 32;
 // Fills `count` pixels of `row` from `source` enlarged `scale` times, starting at device column
 // `left`.
 void Enlarge(const QRgb* source, int scale, int left, int count, QRgb* row) {
+    if (scale == 1) {
+        std::memcpy(row, source + left, size_t(count) * sizeof(QRgb));
+        return;
+    }
     const QRgb* pixel = source + left / scale;
     // The part of the first page pixel the area starts in, whole page pixels, then a part.
     int run = std::min(count, scale - left % scale);
