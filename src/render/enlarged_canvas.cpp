@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace zel {
 
@@ -11,6 +12,20 @@ namespace {
 // Rows laid and painted at a time: at 8x on a 4K screen a band is under half a megabyte, so it
 // stays in the processor's cache between being laid and being copied to the screen.
 constexpr int kBandRows = 32;
+
+// Fills whole page pixels of `scale` device pixels each from `pixel` on, while they fit before
+// `end`; returns where it stopped. A constant scale lets the compiler write each one at once.
+template <int Scale>
+QRgb* EnlargeWhole(const QRgb*& pixel, QRgb* row, const QRgb* end, int scale = Scale) {
+    const int step = Scale > 0 ? Scale : scale;
+    while (end - row >= step) {
+        const QRgb value = *pixel++;
+        for (int i = 0; i < step; ++i)
+            row[i] = value;
+        row += step;
+    }
+    return row;
+}
 
 // Fills `count` pixels of `row` from `source` enlarged `scale` times, starting at device column
 // `left`.
@@ -21,15 +36,16 @@ void Enlarge(const QRgb* source, int scale, int left, int count, QRgb* row) {
     }
     const QRgb* pixel = source + left / scale;
     // The part of the first page pixel the area starts in, whole page pixels, then a part.
-    int run = std::min(count, scale - left % scale);
+    const int run = std::min(count, scale - left % scale);
     QRgb* const end = row + count;
     row = std::fill_n(row, run, *pixel++);
-    while (end - row >= scale) {
-        const QRgb value = *pixel++;
-        for (int i = 0; i < scale; ++i)
-            row[i] = value;
-        row += scale;
-    }
+    // The zooms' own scales at once; a screen scale past 1 gives larger ones.
+    using Whole = QRgb* (*)(const QRgb*&, QRgb*, const QRgb*, int);
+    static constexpr Whole kWhole[] = {nullptr,         nullptr,         EnlargeWhole<2>,
+                                       EnlargeWhole<3>, EnlargeWhole<4>, EnlargeWhole<5>,
+                                       EnlargeWhole<6>, EnlargeWhole<7>, EnlargeWhole<8>};
+    row = scale < int(std::size(kWhole)) ? kWhole[scale](pixel, row, end, scale)
+                                         : EnlargeWhole<0>(pixel, row, end, scale);
     if (row != end)
         std::fill(row, end, *pixel);
 }

@@ -63,6 +63,8 @@ const QList<Look> kLooks = {
     // A grid step that is no whole number of page pixels.
     {3, 4, {}},
     {3, 6, {{QRect(2, 2, 40, 2), 0xFF0070C8}, {QRect(20, 0, 1, 66), 0xFFFF00A0}}},
+    // Past 8x: 8x on a screen of scale 1.25.
+    {10, 20, {{QRect(5, 5, 3, 200), 0xFF0070C8}}},
     // At 8x, a tall fill across bands of rows, a later one over it, one reaching past the canvas.
     {8,
      16,
