@@ -77,7 +77,9 @@ void PageCanvas::FollowDocument() {
     const auto link = [this](auto&&... arguments) {
         mDocumentLinks.append(connect(std::forward<decltype(arguments)>(arguments)...));
     };
-    for (auto signal : {&Page::ElementChanged, &Page::ElementAdded, &Page::ElementRemoved})
+    // A drag step changes each dragged element alone: only that one is looked at again.
+    link(&page, &Page::ElementChanged, this, &PageCanvas::FollowElement);
+    for (auto signal : {&Page::ElementAdded, &Page::ElementRemoved})
         link(&page, signal, this, &PageCanvas::FollowPage);
     link(&page, &Page::OrderChanged, this, &PageCanvas::FollowPage);
     link(&page, &Page::Cleared, this, &PageCanvas::FollowPage);
@@ -207,68 +209,51 @@ void PageCanvas::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != 1)
         painter.scale(1 / ratio, 1 / ratio);
-    // One exposed rectangle at a time: clipped to one rectangle, Qt enlarges an image with a
-    // plain copy of rows, where a clip of many rectangles sends every pixel through its general
-    // path and its threads.
+    EnlargedCanvas screen(mKept.Picture(), Mapping().Scale());
+    // The grid lies on the white page, beneath the elements: laid over them it would run through
+    // digits and across reversed fields. A mid blue that reads on the white page and in the gaps
+    // of black fields.
+    if (mView.GridOnScreen())
+        screen.SetGrid(mKept.PictureOver(qRgb(40, 140, 230)),
+                       mView.GridSpacing() * Mapping().Scale());
+    // The guides, then the selected elements' outlines over them: over the page, never in its
+    // picture, so the page bitmap and the marks inside pictures stay as they are.
+    QList<ScreenFill> fills = GuideFills();
+    fills += SelectionOutlineFills();
+    screen.SetFills(std::move(fills));
+    // One exposed rectangle at a time.
     for (const QRect& exposed : event->region())
-        PaintPage(painter, ToDevice(exposed));
+        screen.Paint(painter, ToDevice(exposed), mBand);
     painter.setClipping(false);
-    PaintGuides(painter);
-    PaintSelectionOutlines(painter);
     PaintBand(painter);
 }
 
-void PageCanvas::PaintPage(QPainter& painter, const QRect& exposed) {
-    // The whole picture enlarged pixel for pixel; the painter only works on the exposed part.
-    painter.setClipRect(exposed);
-    painter.drawImage(QRect(QPoint(0, 0), DeviceSize()), mKept.Picture());
-    if (!mView.GridOnScreen())
-        return;
-    // The grid lies on the white page, beneath the elements: laid over them it would run through
-    // digits and across reversed fields. A grid line's pixels show the page laid over the grid's
-    // colour, one-pixel strips of it enlarged the same way.
-    const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const QRect area = exposed & page;
-    if (area.isEmpty())
-        return;
-    // A mid blue that reads on the white page and in the gaps of black fields.
-    const QImage& overGrid = mKept.PictureOver(qRgb(40, 140, 230));
-    const int step = mView.GridSpacing() * Mapping().Scale();
-    for (int x = (area.left() + step - 1) / step * step; x <= area.right(); x += step) {
-        painter.setClipRect(QRect(x, area.top(), 1, area.height()));
-        painter.drawImage(page, overGrid);
-    }
-    for (int y = (area.top() + step - 1) / step * step; y <= area.bottom(); y += step) {
-        painter.setClipRect(QRect(area.left(), y, area.width(), 1));
-        painter.drawImage(page, overGrid);
-    }
-}
-
-void PageCanvas::PaintGuides(QPainter& painter) const {
+QList<ScreenFill> PageCanvas::GuideFills() const {
     const int zoom = Mapping().Scale();
     const QRect page = Mapping().ToWidget(QRect(0, 0, kPageWidth, kPageHeight));
-    const QColor guide(255, 0, 160);
+    const QRgb guide = qRgb(255, 0, 160);
+    QList<ScreenFill> fills;
     for (const SnapGuide& line : Guides()) {
         // A centre line between two pixels lands on the screen pixel at its left (top).
         const int at = static_cast<int>(std::floor(line.at * zoom));
         const int from = line.from * zoom;
         const int length = std::max(1, (line.to - line.from) * zoom);
         if (line.orientation == Qt::Vertical)
-            painter.fillRect(std::min(at, page.right()), from, 1, length, guide);
+            fills.append({QRect(std::min(at, page.right()), from, 1, length), guide});
         else
-            painter.fillRect(from, std::min(at, page.bottom()), length, 1, guide);
+            fills.append({QRect(from, std::min(at, page.bottom()), length, 1), guide});
     }
+    return fills;
 }
 
-void PageCanvas::PaintSelectionOutlines(QPainter& painter) const {
-    // Over the page, never in its picture: the page bitmap and the marks inside pictures stay
-    // as they are.
-    const QColor colour = QColor::fromRgb(kSelectionOutlineColour);
+QList<ScreenFill> PageCanvas::SelectionOutlineFills() const {
+    QList<ScreenFill> fills;
     for (const SelectionOutline& outline : SelectionOutlines(
              mDocument->CurrentPage(), mDocument->Selected(), Mapping(), DeviceSize())) {
         for (const QRect& piece : OutlinePieces(outline))
-            painter.fillRect(piece, colour);
+            fills.append({piece, kSelectionOutlineColour});
     }
+    return fills;
 }
 
 void PageCanvas::PaintBand(QPainter& painter) const {

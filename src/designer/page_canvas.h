@@ -16,6 +16,7 @@
 #include "editing/canvas_view.h"
 #include "editing/select_move_tool.h"
 #include "editing/snapping.h"
+#include "render/enlarged_canvas.h"
 #include "render/kept_page_picture.h"
 
 #include <QImage>
@@ -135,11 +136,9 @@ private:
     // The corner where a dragged palette item lands, with the guides that hold there.
     QPoint DropCorner(const PaletteDrag& drag, QPoint pos, Qt::KeyboardModifiers modifiers,
                       QList<SnapGuide>* guides) const;
-    // The page enlarged into one rectangle of the widget, the grid beneath its elements.
-    void PaintPage(QPainter& painter, const QRect& exposed);
-    void PaintGuides(QPainter& painter) const;
-    // The outline around each selected element, over the page.
-    void PaintSelectionOutlines(QPainter& painter) const;
+    // The guide lines and the outline around each selected element, in device pixels.
+    QList<ScreenFill> GuideFills() const;
+    QList<ScreenFill> SelectionOutlineFills() const;
     QRect GuideRect(const SnapGuide& guide) const;
     // A key of the canvas, from its command's action: the key pressed, or the command's first
     // key when a menu ran it. The tool decides; returns whether it took the key.
@@ -177,6 +176,9 @@ private:
     // enlarges straight from it into the widget, so no enlarged page is kept.
     // Laid again when it is painted or asked for.
     mutable KeptPagePicture mKept;
+    // The rows of the enlarged page being painted, kept between paints; a few dozen rows of the
+    // widest exposed rectangle.
+    QImage mBand;
 };
 
 } // namespace zel

@@ -39,7 +39,12 @@ QList<QRect> KeptPagePicture::Refresh(Kept& kept, const Element& element, Elemen
     if (!redrawn && !moved && kept.place == old)
         return {};
     QList<QRect> changed;
-    for (const QRect& box : {old, kept.place}) {
+    // A drag step's old and new places overlap: the one box around both adds two small corners
+    // and leaves the canvas one rectangle to paint instead of the many its region would cut
+    // them into.
+    const QList<QRect> boxes =
+        old.intersects(kept.place) ? QList<QRect>{old | kept.place} : QList<QRect>{old, kept.place};
+    for (const QRect& box : boxes) {
         const QRect area = box & kCanvasRect;
         if (!area.isEmpty())
             changed.append(area);
@@ -104,9 +109,14 @@ const QImage& KeptPagePicture::PictureOver(QRgb ground) {
 void KeptPagePicture::LayDue() {
     if (mDue.isEmpty())
         return;
-    LayOver(mPicture, mDue, kWhite);
+    // All that is due as one rectangle: at one pixel per page pixel laying a little more costs
+    // less than laying every element again for each of the many small boxes of a group's move.
+    QRect due;
+    for (const QRect& area : std::as_const(mDue))
+        due |= area;
+    LayOver(mPicture, {due}, kWhite);
     if (!mOverGround.isNull())
-        LayOver(mOverGround, mDue, *mGround);
+        LayOver(mOverGround, {due}, *mGround);
     mDue.clear();
 }
 
