@@ -37,11 +37,17 @@ void ProcessHttpClient::Send(HttpMethod method, const QUrl& url) {
         mHelper->write(RequestMessage({mRunning, method, url}));
 }
 
+void ProcessHttpClient::Prepare() {
+    if (!mHelper)
+        Start();
+}
+
 void ProcessHttpClient::Start() {
     QString problem;
     const QString program = PrivateProgramPath(QLatin1String(kFetchProgramName), &problem);
     if (program.isEmpty()) {
-        FailLater(mRunning, problem);
+        if (mRunning != 0)
+            FailLater(mRunning, problem);
         return;
     }
     mHelper = new QProcess(this);
@@ -103,7 +109,7 @@ void ProcessHttpClient::FailLater(quint32 number, const QString& message) {
     QMetaObject::invokeMethod(
         this,
         [this, number, message] {
-            if (mRunning != number)
+            if (number == 0 || mRunning != number)
                 return;
             mRunning = 0;
             HttpResponse response;

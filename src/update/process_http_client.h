@@ -22,6 +22,8 @@ public:
     ~ProcessHttpClient() override;
 
     void Send(HttpMethod method, const QUrl& url) override;
+    // Starts the helper now: the request that follows finds it up.
+    void Prepare() override;
 
 private:
     void Start();

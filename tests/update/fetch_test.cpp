@@ -1,4 +1,6 @@
+#include "module_aside.h"
 #include "qstring_printer.h"
+#include "temp_home.h"
 #include "test_http_server.h"
 #include "update/fetch_messages.h"
 #include "update/process_http_client.h"
@@ -121,6 +123,26 @@ TEST(ProcessHttpClientTest, ASecondSendReplacesTheRunningRequest) {
     EXPECT_FALSE(status.isEmpty());
     QTest::qWait(200);
     EXPECT_EQ(finished.size(), 2);
+}
+
+// Readying the client starts the helper ahead of the request. Without a helper that says nothing
+// by itself; the request that follows fails once, naming the helper.
+TEST(ProcessHttpClientTest, WithoutItsHelperReadyingSaysNothingAndTheRequestFails) {
+    const test::TempHome home;
+    const test::ModuleAside aside(home.Path() + "/missing", kFetchProgramName, false);
+    ProcessHttpClient client(5s, 1024);
+    QSignalSpy finished(&client, &HttpClient::Finished);
+    client.Prepare();
+    QTest::qWait(50);
+    EXPECT_TRUE(finished.isEmpty());
+    client.Send(HttpMethod::Get, test::UnusedLocalUrl());
+    EXPECT_TRUE(finished.isEmpty()); // never from inside Send
+    ASSERT_TRUE(finished.wait(5000));
+    QTest::qWait(50);
+    ASSERT_EQ(finished.size(), 1);
+    const auto failed = finished.at(0).at(0).value<HttpResponse>();
+    EXPECT_FALSE(failed.received);
+    EXPECT_TRUE(failed.errorString.contains(kFetchProgramName)) << failed.errorString.toStdString();
 }
 
 } // namespace
