@@ -8,9 +8,23 @@
 
 namespace zel {
 
+namespace {
+
+// How long after the time-out the helper may still answer (it starts its own clock once it has
+// the request) before it counts as hung.
+constexpr std::chrono::milliseconds kHelperGrace{3000};
+
+} // namespace
+
 ProcessHttpClient::ProcessHttpClient(std::chrono::milliseconds timeout, qint64 bodyLimit,
                                      QObject* parent)
-    : HttpClient(parent), mTimeout(timeout), mBodyLimit(bodyLimit) {}
+    : HttpClient(parent), mTimeout(timeout), mBodyLimit(bodyLimit) {
+    mWatchdog.setSingleShot(true);
+    connect(&mWatchdog, &QTimer::timeout, this, [this] {
+        if (mHelper)
+            mHelper->kill(); // reported as ended without an answer
+    });
+}
 
 ProcessHttpClient::~ProcessHttpClient() {
     if (mHelper) {
@@ -33,8 +47,10 @@ void ProcessHttpClient::Send(HttpMethod method, const QUrl& url) {
     mRunning = ++mLastNumber;
     if (!mHelper)
         Start();
-    if (mHelper)
+    if (mHelper) {
         mHelper->write(RequestMessage({mRunning, method, url}));
+        mWatchdog.start(mTimeout + kHelperGrace);
+    }
 }
 
 void ProcessHttpClient::Prepare() {
@@ -73,6 +89,7 @@ void ProcessHttpClient::Read() {
             emit Status(report->reason, report->value);
         } else {
             mRunning = 0;
+            mWatchdog.stop();
             emit Finished(*report->response);
         }
         // A listener may have sent the next request, or ended the helper.

@@ -3,6 +3,7 @@
 #include "update/fetch_messages.h"
 #include "update/http_client.h"
 
+#include <QTimer>
 #include <chrono>
 
 class QProcess;
@@ -12,7 +13,8 @@ namespace zel {
 // HttpClient on the fetch helper, started at the first Send and ended with the client: the
 // network libraries are mapped in the helper, never in this program. When the helper is missing
 // or cannot run, every request fails with the reason, reported from the event loop as any
-// failure is.
+// failure is. A helper that has not answered a while after the time-out is ended, and the
+// request fails.
 class ProcessHttpClient : public HttpClient {
     Q_OBJECT
 
@@ -37,6 +39,7 @@ private:
     FetchMessages mReports;
     quint32 mRunning = 0; // the number of the request awaiting its answer, 0 when none
     quint32 mLastNumber = 0;
+    QTimer mWatchdog;
 };
 
 } // namespace zel

@@ -5,6 +5,7 @@
 #include "update/fetch_messages.h"
 #include "update/process_http_client.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -143,6 +144,26 @@ TEST(ProcessHttpClientTest, WithoutItsHelperReadyingSaysNothingAndTheRequestFail
     const auto failed = finished.at(0).at(0).value<HttpResponse>();
     EXPECT_FALSE(failed.received);
     EXPECT_TRUE(failed.errorString.contains(kFetchProgramName)) << failed.errorString.toStdString();
+}
+
+// A helper that never answers is ended a while after the time-out, and the request fails.
+TEST(ProcessHttpClientTest, AHelperThatNeverAnswersIsEndedAndTheRequestFails) {
+    const test::TempHome home;
+    const QString folder = home.Path() + "/hung";
+    const test::ModuleAside aside(folder, kFetchProgramName, false);
+    QFile hung(folder + '/' + kFetchProgramName);
+    ASSERT_TRUE(hung.open(QIODevice::WriteOnly));
+    hung.write("#!/bin/sh\nexec sleep 60\n");
+    hung.close();
+    hung.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProcessHttpClient client(100ms, 1024);
+    QSignalSpy finished(&client, &HttpClient::Finished);
+    client.Send(HttpMethod::Get, test::UnusedLocalUrl());
+    ASSERT_TRUE(finished.wait(10000));
+    const auto failed = finished.at(0).at(0).value<HttpResponse>();
+    EXPECT_FALSE(failed.received);
+    EXPECT_TRUE(failed.errorString.contains("ended without an answer"))
+        << failed.errorString.toStdString();
 }
 
 } // namespace
