@@ -29,11 +29,13 @@ share=$prefix/share
 
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
-# The programs' modules, loaded on first use, in the program's private library folder.
-modules="lib/zelpages/libzelpages_http.so lib/zelpages/libzelpages_print.so
+# The programs' modules, loaded on first use, and the versions check's fetch helper, in the
+# program's private library folder.
+modules="lib/zelpages/zelpages-fetch lib/zelpages/libzelpages_print.so
   lib/zelpages/libzelpages_drawing.so"
+[ -x "$prefix/lib/zelpages/zelpages-fetch" ] || fail "not installed: lib/zelpages/zelpages-fetch"
 for file in "$prefix/bin/zelpages" "$prefix/bin/zelpage" "$desktop" "$metainfo" \
-  "$prefix/lib/zelpages/libzelpages_http.so" "$prefix/lib/zelpages/libzelpages_print.so" \
+  "$prefix/lib/zelpages/zelpages-fetch" "$prefix/lib/zelpages/libzelpages_print.so" \
   "$prefix/lib/zelpages/libzelpages_drawing.so" \
   "$share/man/man1/zelpage.1.gz" "$share/man/man1/zelpages.1.gz" \
   "$share/bash-completion/completions/zelpage" "$share/doc/zelpages/LICENSE" \

@@ -1330,6 +1330,21 @@
         <source>The module %1 could not be loaded: %2</source>
         <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
     </message>
+    <message>
+        <source>The program %1 was not found in %2</source>
+        <translation>Das Programm %1 wurde in %2 nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>zel::ProcessHttpClient</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>%1 ended without an answer (%2)</source>
+        <translation>%1 endete ohne Antwort (%2)</translation>
+    </message>
 </context>
 <context>
     <name>zel::PropertyPanel</name>

@@ -1330,6 +1330,21 @@
         <source>The module %1 could not be loaded: %2</source>
         <translation>Le module %1 n’a pas pu être chargé : %2</translation>
     </message>
+    <message>
+        <source>The program %1 was not found in %2</source>
+        <translation>Le programme %1 est introuvable dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>zel::ProcessHttpClient</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 ended without an answer (%2)</source>
+        <translation>%1 s’est terminé sans réponse (%2)</translation>
+    </message>
 </context>
 <context>
     <name>zel::PropertyPanel</name>

@@ -14,6 +14,16 @@ QStringList& FoldersSet() {
     return folders;
 }
 
+// The first of the folders that holds a file `name`, as its path; empty if none does.
+QString FindPrivateFile(const QString& name, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder).filePath(name));
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
 } // namespace
 
 void SetPrivateModuleFolders(const QStringList& folders) {
@@ -38,16 +48,19 @@ QStringList PrivateModuleFolders() {
     return folders;
 }
 
+QString PrivateProgramPath(const QString& name, QString* problem) {
+    const QStringList folders = PrivateModuleFolders();
+    const QString path = FindPrivateFile(name, folders);
+    if (path.isEmpty())
+        *problem =
+            QCoreApplication::translate("zel::PrivateModule", "The program %1 was not found in %2")
+                .arg(name, folders.join(QStringLiteral(", ")));
+    return path;
+}
+
 QFunctionPointer PrivateModuleEntry(const QString& name, const char* symbol, QString* problem) {
     const QStringList folders = PrivateModuleFolders();
-    QString path;
-    for (const QString& folder : folders) {
-        const QFileInfo candidate(QDir(folder).filePath(name));
-        if (candidate.isFile()) {
-            path = candidate.absoluteFilePath();
-            break;
-        }
-    }
+    const QString path = FindPrivateFile(name, folders);
     if (path.isEmpty()) {
         *problem =
             QCoreApplication::translate("zel::PrivateModule", "The module %1 was not found in %2")

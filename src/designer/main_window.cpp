@@ -447,7 +447,8 @@ void MainWindow::StartVersionsCheck() {
     });
     const QUrl url = VersionsFileUrl(
         mSettings->Values().value(section + QLatin1String(kVersionsUrlKey)).toString());
-    // The request, and the network module it loads, wait for the first frame.
+    // The request waits for the first frame; the helper that sends it starts now, beside it.
+    check->PrepareCheck();
     mCheckAfterFirstFrame = [check = QPointer<VersionsCheck>(check), url] {
         if (check)
             check->CheckVersions(url);

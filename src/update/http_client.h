@@ -41,6 +41,8 @@ public:
     ~HttpClient() override = default;
 
     virtual void Send(HttpMethod method, const QUrl& url) = 0;
+    // Readies the client for a request that follows soon, so that it is answered sooner.
+    virtual void Prepare() {}
 
 signals:
     void Status(zel::HttpStatusReason reason, const QString& value);

@@ -2,7 +2,7 @@
 
 #include "base/whole_file.h"
 #include "update/download_progress.h"
-#include "update/module_http_client.h"
+#include "update/process_http_client.h"
 #include "update/program_version.h"
 #include "update/version_compare.h"
 #include "update/versions_file.h"
@@ -15,7 +15,7 @@ namespace zel {
 namespace {
 
 std::unique_ptr<HttpClient> MakeNetworkClient(std::chrono::milliseconds timeout) {
-    return std::make_unique<ModuleHttpClient>(timeout, kMaxVersionsFileSize);
+    return std::make_unique<ProcessHttpClient>(timeout, kMaxVersionsFileSize);
 }
 
 } // namespace

@@ -39,6 +39,8 @@ public:
     // Starts the check against url (see VersionsFileUrl). Returns false, and does nothing, while
     // a check is running.
     bool CheckVersions(const QUrl& url);
+    // Readies the client for a check that follows soon (see HttpClient::Prepare).
+    void PrepareCheck() { mClient->Prepare(); }
     bool IsRunning() const { return mStage != Stage::Idle; }
 
     QString LocalCopyPath() const { return mLocalCopyPath; }

@@ -250,13 +250,14 @@ TEST_F(VersionsCheckTest, UnusableAddressIsAFailedDownload) {
     EXPECT_EQ(mLines, QStringList({kProblemLine, kUpdatedLine}));
 }
 
-// The network client is a module loaded on the first request: without it, or with a file that
-// is no module in its place, the download fails as any other and the saved copy is read.
-TEST_F(VersionsCheckTest, AMissingOrBrokenNetworkModuleIsAFailedDownload) {
+// The network client runs in a helper program started at the first request: without it, or with
+// a file that is no program in its place, the download fails as any other and the saved copy is
+// read.
+TEST_F(VersionsCheckTest, AMissingOrBrokenFetchHelperIsAFailedDownload) {
     TestHttpServer server([](const QByteArray&, const QByteArray&) { return OkReply(kNewFile); });
     for (const bool broken : {false, true}) {
         const test::ModuleAside aside(mHome.Path() + (broken ? "/broken" : "/missing"),
-                                      "libzelpages_http.so", broken);
+                                      "zelpages-fetch", broken);
         WriteCopy(kOldFile);
         VersionsCheck check(mBaseFolder);
         Run(check, server.Url());
