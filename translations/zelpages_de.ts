@@ -469,6 +469,18 @@
         <source>Page set</source>
         <translation>Seitensatz</translation>
     </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Log menu</source>
+        <translation>Protokollmenü</translation>
+    </message>
+    <message>
+        <source>The log&apos;s menu, to save the log</source>
+        <translation>Das Menü des Protokolls, um es zu speichern</translation>
+    </message>
 </context>
 <context>
     <name>zel::CanvasPane</name>

@@ -469,6 +469,18 @@
         <source>Page set</source>
         <translation>Jeu de pages</translation>
     </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Log menu</source>
+        <translation>Menu du journal</translation>
+    </message>
+    <message>
+        <source>The log&apos;s menu, to save the log</source>
+        <translation>Le menu du journal, pour enregistrer le journal</translation>
+    </message>
 </context>
 <context>
     <name>zel::CanvasPane</name>

@@ -26,8 +26,9 @@ public:
     // The action a key pressed where `scope`'s keys work runs, or null.
     QAction* ActionForKey(KeyScope scope, QKeyCombination key) const;
 
-    // The keys of the window and of the designer tab work wherever the focus is within `widget`.
-    // The canvas and the search box hand their keys to the actions themselves.
+    // The keys of `scope` work where the focus is in `widget` (the window, the designer tab) or
+    // on it (the log), as the row's shortcut context says. The canvas and the search box hand
+    // their keys to the actions themselves.
     void Attach(KeyScope scope, QWidget* widget) const;
 
     // Adds the commands' actions to the menu, in this order.

@@ -32,6 +32,7 @@ constexpr int CountDesignerKeys() {
     QT_TRANSLATE_NOOP("zel", "Arrange"),   QT_TRANSLATE_NOOP("zel", "View"),
     QT_TRANSLATE_NOOP("zel", "Clipboard"), QT_TRANSLATE_NOOP("zel", "Palette"),
     QT_TRANSLATE_NOOP("zel", "File"),      QT_TRANSLATE_NOOP("zel", "Page set"),
+    QT_TRANSLATE_NOOP("zel", "Log"),
 };
 
 QString Translated(const char* text) {
@@ -52,7 +53,8 @@ KeysWindow::KeysWindow(const CommandRegistry& commands, QWidget* parent)
     mList->setHeaderLabels({tr("Keys"), tr("What they do")});
     mList->setRootIsDecorated(false);
     mList->setSelectionMode(QAbstractItemView::NoSelection);
-    mList->setFocusPolicy(Qt::NoFocus);
+    // It takes the keyboard (by Tab too), so the arrow and page keys scroll a long list.
+    mList->setFocusPolicy(Qt::StrongFocus);
     // The groups in the order the commands first name them; in each, the keys, then the gestures.
     std::vector<const char*> groups;
     for (const CommandEntry& entry : kCommands) {

@@ -1,10 +1,12 @@
 #include "designer/log_pane.h"
 
 #include "base/whole_file.h"
+#include "designer/command_registry.h"
 #include "designer/dialogs.h"
 #include "designer/handler_guard.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -35,6 +37,30 @@ LogPane::LogPane(Dialogs& dialogs, QWidget* parent) : QFrame(parent), mDialogs(d
             [this] { RunGuarded(mDialogs, window(), [this] { SaveLog(); }); });
     connect(mText, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { mMenu->popup(mText->viewport()->mapToGlobal(pos)); });
+    // The platform's own keyboard menu event opens it where the command's keys do.
+    mText->installEventFilter(this);
+}
+
+void LogPane::BindCommands(const CommandRegistry& commands) {
+    commands.Attach(KeyScope::Log, mText);
+    connect(commands.Action(Command::LogMenu), &QAction::triggered, this,
+            [this] { RunGuarded(mDialogs, window(), [this] { ShowMenuByKey(); }); });
+}
+
+bool LogPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mText && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenuByKey();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void LogPane::ShowMenuByKey() {
+    const QRect shown = mText->viewport()->rect();
+    const QPoint cursor = mText->cursorRect().center();
+    const QPoint at = shown.contains(cursor) ? cursor : shown.topLeft() + QPoint(8, 8);
+    mMenu->popup(mText->viewport()->mapToGlobal(at));
 }
 
 void LogPane::Append(const QString& line) {

@@ -142,6 +142,7 @@ void UploaderTab::Build() {
 }
 
 void UploaderTab::BindCommands(const CommandRegistry& commands) {
+    mLog->BindCommands(commands);
     const auto bind = [this, &commands](Command command, auto run) {
         connect(commands.Action(command), &QAction::triggered, this, [this, run] { Guarded(run); });
     };

@@ -39,6 +39,7 @@ enum class Command {
     BringToFront,
     SendToBack,
     ElementMenu,
+    LogMenu,
     ZoomIn,
     ZoomOut,
     ZoomReset,
@@ -80,6 +81,7 @@ enum class KeyScope {
     DesignerTab,   // wherever the focus is on the designer tab, number boxes included
     Canvas,        // while the canvas has the keyboard: its select/move tool takes them
     PaletteSearch, // while the palette's search box has the keyboard
+    Log,           // while the uploader's log has the keyboard
 };
 
 struct CommandEntry {
@@ -89,8 +91,8 @@ struct CommandEntry {
     const char* text;  // in menus and on buttons
     const char* does;  // its line in the keys window
     KeyScope scope;
-    // Window and designer tab keys are the actions' own shortcuts, in this context; the canvas
-    // and the search box hand their keys to the action themselves.
+    // Window, designer tab and log keys are the actions' own shortcuts, in this context; the
+    // canvas and the search box hand their keys to the action themselves.
     Qt::ShortcutContext context;
     // The platform's keys for it (its copy key, say), listed before the keys of its own.
     QKeySequence::StandardKey standard;
@@ -248,6 +250,9 @@ inline constexpr CommandEntry kCommands[] = {
      ZEL_COMMAND_TEXT("Show the page of the destination after"), KeyScope::DesignerTab,
      Qt::WidgetWithChildrenShortcut, QKeySequence::UnknownKey,
      {Qt::ControlModifier | Qt::Key_PageDown}},
+    {Command::LogMenu, "logMenuAction", "Log", ZEL_COMMAND_TEXT("Log menu"),
+     ZEL_COMMAND_TEXT("The log's menu, to save the log"), KeyScope::Log, Qt::WidgetShortcut,
+     QKeySequence::UnknownKey, {QKeyCombination(Qt::Key_Menu), Qt::ShiftModifier | Qt::Key_F10}},
     {Command::NewSet, "newSetAction", nullptr, ZEL_COMMAND_TEXT("New page set"), nullptr,
      KeyScope::None, Qt::WidgetShortcut, QKeySequence::UnknownKey, {}},
     {Command::StarterSet, "starterSetAction", nullptr, ZEL_COMMAND_TEXT("Starter set"), nullptr,

@@ -66,6 +66,7 @@ Command CommandOfKey(KeyScope scope, QKeyCombination key) {
         break;
     case KeyScope::Window:
     case KeyScope::DesignerTab:
+    case KeyScope::Log:
         break;
     }
     return ListedCommandOf(scope, plain);

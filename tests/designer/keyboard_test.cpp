@@ -1,6 +1,7 @@
 // The window from the keyboard alone: Tab walks every control there and back with the canvas
 // walking its elements on the way, the designer's keys work from the first frame, a text or
-// number box keeps the keys it uses, and the menu keys open the selected element's menu.
+// number box keeps the keys it uses, and the menu keys open the menu of what has the keyboard: the
+// selected element's, the page's or the log's.
 #include "designer/palette_item_widget.h"
 #include "designer/roll_out_group.h"
 #include "window_fixture.h"
@@ -12,9 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
 
 namespace zel::test {
 namespace {
@@ -212,6 +216,66 @@ TEST_F(KeyboardTest, TheMenuKeysOpenTheSelectedElementsMenuBesideIt) {
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(ThePage().Elements().last().name, bottom);
+}
+
+// Shift+F10 is a key of the canvas and of the log: each opens its own menu while it has the
+// keyboard. The log's opens beside its cursor, or in what shows of the log when the cursor is
+// scrolled out of sight, whichever way the keyboard asks for it.
+TEST_F(KeyboardTest, TheMenuKeysOpenTheMenuOfThePartThatHasTheKeyboard) {
+    OpenActive();
+    for (int i = 0; i < 200; ++i)
+        window->Log()->Append(QStringLiteral("Line %1").arg(i));
+    auto* tabs = Child<QTabWidget>("tabs");
+    auto* log = Child<QPlainTextEdit>("logText");
+    // The menu the key opened, where it opened it (in the log's visible part's pixels), closed.
+    const auto opened = [log](const std::function<void()>& press) {
+        press();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const std::pair<QString, QPoint> seen{menu ? menu->objectName() : QString(),
+                                              menu ? log->viewport()->mapFromGlobal(menu->pos())
+                                                   : QPoint()};
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        return seen;
+    };
+    const auto shiftF10 = [] { QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier); };
+
+    window->Canvas()->setFocus();
+    EXPECT_EQ(opened(shiftF10).first, "canvasMenu");
+
+    tabs->setCurrentIndex(1);
+    log->setFocus();
+    ASSERT_EQ(Focus(), log);
+    log->moveCursor(QTextCursor::Start);
+    const auto [name, at] = opened(shiftF10);
+    EXPECT_EQ(name, "logMenu");
+    EXPECT_TRUE(log->cursorRect().adjusted(-2, -2, 2, 2).contains(at)) << at.x() << "," << at.y();
+
+    QScrollBar* bar = log->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(log->viewport()->rect().contains(log->cursorRect().center()));
+    const std::pair<const char*, std::function<void()>> away[] = {
+        {"Shift+F10", shiftF10},
+        {"Menu", [] { QTest::keyClick(Focus(), Qt::Key_Menu); }},
+        // The platform's own keyboard menu event, at the cursor as Qt places it.
+        {"menu event",
+         [log] {
+             const QPoint cursor = log->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, cursor, log->mapToGlobal(cursor));
+             QApplication::sendEvent(log, &event);
+         }},
+    };
+    for (const auto& [how, press] : away) {
+        SCOPED_TRACE(how);
+        const auto [awayName, awayAt] = opened(press);
+        EXPECT_EQ(awayName, "logMenu");
+        EXPECT_TRUE(log->viewport()->rect().contains(awayAt)) << awayAt.x() << "," << awayAt.y();
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
+
+    tabs->setCurrentIndex(0);
+    window->Canvas()->setFocus();
+    EXPECT_EQ(opened(shiftF10).first, "canvasMenu");
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <iterator>
 #include <map>
@@ -69,6 +72,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         }
         QWidget* target = window->Canvas();
+        Child<QTabWidget>("tabs")->setCurrentIndex(entry.scope == KeyScope::Log ? 1 : 0);
         switch (entry.scope) {
         case KeyScope::DesignerTab:
             // Number boxes included.
@@ -79,6 +83,9 @@ protected:
             window->Palette()->SearchBox()->clear();
             target->setFocus();
             QTest::keyClicks(target, QStringLiteral("altimeter"));
+            break;
+        case KeyScope::Log:
+            target = Child<QPlainTextEdit>("logText");
             break;
         default:
             break;
@@ -141,6 +148,43 @@ TEST_F(KeysWindowTest, EveryListedKeyRunsItsActionAndNoOther) {
                 menu->close();
         }
     }
+}
+
+// A keyboard user reaches the list by Tab and scrolls it by the arrow and page keys; Escape still
+// closes the window.
+TEST_F(KeysWindowTest, TheListTakesTheKeyboardAndScrolls) {
+    OpenActive();
+    KeysWindow* keys = ShowKeys();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keys));
+    QTreeWidget* list = keys->List();
+    EXPECT_EQ(list->accessibleName(), "Keys");
+    // Short enough that the list scrolls.
+    keys->resize(keys->width(), 200);
+    QApplication::processEvents();
+    list->clearFocus();
+    QTest::keyClick(keys, Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    // Down moves line by line until the list scrolls; Page Down a page further, Page Up back.
+    for (int i = 0; i < 100 && bar->value() == 0; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    const int byLines = bar->value();
+    EXPECT_GT(byLines, 0);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    const int byPage = bar->value();
+    EXPECT_GT(byPage, byLines);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_LT(bar->value(), byPage);
+    for (int i = 0; i < 100 && bar->value() > 0; ++i)
+        QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 0);
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(keys->isVisible());
 }
 
 // With nothing to undo the undo action is off; its key still never undoes a number box's own
