@@ -123,7 +123,7 @@ TEST_F(PaletteSearchTest, F1ListsEveryShortcutGrouped) {
         lines += keys->List()->topLevelItem(i)->childCount();
     }
     EXPECT_EQ(groups, QStringList({"Edit", "Select", "Arrange", "View", "Clipboard", "Palette",
-                                   "File", "Page set"}));
+                                   "File", "Page set", "Log"}));
     EXPECT_EQ(lines, kDesignerKeyCount) << "every line under its group, no group twice";
     keys->close();
     QTest::keyClick(window->Canvas(), Qt::Key_F1);
