@@ -45,6 +45,10 @@ TEST(CommandTable, EachKeyStandsForItsCommandWhereItWorks) {
                     entry.scope == KeyScope::Window ? KeyScope::DesignerTab : KeyScope::Window;
                 EXPECT_EQ(CommandOfKey(other, key[0]), Command::None);
             }
+            // The log's keys are shortcuts inside the window's: one key in both would be
+            // ambiguous there and run neither.
+            if (entry.scope == KeyScope::Log)
+                EXPECT_EQ(CommandOfKey(KeyScope::Window, key[0]), Command::None);
         }
     }
 }
