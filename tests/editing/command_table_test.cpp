@@ -47,8 +47,9 @@ TEST(CommandTable, EachKeyStandsForItsCommandWhereItWorks) {
             }
             // The log's keys are shortcuts inside the window's: one key in both would be
             // ambiguous there and run neither.
-            if (entry.scope == KeyScope::Log)
+            if (entry.scope == KeyScope::Log) {
                 EXPECT_EQ(CommandOfKey(KeyScope::Window, key[0]), Command::None);
+            }
         }
     }
 }
