@@ -50,18 +50,6 @@ void Enlarge(const QRgb* source, int scale, int left, int count, QRgb* row) {
         std::fill(row, end, *pixel);
 }
 
-// The rectangles' common part, or an empty one.
-bool Overlap(const QRect& a, const QRect& b, QRect* common) {
-    const int left = std::max(a.left(), b.left());
-    const int right = std::min(a.right(), b.right());
-    const int top = std::max(a.top(), b.top());
-    const int bottom = std::min(a.bottom(), b.bottom());
-    if (left > right || top > bottom)
-        return false;
-    *common = QRect(QPoint(left, top), QPoint(right, bottom));
-    return true;
-}
-
 } // namespace
 
 EnlargedCanvas::EnlargedCanvas(const QImage& picture, int scale)
@@ -155,8 +143,8 @@ void EnlargedCanvas::LayFills(const QRect& area, QImage& target) const {
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     const auto lay = [&](const ScreenFill& fill) {
-        QRect part;
-        if (!Overlap(fill.rect, area, &part))
+        const QRect part = fill.rect & area;
+        if (part.isEmpty())
             return;
         for (int y = part.top(); y <= part.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + (y - area.top()) * stride);

@@ -19,7 +19,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 #include <sys/stat.h>
 
 namespace zel {
@@ -83,10 +82,9 @@ int ChooseFormat(const CommandCall& call, Console& console, const QStringList& f
                           .arg(what, endings.join(QStringLiteral(" or ")), ShownInput(output)));
 }
 
-// A picture or sheet encoded in `format` ("png", "bmp", "pdf") by `encode`, written out.
-QString WriteDrawn(const QString& output, const QString& format, Console& console,
-                   const std::function<QByteArray(const char* format)>& encode) {
-    const QByteArray bytes = encode(format.toUpper().toLatin1().constData());
+// A picture or sheet as the drawing module encoded it, written out; empty bytes could not be
+// encoded.
+QString WriteDrawn(const QString& output, const QByteArray& bytes, Console& console) {
     if (bytes.isEmpty()) {
         return QStringLiteral("%1: the picture could not be encoded").arg(ShownInput(output));
     }
@@ -206,9 +204,9 @@ int Export(const CommandCall& call, Console& console) {
     }
     if (problem.isEmpty()) {
         // The page as the instrument shows it: no marks, and none of the canvas frame.
-        problem = WriteDrawn(output, format, console, [&](const char* encoding) {
-            return Drawing().pagePicture(page.Elements(), encoding);
-        });
+        const QByteArray encoding = format.toUpper().toLatin1();
+        problem = WriteDrawn(output, Drawing().pagePicture(page.Elements(), encoding.constData()),
+                             console);
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }
@@ -305,9 +303,8 @@ int Sheet(const CommandCall& call, Console& console) {
     if (problem.isEmpty()) {
         const QString title =
             QStringLiteral("Page set ") + QFileInfo(InputName(setPath)).fileName();
-        problem = WriteDrawn(output, format, console, [&](const char* encoding) {
-            return Drawing().sheet(title, pages, encoding);
-        });
+        const QByteArray encoding = format.toUpper().toLatin1();
+        problem = WriteDrawn(output, Drawing().sheet(title, pages, encoding.constData()), console);
     }
     return problem.isEmpty() ? kExitOk : Failed(console, problem);
 }
